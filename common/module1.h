@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The settings record shared by the saver and the dialog, and the settings file's reader and
+/// writer. "lumora.ini" and option-set files have the same layout.
+namespace lumora::Module1 {
+
+/// A display option as the file holds it: a whole number, or the text that did not read as one
+/// (written back as it came, so such a file round-trips).
+class OptionValue
+{
+public:
+    constexpr OptionValue(qint32 number = 0) noexcept
+        : m_number(number)
+    {
+    }
+    /// The value of a delimited field: a number when the text reads as a whole number.
+    [[nodiscard]] static OptionValue fromText(const QString& text);
+
+    [[nodiscard]] bool isNumber() const noexcept { return !m_text.has_value(); }
+    [[nodiscard]] std::optional<qint32> number() const
+    {
+        return isNumber() ? std::optional<qint32>(m_number) : std::nullopt;
+    }
+    /// The number, or `fallback` when the value is text.
+    [[nodiscard]] qint32 toInt(qint32 fallback) const { return isNumber() ? m_number : fallback; }
+    /// True for a non-zero number; text counts as `fallback`.
+    [[nodiscard]] bool isTrue(bool fallback) const { return isNumber() ? m_number != 0 : fallback; }
+    /// The text the file holds for it: " 65535 ", "-1 ", or the text itself.
+    [[nodiscard]] QString fileForm() const;
+
+    friend bool operator==(const OptionValue&, const OptionValue&) = default;
+
+private:
+    qint32 m_number;
+    std::optional<QString> m_text;
+};
+
+/// The settings record. Its defaults are what the dialog offers when there is no file yet.
+/// Pictures are numbered from 1: picture i is imageFiles[i - 1], captioned imageCaptions[i - 1].
+struct Settings
+{
+    QString titleText;
+    OptionValue stretchToFit = 1;
+    OptionValue intervalMs = 5000;
+    OptionValue showCaption = 1;
+    qint16 reservedValue = 0;
+    qint32 captionColor = 65535; // 0x00BBGGRR: yellow
+    qint16 tileImages = 0;
+    QStringList imageFiles;
+    QStringList imageCaptions; // always as long as imageFiles
+
+    /// The number of pictures; a 16-bit count, so at most 32767.
+    [[nodiscard]] qint16 imageCount() const { return static_cast<qint16>(imageFiles.size()); }
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+/// The most pictures a settings file can list.
+constexpr int maxImageCount = 32767;
+
+/// The process's one settings record.
+inline Settings settings;
+/// The picture on screen (1-based), 0 before the show's first tick.
+inline int slideIndex = 0;
+/// The separator of the caption's lines.
+inline const QString crlf = QStringLiteral("\r\n");
+
+/// Parses the bytes of a settings file; `fileName` names it in error descriptions.
+/// Raises 62 when it ends early, 13 for a value that must be a number and is not, 6 for a
+/// number too large for its field, 9 for a negative picture count.
+[[nodiscard]] Settings parseSettings(const QByteArray& bytes, const QString& fileName);
+/// The bytes of a settings file for `record`. Raises 5 for a text that the file cannot carry.
+[[nodiscard]] QByteArray formatSettings(const Settings& record);
+
+/// Reads the named file into `settings`, which changes only when the whole file was read.
+void loadSettings(const QString& fname);
+/// Writes `settings` to the named file; the old file stays whole when writing fails.
+void saveSettings(const QString& fname);
+
+/// Reads a settings file into a record of its own (what loadSettings stores).
+[[nodiscard]] Settings readSettingsFile(const QString& fname);
+/// Writes a record to a settings file atomically (what saveSettings does).
+void writeSettingsFile(const QString& fname, const Settings& record);
+
+} // namespace lumora::Module1

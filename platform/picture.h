@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace lumora {
+
+/// A decoded picture: the pixels to draw and the upright size of the picture in the file.
+struct Picture
+{
+    /// Decoded pixels, upright; may be smaller than `naturalSize` when decoded scaled.
+    QImage image;
+    /// The picture's own size in pixels, upright (EXIF orientation applied).
+    QSize naturalSize;
+};
+
+/// One picture object that several cells show at once.
+using PictureRef = std::shared_ptr<const Picture>;
+
+/// Loads a BMP, GIF (first frame) or JPEG file, decoded no larger than needed to cover `bound`
+/// pixels (an empty bound means the screen's size). Raises error 53 when the file does not
+/// exist, 76 when its folder does not, 481 when it is not a picture that can be decoded.
+[[nodiscard]] PictureRef LoadPicture(const QString& path, QSize bound = {});
+
+} // namespace lumora

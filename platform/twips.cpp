@@ -1,0 +1,46 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace lumora::Twips {
+
+double perPixel(const QScreen* screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QSizeF screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->geometry().size() : QSize(640, 480);
+    const double k = perPixel(screen);
+    return { pixels.width() * k, pixels.height() * k };
+}
+
+int toPixels(double twips, const QScreen* screen)
+{
+    return static_cast<int>(std::lround(twips / perPixel(screen)));
+}
+
+QRect toPixels(const QRectF& twips, const QScreen* screen)
+{
+    const double k = perPixel(screen);
+    const auto px = [k](double t) { return static_cast<int>(std::lround(t / k)); };
+    const int left = px(twips.left());
+    const int top = px(twips.top());
+    return QRect(left, top, px(twips.left() + twips.width()) - left,
+                 px(twips.top() + twips.height()) - top);
+}
+
+double fromPixels(double pixels, const QScreen* screen)
+{
+    return pixels * perPixel(screen);
+}
+
+} // namespace lumora::Twips
