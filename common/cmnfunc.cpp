@@ -9,16 +9,18 @@ namespace lumora::cmnfunc {
 QPointF centeredPosition(QSizeF screen, QSizeF window)
 {
     // Single precision, as every position in twips is.
-    const float left = (static_cast<float>(screen.width()) - static_cast<float>(window.width())) * 0.5f;
-    const float top = (static_cast<float>(screen.height()) - static_cast<float>(window.height())) * 0.5f;
-    return { left, top };
+    const float left
+        = (static_cast<float>(screen.width()) - static_cast<float>(window.width())) * 0.5f;
+    const float top
+        = (static_cast<float>(screen.height()) - static_cast<float>(window.height())) * 0.5f;
+    return {left, top};
 }
 
 void centerForm(QWidget& form)
 {
     const QSize outer = form.frameGeometry().size();
     const QPointF twips = centeredPosition(
-        Twips::screenSize(), { Twips::fromPixels(outer.width()), Twips::fromPixels(outer.height()) });
+        Twips::screenSize(), {Twips::fromPixels(outer.width()), Twips::fromPixels(outer.height())});
     form.move(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()));
 }
 

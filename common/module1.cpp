@@ -2,42 +2,489 @@
 
 #include "errors.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <array>
+#include <limits>
+
 namespace lumora::Module1 {
+
+namespace {
+
+// Longest line a settings file may hold; a longer one is damage, not a picture path.
+constexpr qsizetype maxLineLength = 65536;
+// Largest file worth reading: every line at its longest would still be far below this.
+constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
+
+// Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
+constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
+};
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(cp1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// UTF-8 as written on this system; a file that is not valid UTF-8 comes from a Windows
+// installation and is read as Windows-1252 so its accented titles survive.
+QString decodeSettingsText(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.contains('\0'))
+        throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
+            QStringLiteral("Not a settings file (it holds a NUL byte)"));
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (utf8.hasError())
+        text = decodeWindows1252(body);
+
+    qsizetype lineStart = 0;
+    int line = 1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineEnd(text[i])) {
+            if (i - lineStart > maxLineLength)
+                throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
+                    QStringLiteral("Line %1 is too long to be part of a settings file").arg(line));
+            if (i < text.size() && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lineStart = i + 1;
+            ++line;
+        }
+    }
+    return text;
+}
+
+/// A whole number as written in the file; nullopt for text. `overflow` is set for digits that
+/// do not fit 64 bits.
+std::optional<qint64> parseWhole(QStringView token, bool& overflow)
+{
+    overflow = false;
+    QStringView digits = token;
+    if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+'))
+        digits = digits.sliced(1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 n = token.toLongLong(&ok);
+    if (!ok) {
+        overflow = true;
+        return std::nullopt;
+    }
+    return n;
+}
+
+/// The reader of the file's text: whole lines, and delimited values that may be quoted.
+class Reader
+{
+public:
+    Reader(QString text, const QString& fileName)
+        : m_text(std::move(text)), m_fileName(fileName) { }
+
+    /// Everything up to the line end; the line end is consumed.
+    QString readLine()
+    {
+        if (atEnd())
+            throw endOfFile();
+        const qsizetype start = m_pos;
+        while (!atEnd() && !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+        QString line = m_text.sliced(start, m_pos - start);
+        consumeLineEnd();
+        return line;
+    }
+
+    /// One delimited value. A number ends at a space, a comma or the line end, and line ends
+    /// before it are skipped; a text ends at a comma or the line end. A quoted value runs to
+    /// the closing quote. `quoted` tells whether the value was in quotes.
+    QString readValue(bool number, bool* quoted = nullptr)
+    {
+        skipSpaces();
+        if (number) {
+            while (!atEnd() && isLineEnd(m_text[m_pos])) {
+                consumeLineEnd();
+                skipSpaces();
+            }
+        }
+        if (atEnd())
+            throw endOfFile();
+        if (quoted)
+            *quoted = m_text[m_pos] == u'"';
+
+        if (m_text[m_pos] == u'"') {
+            const qsizetype start = ++m_pos;
+            while (!atEnd() && m_text[m_pos] != u'"' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            QString value = m_text.sliced(start, m_pos - start);
+            if (!atEnd() && m_text[m_pos] == u'"')
+                ++m_pos;
+            // Whatever stands between the closing quote and the delimiter is not part of it.
+            while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            consumeDelimiter();
+            return value;
+        }
+
+        const qsizetype start = m_pos;
+        while (!atEnd()) {
+            const QChar c = m_text[m_pos];
+            if (c == u',' || isLineEnd(c) || (number && c == u' '))
+                break;
+            ++m_pos;
+        }
+        QString value = m_text.sliced(start, m_pos - start);
+        if (number && !atEnd() && m_text[m_pos] == u' ') {
+            // Spaces after a number belong to it, and so does a comma or line end after them.
+            skipSpaces();
+            if (!atEnd() && (m_text[m_pos] == u',' || isLineEnd(m_text[m_pos])))
+                consumeDelimiter();
+        } else {
+            consumeDelimiter();
+        }
+        return value;
+    }
+
+    /// A value that must be a whole number within [min, max].
+    qint64 readNumber(const QString& field, qint64 min, qint64 max)
+    {
+        const QString token = readValue(true);
+        if (token.isEmpty())
+            return 0;
+        bool overflow = false;
+        const std::optional<qint64> n = parseWhole(token, overflow);
+        if (overflow || (n && (*n < min || *n > max)))
+            throw Error::forFile(ErrorNumber::Overflow, m_fileName,
+                QStringLiteral("Overflow: %1 is out of range (%2)").arg(field, token));
+        if (!n)
+            throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
+                QStringLiteral("Type mismatch: %1 is not a number (%2)").arg(field, token));
+        return *n;
+    }
+
+    /// A display option: a number when it reads as a whole number, else the text itself.
+    OptionValue readOption(const QString& field)
+    {
+        bool quoted = false;
+        const QString token = readValue(true, &quoted);
+        bool overflow = false;
+        const std::optional<qint64> n = parseWhole(token, overflow);
+        if (overflow
+            || (n
+                && (*n < std::numeric_limits<qint32>::min()
+                    || *n > std::numeric_limits<qint32>::max())))
+            throw Error::forFile(ErrorNumber::Overflow, m_fileName,
+                QStringLiteral("Overflow: %1 is out of range (%2)").arg(field, token));
+        if (!n && token.isEmpty() && !quoted)
+            return OptionValue(0);
+        return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
+    }
+
+    [[nodiscard]] const QString& fileName() const { return m_fileName; }
+
+private:
+    [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
+
+    void skipSpaces()
+    {
+        while (!atEnd() && m_text[m_pos] == u' ')
+            ++m_pos;
+    }
+
+    void consumeLineEnd()
+    {
+        if (atEnd())
+            return;
+        if (m_text[m_pos] == u'\r') {
+            ++m_pos;
+            if (!atEnd() && m_text[m_pos] == u'\n')
+                ++m_pos;
+        } else if (m_text[m_pos] == u'\n') {
+            ++m_pos;
+        }
+    }
+
+    void consumeDelimiter()
+    {
+        if (!atEnd() && m_text[m_pos] == u',')
+            ++m_pos;
+        else
+            consumeLineEnd();
+    }
+
+    [[nodiscard]] Error endOfFile() const
+    {
+        return Error::forFile(ErrorNumber::InputPastEndOfFile, m_fileName);
+    }
+
+    QString m_text;
+    QString m_fileName;
+    qsizetype m_pos = 0;
+};
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+/// Why a line of the file cannot hold `text`, or an empty string when it can.
+QString unstorable(const QString& text)
+{
+    if (hasLineBreak(text))
+        return QStringLiteral("it holds a line break");
+    if (text.size() > maxLineLength - 2)
+        return QStringLiteral("it is too long");
+    return {};
+}
+
+/// A text value that the reader would not give back as written: it must go in quotes.
+bool needsQuotes(const QString& value, bool number)
+{
+    if (value.isEmpty())
+        return number;
+    if (value.front() == u' ' || value.front() == u'"' || value.contains(u','))
+        return true;
+    return number && value.contains(u' ');
+}
+
+/// A delimited text value as the file holds it, quoted when needed. Raises 5 when the file
+/// cannot carry it at all.
+QString delimitedForm(const QString& value, bool number, const QString& what)
+{
+    const bool quotes = needsQuotes(value, number);
+    QString why = unstorable(value);
+    if (why.isEmpty() && quotes && value.contains(u'"'))
+        why = QStringLiteral("it holds a double quote and needs quotes");
+    if (!why.isEmpty())
+        throw Error(ErrorNumber::InvalidCall,
+            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(what, why));
+    return quotes ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+}
+
+/// A whole line of the file; raises 5 when the file cannot carry it.
+const QString& lineForm(const QString& value, const QString& what)
+{
+    const QString why = unstorable(value);
+    if (!why.isEmpty())
+        throw Error(ErrorNumber::InvalidCall,
+            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(what, why));
+    return value;
+}
+
+QString numberForm(qint64 n)
+{
+    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QLatin1Char(' ');
+}
+
+QString optionForm(const OptionValue& value, const QString& what)
+{
+    if (value.isNumber())
+        return value.fileForm();
+    return delimitedForm(value.fileForm(), true, what);
+}
+
+int errorNumberForOpen(const QFileInfo& info, bool forWriting)
+{
+    if (forWriting) {
+        const QFileInfo folder(info.absolutePath());
+        if (!folder.isDir())
+            return ErrorNumber::PathNotFound;
+        if (info.exists() && (!info.isFile() || !info.isWritable()))
+            return info.isFile() ? ErrorNumber::PermissionDenied : ErrorNumber::PathFileAccessError;
+        return folder.isWritable() ? ErrorNumber::PathFileAccessError
+                                   : ErrorNumber::PermissionDenied;
+    }
+    if (!info.exists())
+        return info.absoluteDir().exists() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
+    if (!info.isFile())
+        return ErrorNumber::PathFileAccessError;
+    return info.isReadable() ? ErrorNumber::PathFileAccessError : ErrorNumber::PermissionDenied;
+}
+
+} // namespace
 
 OptionValue OptionValue::fromText(const QString& text)
 {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    OptionValue v(n);
-    if (!ok)
-        v.m_text = text;
+    bool overflow = false;
+    const std::optional<qint64> n = parseWhole(text, overflow);
+    if (n && *n >= std::numeric_limits<qint32>::min() && *n <= std::numeric_limits<qint32>::max())
+        return OptionValue(static_cast<qint32>(*n));
+    OptionValue v;
+    v.m_text = text;
     return v;
 }
 
 QString OptionValue::fileForm() const
 {
-    if (m_text)
-        return *m_text;
-    return (m_number < 0 ? QString() : QStringLiteral(" ")) + QString::number(m_number)
-        + QLatin1Char(' ');
+    return m_text ? *m_text : numberForm(m_number);
 }
 
-Settings parseSettings(const QByteArray&, const QString& fileName)
+Settings parseSettings(const QByteArray& bytes, const QString& fileName)
 {
-    throw Error::forFile(ErrorNumber::InputPastEndOfFile, fileName);
+    Reader in(decodeSettingsText(bytes, fileName), fileName);
+    Settings s;
+    s.titleText = in.readLine();
+    s.stretchToFit = in.readOption(QStringLiteral("the stretch option"));
+    s.intervalMs = in.readOption(QStringLiteral("the display time"));
+    s.showCaption = in.readOption(QStringLiteral("the caption option"));
+    const OptionValue count = in.readOption(QStringLiteral("the picture count"));
+    if (!count.isNumber())
+        throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
+            QStringLiteral("Type mismatch: the picture count is not a number (%1)")
+                .arg(count.fileForm()));
+    const qint32 imageCount = count.toInt(0);
+    if (imageCount < 0)
+        throw Error::forFile(ErrorNumber::SubscriptOutOfRange, fileName,
+            QStringLiteral("Subscript out of range: the picture count is negative (%1)")
+                .arg(imageCount));
+    if (imageCount > maxImageCount)
+        throw Error::forFile(ErrorNumber::Overflow, fileName,
+            QStringLiteral("Overflow: the picture count is above %1 (%2)")
+                .arg(maxImageCount)
+                .arg(imageCount));
+    s.reservedValue
+        = static_cast<qint16>(in.readNumber(QStringLiteral("the reserved value"), -32768, 32767));
+    s.captionColor = static_cast<qint32>(in.readNumber(QStringLiteral("the caption colour"),
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    s.tileImages
+        = static_cast<qint16>(in.readNumber(QStringLiteral("the tile option"), -32768, 32767));
+    for (int i = 0; i < 3; ++i)
+        (void)in.readNumber(QStringLiteral("a reserved value"), -32768, 32767);
+    if (s.captionColor < 1)
+        s.captionColor = 65535;
+
+    s.imageFiles.reserve(imageCount);
+    s.imageCaptions.reserve(imageCount);
+    for (int i = 0; i < imageCount; ++i)
+        s.imageFiles.append(in.readValue(false));
+    for (int i = 0; i < imageCount; ++i)
+        s.imageCaptions.append(in.readLine());
+    return s;
 }
 
-QByteArray formatSettings(const Settings&)
+QByteArray formatSettings(const Settings& record)
 {
-    return {};
+    if (record.imageCaptions.size() != record.imageFiles.size())
+        throw Error(ErrorNumber::SubscriptOutOfRange);
+    if (record.imageFiles.size() > maxImageCount)
+        throw Error(ErrorNumber::Overflow);
+
+    QString text;
+    qsizetype size = record.titleText.size() + 64;
+    for (const QString& f : record.imageFiles)
+        size += f.size() + 4;
+    for (const QString& c : record.imageCaptions)
+        size += c.size() + 2;
+    text.reserve(size);
+
+    // A heading that starts with a byte-order mark keeps it only behind one that the reader
+    // drops.
+    if (record.titleText.startsWith(QChar(0xFEFF)))
+        text += QChar(0xFEFF);
+    text += lineForm(record.titleText, QStringLiteral("The caption heading")) + crlf;
+    text += optionForm(record.stretchToFit, QStringLiteral("The stretch option"))
+        + optionForm(record.intervalMs, QStringLiteral("The display time"))
+        + optionForm(record.showCaption, QStringLiteral("The caption option"))
+        + numberForm(record.imageCount()) + numberForm(record.reservedValue) + crlf;
+    text += numberForm(record.captionColor) + numberForm(record.tileImages) + numberForm(0)
+        + numberForm(0) + numberForm(0) + crlf;
+    for (qsizetype i = 0; i < record.imageFiles.size(); ++i)
+        text += delimitedForm(record.imageFiles[i], false,
+                    QStringLiteral("The picture path %1").arg(record.imageFiles[i]))
+            + crlf;
+    for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
+        text += lineForm(
+                    record.imageCaptions[i], QStringLiteral("The caption of picture %1").arg(i + 1))
+            + crlf;
+    return text.toUtf8();
 }
 
 Settings readSettingsFile(const QString& fname)
 {
-    return parseSettings({}, fname);
+    const QFileInfo info(fname);
+    // A FIFO or device would block or never end: only a regular file is a settings file.
+    if (!info.exists() || !info.isFile())
+        throw Error::forFile(errorNumberForOpen(info, false), fname);
+    if (info.size() > maxFileSize)
+        throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
+            QStringLiteral("Too large to be a settings file"));
+    QFile file(fname);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error::forFile(errorNumberForOpen(info, false), fname);
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
+    return parseSettings(bytes, fname);
 }
 
-void writeSettingsFile(const QString&, const Settings&) { }
+void writeSettingsFile(const QString& fname, const Settings& record)
+{
+    const QByteArray bytes = formatSettings(record);
+    const QFileInfo info(fname);
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        throw Error::forFile(errorNumberForOpen(info, true), fname);
+
+    // Written beside the target and then put in its place, so a failed write leaves the old
+    // settings whole.
+    QSaveFile file(fname);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error::forFile(errorNumberForOpen(info, true), fname);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const bool full = file.error() == QFileDevice::ResourceError;
+        file.cancelWriting();
+        throw Error::forFile(
+            full ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, fname);
+    }
+}
 
 void loadSettings(const QString& fname)
 {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 /// The settings record shared by the saver and the dialog, and the settings file's reader and
@@ -15,10 +14,7 @@ namespace lumora::Module1 {
 class OptionValue
 {
 public:
-    constexpr OptionValue(qint32 number = 0) noexcept
-        : m_number(number)
-    {
-    }
+    constexpr OptionValue(qint32 number = 0) noexcept : m_number(number) { }
     /// The value of a delimited field: a number when the text reads as a whole number.
     [[nodiscard]] static OptionValue fromText(const QString& text);
 

@@ -3,7 +3,6 @@
 #include "module1.h"
 
 #include <QString>
-
 #include <optional>
 
 /// Rules for the display options that the dialog edits and the saver applies.

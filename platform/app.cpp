@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
-
 #include <memory>
 
 namespace lumora::App {
@@ -45,9 +44,8 @@ bool prevInstance()
         QCoreApplication::applicationFilePath().toUtf8(), QCryptographicHash::Sha1)
                                .toHex()
                                .left(16);
-    lock = std::make_unique<QLockFile>(
-        folder + QLatin1Char('/') + exeName() + QLatin1Char('-') + QString::fromLatin1(key)
-        + QStringLiteral(".lock"));
+    lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + exeName() + QLatin1Char('-')
+        + QString::fromLatin1(key) + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     another = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
     return another;
@@ -61,8 +59,8 @@ void chDir(const QString& folder)
 
 void doEvents(bool waitForMore)
 {
-    QCoreApplication::processEvents(waitForMore ? QEventLoop::WaitForMoreEvents
-                                                : QEventLoop::AllEvents);
+    QCoreApplication::processEvents(
+        waitForMore ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
 } // namespace lumora::App

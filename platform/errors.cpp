@@ -36,17 +36,11 @@ QString classicDescription(int number)
     }
 }
 
-Error::Error(int number)
-    : Error(number, classicDescription(number))
-{
-}
+Error::Error(int number) : Error(number, classicDescription(number)) { }
 
 Error::Error(int number, QString description)
-    : m_number(number)
-    , m_description(std::move(description))
-    , m_utf8(m_description.toUtf8())
-{
-}
+    : m_number(number), m_description(std::move(description)), m_utf8(m_description.toUtf8())
+{ }
 
 Error Error::forFile(int number, const QString& fileName)
 {

@@ -9,8 +9,7 @@ namespace {
 ScriptedMsgBox* scripted = nullptr;
 }
 
-ScriptedMsgBox::ScriptedMsgBox()
-    : m_previous(scripted)
+ScriptedMsgBox::ScriptedMsgBox() : m_previous(scripted)
 {
     scripted = this;
 }
@@ -25,8 +24,7 @@ MsgBoxResult ScriptedMsgBox::answer(const QString& prompt, MsgBoxStyle style)
     m_prompts << prompt;
     m_styles << style;
     m_titles << QCoreApplication::applicationName();
-    const MsgBoxResult fallback
-        = style == MsgBoxStyle::YesNo ? MsgBoxResult::No : MsgBoxResult::OK;
+    const MsgBoxResult fallback = style == MsgBoxStyle::YesNo ? MsgBoxResult::No : MsgBoxResult::OK;
     if (m_answers.empty())
         return fallback;
     const MsgBoxResult next = m_answers.front();
@@ -38,10 +36,11 @@ MsgBoxResult MsgBox(const QString& prompt, MsgBoxStyle style)
 {
     if (scripted)
         return scripted->answer(prompt, style);
-    const auto buttons = style == MsgBoxStyle::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::StandardButtons(QMessageBox::Ok);
+    const auto buttons = style == MsgBoxStyle::YesNo
+        ? QMessageBox::Yes | QMessageBox::No
+        : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), prompt, buttons,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.setDefaultButton(style == MsgBoxStyle::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
     case QMessageBox::Yes:

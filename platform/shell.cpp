@@ -9,8 +9,7 @@ namespace {
 ScriptedShell* scripted = nullptr;
 }
 
-ScriptedShell::ScriptedShell()
-    : m_previous(scripted)
+ScriptedShell::ScriptedShell() : m_previous(scripted)
 {
     scripted = this;
 }
@@ -28,7 +27,7 @@ bool open(const QString& target)
     }
     // A web address keeps its scheme; anything else is a local document.
     const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target, QUrl::StrictMode)
-                                                           : QUrl::fromLocalFile(target);
+                                                            : QUrl::fromLocalFile(target);
     if (!url.isValid())
         return false;
     return QDesktopServices::openUrl(url);

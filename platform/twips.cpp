@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cmath>
 
 namespace lumora::Twips {
@@ -20,7 +19,7 @@ QSizeF screenSize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(640, 480);
     const double k = perPixel(screen);
-    return { pixels.width() * k, pixels.height() * k };
+    return {pixels.width() * k, pixels.height() * k};
 }
 
 int toPixels(double twips, const QScreen* screen)
@@ -34,8 +33,8 @@ QRect toPixels(const QRectF& twips, const QScreen* screen)
     const auto px = [k](double t) { return static_cast<int>(std::lround(t / k)); };
     const int left = px(twips.left());
     const int top = px(twips.top());
-    return QRect(left, top, px(twips.left() + twips.width()) - left,
-                 px(twips.top() + twips.height()) - top);
+    return QRect(
+        left, top, px(twips.left() + twips.width()) - left, px(twips.top() + twips.height()) - top);
 }
 
 double fromPixels(double pixels, const QScreen* screen)
