@@ -1,0 +1,160 @@
+// Times loadSettings and saveSettings on a settings file of the most pictures a file can list
+// (about 3 MB), next to reading and writing the same bytes raw in the same folder.
+// Budget: load and save each within 4x of the raw byte time. Prints PASS or FAIL per budget
+// and exits non-zero when one fails.
+//   build-bench/bench/bench_settings [RUNS]
+
+#include "errors.h"
+#include "module1.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace Module1 = lumora::Module1;
+
+constexpr double budgetRatio = 4.0;
+
+/// A record like a large real collection: paths of 80 to 100 characters in dated folders, a few
+/// with commas or accents, most captions the dialog's " " and the others short titles.
+Module1::Settings bigRecord()
+{
+    const QStringList owners = {QStringLiteral("marguerite"), QStringLiteral("jonas"),
+        QStringLiteral("ana-lucia"), QStringLiteral("theo")};
+    const QStringList trips
+        = {QStringLiteral("Brittany holiday"), QStringLiteral("Grandparents' garden"),
+            QStringLiteral("Lisbon, Porto and the coast"), QStringLiteral("Fête de la musique"),
+            QStringLiteral("School concert"), QStringLiteral("Winter hike above the lakes")};
+    const QStringList captions
+        = {QStringLiteral("Beach at dusk"), QStringLiteral("The old harbour"),
+            QStringLiteral("Breakfast on the terrace"), QStringLiteral("First snow")};
+    Module1::Settings s;
+    s.titleText = QStringLiteral("Family pictures, 1998 to 2026");
+    s.captionColor = 255;
+    s.tileImages = -1;
+    for (int i = 0; i < Module1::maxImageCount; ++i) {
+        const int year = 1998 + i % 29;
+        const int month = 1 + i % 12;
+        s.imageFiles.append(QStringLiteral("/home/%1/Pictures/Photos/%2/%2-%3 %4/IMG_%2%3%5_%6.jpg")
+                                .arg(owners[i % owners.size()])
+                                .arg(year)
+                                .arg(month, 2, 10, QLatin1Char('0'))
+                                .arg(trips[(i / 7) % trips.size()])
+                                .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                .arg(100000 + i * 37 % 899999));
+        s.imageCaptions.append(
+            i % 3 == 0 ? captions[(i / 3) % captions.size()] : QStringLiteral(" "));
+    }
+    return s;
+}
+
+/// Milliseconds of the median of `runs` calls, after one call to warm the caches.
+double medianMs(int runs, const std::function<void()>& work)
+{
+    work();
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+[[noreturn]] void die(const QString& what)
+{
+    std::fprintf(stderr, "bench_settings: %s\n", qPrintable(what));
+    std::exit(2);
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        die(QStringLiteral("cannot read ") + path);
+    return file.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        die(QStringLiteral("cannot write ") + path);
+    file.close();
+}
+
+/// The same bytes through a temporary file that is synced and renamed over the target.
+void writeRawAtomic(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        die(QStringLiteral("cannot write ") + path);
+}
+
+bool report(const char* what, double ms, const char* rawWhat, double rawMs)
+{
+    const double ratio = ms / rawMs;
+    const bool pass = ratio <= budgetRatio;
+    std::printf("%-5s %8.2f ms   %-10s %7.2f ms   ratio %5.2fx   budget %.0fx   %s\n", what, ms,
+        rawWhat, rawMs, ratio, budgetRatio, pass ? "PASS" : "FAIL");
+    return pass;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        die(QStringLiteral("no temporary folder"));
+    const QString iniPath = dir.filePath(QStringLiteral("lumora.ini"));
+    const QString rawPath = dir.filePath(QStringLiteral("raw.ini"));
+
+    try {
+        const Module1::Settings record = bigRecord();
+        Module1::settings = record;
+        Module1::saveSettings(iniPath);
+        const QByteArray bytes = readRaw(iniPath);
+        Module1::loadSettings(iniPath);
+        if (!(Module1::settings == record))
+            die(QStringLiteral("the file read back as another record"));
+
+        std::printf("settings file: %d pictures, %lld bytes, median of %d runs\n",
+            static_cast<int>(record.imageCount()), static_cast<long long>(bytes.size()), runs);
+
+        qsizetype sink = 0;
+        const double loadMs = medianMs(runs, [&] { Module1::loadSettings(iniPath); });
+        const double readMs = medianMs(runs, [&] { sink += readRaw(iniPath).size(); });
+        const double saveMs = medianMs(runs, [&] { Module1::saveSettings(iniPath); });
+        const double writeMs = medianMs(runs, [&] { writeRaw(rawPath, bytes); });
+        const double atomicMs = medianMs(runs, [&] { writeRawAtomic(rawPath, bytes); });
+        const double parseMs
+            = medianMs(runs, [&] { sink += Module1::parseSettings(bytes, iniPath).imageCount(); });
+        const double formatMs
+            = medianMs(runs, [&] { sink += Module1::formatSettings(record).size(); });
+        if (sink == 0)
+            die(QStringLiteral("nothing was read"));
+
+        bool pass = report("load", loadMs, "raw read", readMs);
+        pass = report("save", saveMs, "raw write", writeMs) && pass;
+        std::printf("context: raw write through a synced temporary file %.2f ms; "
+                    "parse alone %.2f ms, format alone %.2f ms\n",
+            atomicMs, parseMs, formatMs);
+        return pass ? 0 : 1;
+    } catch (const lumora::Error& e) {
+        die(QStringLiteral("error %1: %2").arg(e.number()).arg(e.description()));
+    }
+}
