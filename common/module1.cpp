@@ -81,7 +81,9 @@ QString decodeSettingsText(const QByteArray& bytes, const QString& fileName)
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Only the one mark skipped above is dropped; a second one belongs to the heading.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(body);
     if (utf8.hasError())
         text = decodeWindows1252(body);
@@ -168,10 +170,12 @@ public:
             QString value = m_text.sliced(start, m_pos - start);
             if (!atEnd() && m_text[m_pos] == u'"')
                 ++m_pos;
-            // Whatever stands between the closing quote and the delimiter is not part of it.
-            while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+            // Whatever stands between the closing quote and the delimiter is not part of it;
+            // for values of lines 2 and 3 a space is a delimiter too.
+            while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos])
+                && !(number && m_text[m_pos] == u' '))
                 ++m_pos;
-            consumeDelimiter();
+            endValue(number);
             return value;
         }
 
@@ -183,14 +187,7 @@ public:
             ++m_pos;
         }
         QString value = m_text.sliced(start, m_pos - start);
-        if (number && !atEnd() && m_text[m_pos] == u' ') {
-            // Spaces after a number belong to it, and so does a comma or line end after them.
-            skipSpaces();
-            if (!atEnd() && (m_text[m_pos] == u',' || isLineEnd(m_text[m_pos])))
-                consumeDelimiter();
-        } else {
-            consumeDelimiter();
-        }
+        endValue(number);
         return value;
     }
 
@@ -250,6 +247,19 @@ private:
                 ++m_pos;
         } else if (m_text[m_pos] == u'\n') {
             ++m_pos;
+        }
+    }
+
+    /// Consumes what ends a value: spaces after a number belong to it, and so does a comma or
+    /// line end after them.
+    void endValue(bool number)
+    {
+        if (number && !atEnd() && m_text[m_pos] == u' ') {
+            skipSpaces();
+            if (!atEnd() && (m_text[m_pos] == u',' || isLineEnd(m_text[m_pos])))
+                consumeDelimiter();
+        } else {
+            consumeDelimiter();
         }
     }
 
@@ -329,7 +339,9 @@ QString optionForm(const OptionValue& value, const QString& what)
 {
     if (value.isNumber())
         return value.fileForm();
-    return delimitedForm(value.fileForm(), true, what);
+    // A text ends at a space like a number, so it gets the space a number carries after it;
+    // without it the next value would run into this one.
+    return delimitedForm(value.fileForm(), true, what) + QLatin1Char(' ');
 }
 
 int errorNumberForOpen(const QFileInfo& info, bool forWriting)

@@ -1,13 +1,451 @@
+#include "cmnfunc.h"
+#include "errors.h"
 #include "module1.h"
+#include "options.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumora;
+using Module1::OptionValue;
+using Module1::Settings;
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+Settings record(
+    const QString& title, std::initializer_list<std::pair<QString, QString>> pictures = {})
+{
+    Settings s;
+    s.titleText = title;
+    for (const auto& [file, caption] : pictures) {
+        s.imageFiles << file;
+        s.imageCaptions << caption;
+    }
+    return s;
+}
+
+Settings withColour(Settings s, qint32 colour, qint16 tile = 0)
+{
+    s.captionColor = colour;
+    s.tileImages = tile;
+    return s;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+const QByteArray header = "T\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n";
+
+} // namespace
 
 class tst_settings : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QCOMPARE(lumora::Module1::Settings().imageCount(), 0); }
+    void parse_data();
+    void parse();
+    void parseErrors_data();
+    void parseErrors();
+    void optionText();
+    void roundTrip_data();
+    void roundTrip();
+    void exactBytes();
+    void unstorableValues_data();
+    void unstorableValues();
+    void loadIsStaged();
+    void loadErrors();
+    void saveReplacesWholeOrNothing();
+    void saveToReadOnlyFile();
+    void intervalRule_data();
+    void intervalRule();
+    void centeredPosition_data();
+    void centeredPosition();
 };
+
+void tst_settings::parse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Settings>("expected");
+
+    const Settings plain = record(QStringLiteral("T"));
+    QTest::newRow("CR LF") << header << plain;
+    QTest::newRow("LF only") << QByteArray(header).replace("\r\n", "\n") << plain;
+    QTest::newRow("CR only") << QByteArray(header).replace("\r\n", "\r") << plain;
+    QTest::newRow("no line end after the last line")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0") << plain;
+    QTest::newRow("commas") << QByteArray("T\r\n1,5000,1,0,0\r\n255,0,0,0,0\r\n")
+                            << withColour(plain, 255);
+    QTest::newRow("commas and spaces mixed")
+        << QByteArray("T\r\n 1 ,5000,   1 , 0,0 \r\n  255 ,0, 0,0 ,0\r\n")
+        << withColour(plain, 255);
+    QTest::newRow("values run over line ends")
+        << QByteArray("T\r\n1\r\n5000\r\n\r\n1 0 0 255\r\n0 0 0 0\r\n") << withColour(plain, 255);
+    QTest::newRow("colour 0 becomes yellow")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n0 0 0 0 0\r\n") << plain;
+    QTest::newRow("negative colour becomes yellow")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n-5 0 0 0 0\r\n") << plain;
+    QTest::newRow("any tile value is kept")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 5 0 0 0\r\n") << withColour(plain, 65535, 5);
+    QTest::newRow("empty values read as 0")
+        << QByteArray("T\r\n1,5000,1,,0\r\n255,,0,0,0\r\n") << withColour(plain, 255);
+
+    QTest::newRow("paths lose leading spaces only, captions stay whole")
+        << QByteArray("T\r\n 1  5000  1  2  0 \r\n 65535  0  0  0  0 \r\n   /p/a.bmp\r\n/p/b c.jpg "
+                      "\r\n \r\n  cap, \"two\"\r\n")
+        << record(QStringLiteral("T"),
+               {{QStringLiteral("/p/a.bmp"), QStringLiteral(" ")},
+                   {QStringLiteral("/p/b c.jpg "), QStringLiteral("  cap, \"two\"")}});
+    QTest::newRow("title with commas and quotes")
+        << QByteArray("He said, \"hi\", twice\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
+        << record(QStringLiteral("He said, \"hi\", twice"));
+    QTest::newRow("quoted path keeps its comma")
+        << QByteArray(header).replace(" 0  0 \r\n 65535", " 1  0 \r\n 65535")
+            + "\"/p/a, b.bmp\"\r\ncap\r\n"
+        << record(QStringLiteral("T"), {{QStringLiteral("/p/a, b.bmp"), QStringLiteral("cap")}});
+    QTest::newRow("unquoted comma splits a path")
+        << QByteArray("T\r\n1 5000 1 2 0\r\n65535 0 0 0 0\r\n/p/a,b.bmp\r\n/p/c.bmp\r\nlast\r\n")
+        << record(QStringLiteral("T"),
+               {{QStringLiteral("/p/a"), QStringLiteral("/p/c.bmp")},
+                   {QStringLiteral("b.bmp"), QStringLiteral("last")}});
+    QTest::newRow("lines beyond the count are ignored")
+        << QByteArray(
+               "T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/a.gif\r\n \r\nx\r\ny\r\nz\r\n1\r\n2\r\n")
+        << record(QStringLiteral("T"), {{QStringLiteral("/a.gif"), QStringLiteral(" ")}});
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
+        << record(QStringLiteral("Été"));
+    QTest::newRow("Windows-1252 from a Windows installation")
+        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
+        << record(QString::fromUtf8("Été € “q”"));
+
+    Settings others = record(QString());
+    others.stretchToFit = 0;
+    others.intervalMs = 250;
+    others.showCaption = 0;
+    others.reservedValue = -7;
+    others.captionColor = 16711680;
+    QTest::newRow("every field") << QByteArray(
+        "\r\n 0  250  0  0 -7 \r\n 16711680  0 -3  4  9 \r\n")
+                                 << others;
+}
+
+void tst_settings::parse()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Settings, expected);
+    Settings got;
+    try {
+        got = Module1::parseSettings(bytes, QStringLiteral("t.ini"));
+    } catch (const Error& e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(got.titleText, expected.titleText);
+    QCOMPARE(got.imageFiles, expected.imageFiles);
+    QCOMPARE(got.imageCaptions, expected.imageCaptions);
+    QCOMPARE(got.captionColor, expected.captionColor);
+    QCOMPARE(got.tileImages, expected.tileImages);
+    QVERIFY(got == expected);
+}
+
+void tst_settings::parseErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("empty file") << QByteArray() << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("title only") << QByteArray("T\r\n") << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("nine values") << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0\r\n")
+                                 << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("count above the paths")
+        << QByteArray("T\r\n1 5000 1 3 0\r\n65535 0 0 0 0\r\n/a\r\n/b\r\n")
+        << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("captions missing")
+        << QByteArray("T\r\n1 5000 1 2 0\r\n65535 0 0 0 0\r\n/a\r\n/b\r\ncap\r\n")
+        << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("text for the tile option")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 x 0 0 0\r\n") << ErrorNumber::TypeMismatch;
+    QTest::newRow("fraction in a reserved value")
+        << QByteArray("T\r\n1 5000 1 0 1.5\r\n65535 0 0 0 0\r\n") << ErrorNumber::TypeMismatch;
+    QTest::newRow("text for the count")
+        << QByteArray("T\r\n1 5000 1 many 0\r\n65535 0 0 0 0\r\n") << ErrorNumber::TypeMismatch;
+    QTest::newRow("negative count") << QByteArray("T\r\n1 5000 1 -1 0\r\n65535 0 0 0 0\r\n")
+                                    << ErrorNumber::SubscriptOutOfRange;
+    QTest::newRow("count above 32767")
+        << QByteArray("T\r\n1 5000 1 40000 0\r\n65535 0 0 0 0\r\n") << ErrorNumber::Overflow;
+    QTest::newRow("absurd count") << QByteArray(
+        "T\r\n1 5000 1 99999999999999999999 0\r\n65535 0 0 0 0\r\n")
+                                  << ErrorNumber::Overflow;
+    QTest::newRow("reserved value above 16 bits")
+        << QByteArray("T\r\n1 5000 1 0 40000\r\n65535 0 0 0 0\r\n") << ErrorNumber::Overflow;
+    QTest::newRow("colour above 32 bits")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
+    QTest::newRow("NUL byte")
+        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n", 36).append('\0')
+        << ErrorNumber::TypeMismatch;
+    QTest::newRow("line of 70000 characters")
+        << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
+        << ErrorNumber::TypeMismatch;
+}
+
+void tst_settings::parseErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    try {
+        (void)Module1::parseSettings(bytes, QStringLiteral("/sets/broken.csv"));
+        QFAIL("no error raised");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), error);
+        QVERIFY2(e.description().contains(QStringLiteral("/sets/broken.csv")),
+            qPrintable(e.description()));
+    }
+}
+
+void tst_settings::optionText()
+{
+    // Text where an option's number belongs is kept as text, and written back as it came.
+    const QByteArray bytes = "T\r\n1 \"abc\" yes 0 0\r\n65535 0 0 0 0\r\n";
+    const Settings s = Module1::parseSettings(bytes, QStringLiteral("t.ini"));
+    QVERIFY(!s.intervalMs.isNumber());
+    QCOMPARE(s.intervalMs.fileForm(), QStringLiteral("abc"));
+    QCOMPARE(s.intervalMs.toInt(5000), 5000);
+    QCOMPARE(s.showCaption.isTrue(true), true);
+    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::defaultIntervalMs);
+    QCOMPARE(Module1::formatSettings(s),
+        QByteArray("T\r\n 1 abc yes  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::roundTrip_data()
+{
+    QTest::addColumn<Settings>("original");
+
+    QTest::newRow("defaults") << Settings();
+    QTest::newRow("pictures and captions") << record(QStringLiteral("Holiday, 2026"),
+        {{QStringLiteral("/home/u/Pictures/a.jpg"), QStringLiteral(" ")},
+            {QStringLiteral("/home/u/Pictures/b c.bmp  "), QStringLiteral("")},
+            {QStringLiteral("/x/\"odd\".gif"), QStringLiteral("  \"quoted\", caption")}});
+    QTest::newRow("paths that need quotes") << record(QStringLiteral("\"Q\""),
+        {{QStringLiteral("/p/a,b.jpg"), QStringLiteral("1")},
+            {QStringLiteral("  /p/lead.jpg"), QStringLiteral("2")}});
+    QTest::newRow("accents and symbols") << record(QString::fromUtf8("Été — 日本 €"),
+        {{QString::fromUtf8("/Bilder/Öl.jpg"), QString::fromUtf8("ñ")}});
+    QTest::newRow("heading that starts with a byte-order mark")
+        << record(QChar(0xFEFF) + QStringLiteral("T"));
+
+    Settings odd = record(QStringLiteral(""));
+    odd.stretchToFit = OptionValue::fromText(QStringLiteral("a b"));
+    odd.intervalMs = -1;
+    odd.showCaption = OptionValue::fromText(QStringLiteral(""));
+    odd.reservedValue = -32768;
+    odd.captionColor = std::numeric_limits<qint32>::max();
+    odd.tileImages = -1;
+    QTest::newRow("extreme and text values") << odd;
+}
+
+void tst_settings::roundTrip()
+{
+    QFETCH(Settings, original);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    Module1::writeSettingsFile(file, original);
+    QVERIFY(Module1::readSettingsFile(file) == original);
+}
+
+void tst_settings::exactBytes()
+{
+    Settings s = record(QStringLiteral("Night, sky"),
+        {{QStringLiteral("/a.bmp"), QStringLiteral(" ")},
+            {QStringLiteral("/b,c.jpg"), QStringLiteral("two")}});
+    s.showCaption = 0;
+    s.reservedValue = -1;
+    s.captionColor = 255;
+    s.tileImages = 1;
+    QCOMPARE(Module1::formatSettings(s),
+        QByteArray("Night, sky\r\n 1  5000  0  2 -1 \r\n 255  1  0  0  0 \r\n/a.bmp\r\n"
+                   "\"/b,c.jpg\"\r\n \r\ntwo\r\n"));
+    QCOMPARE(Module1::formatSettings(Settings()),
+        QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::unstorableValues_data()
+{
+    QTest::addColumn<Settings>("bad");
+    QTest::newRow("path with a comma and a quote")
+        << record(QStringLiteral("T"), {{QStringLiteral("/p/a,\"b\".jpg"), QStringLiteral(" ")}});
+    QTest::newRow("path that starts with a quote")
+        << record(QStringLiteral("T"), {{QStringLiteral("\"/p/q.jpg"), QStringLiteral(" ")}});
+    QTest::newRow("path with a line break")
+        << record(QStringLiteral("T"), {{QStringLiteral("/p/a\nb.jpg"), QStringLiteral(" ")}});
+    QTest::newRow("caption with a line break")
+        << record(QStringLiteral("T"), {{QStringLiteral("/p/a.jpg"), QStringLiteral("a\r\nb")}});
+    QTest::newRow("heading with a line break") << record(QStringLiteral("T\rX"));
+    QTest::newRow("path too long for a line")
+        << record(QStringLiteral("T"), {{QString(70000, u'a'), QStringLiteral(" ")}});
+}
+
+void tst_settings::unstorableValues()
+{
+    QFETCH(Settings, bad);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+    QCOMPARE(errorOf([&] { Module1::writeSettingsFile(file, bad); }), ErrorNumber::InvalidCall);
+    QCOMPARE(readAll(file), header);
+}
+
+void tst_settings::loadIsStaged()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.ini"));
+    const QString broken = dir.filePath(QStringLiteral("broken.ini"));
+    writeAll(good, "Good\r\n1 5000 1 1 0\r\n255 0 0 0 0\r\n/a.jpg\r\ncap\r\n");
+    writeAll(broken, "Broken\r\n0 9000 0 3 0\r\n16711680 1 0 0 0\r\n/x.jpg\r\n");
+
+    Module1::loadSettings(good);
+    const Settings before = Module1::settings;
+    QCOMPARE(before.titleText, QStringLiteral("Good"));
+    QCOMPARE(errorOf([&] { Module1::loadSettings(broken); }), ErrorNumber::InputPastEndOfFile);
+    QVERIFY(Module1::settings == before);
+
+    // What a later Save writes is the whole record that was there, not half of the broken one.
+    const QString saved = dir.filePath(QStringLiteral("saved.ini"));
+    Module1::saveSettings(saved);
+    QCOMPARE(readAll(saved),
+        readAll(good).replace(
+            "1 5000 1 1 0\r\n255 0 0 0 0", " 1  5000  1  1  0 \r\n 255  0  0  0  0 "));
+}
+
+void tst_settings::loadErrors()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const struct
+    {
+        QString path;
+        int error;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.ini")), ErrorNumber::FileNotFound},
+        {dir.filePath(QStringLiteral("no/such/folder/lumora.ini")), ErrorNumber::PathNotFound},
+        {dir.path(), ErrorNumber::PathFileAccessError},
+        {fifo, ErrorNumber::PathFileAccessError}, // refused at once, never blocks
+    };
+    for (const auto& c : cases) {
+        try {
+            Module1::loadSettings(c.path);
+            QFAIL(qPrintable(c.path + QStringLiteral(" loaded")));
+        } catch (const Error& e) {
+            QCOMPARE(e.number(), c.error);
+            QVERIFY2(e.description().contains(c.path), qPrintable(e.description()));
+        }
+    }
+}
+
+void tst_settings::saveReplacesWholeOrNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+
+    Settings s = record(QStringLiteral("New"), {{QStringLiteral("/n.jpg"), QStringLiteral(" ")}});
+    Module1::writeSettingsFile(file, s);
+    QVERIFY(Module1::readSettingsFile(file) == s);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("lumora.ini")});
+
+    QCOMPARE(
+        errorOf([&] { Module1::writeSettingsFile(dir.filePath(QStringLiteral("no/x.ini")), s); }),
+        ErrorNumber::PathNotFound);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.ini")));
+    QCOMPARE(
+        errorOf([&] { Module1::writeSettingsFile(dir.filePath(QStringLiteral("sub.ini")), s); }),
+        ErrorNumber::PathFileAccessError);
+    QVERIFY(Module1::readSettingsFile(file) == s);
+}
+
+void tst_settings::saveToReadOnlyFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("file permissions do not bind root");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    QCOMPARE(errorOf([&] { Module1::writeSettingsFile(file, Settings()); }),
+        ErrorNumber::PermissionDenied);
+    QCOMPARE(readAll(file), header);
+}
+
+void tst_settings::intervalRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored"); // -1: not a number
+
+    QTest::newRow("500") << QStringLiteral("500") << 1000;
+    QTest::newRow("1000") << QStringLiteral("1000") << 1000;
+    QTest::newRow("12000") << QStringLiteral("12000") << 12000;
+    QTest::newRow("20000") << QStringLiteral("20000") << 20000;
+    QTest::newRow("25000") << QStringLiteral("25000") << 20000;
+    QTest::newRow("huge") << QStringLiteral("99999999999") << 20000;
+    QTest::newRow("negative") << QStringLiteral("-3") << 1000;
+    QTest::newRow("letters") << QStringLiteral("12a") << -1;
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void tst_settings::intervalRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    const std::optional<qint32> got = options::intervalFromText(typed);
+    QCOMPARE(got.value_or(-1), stored);
+}
+
+void tst_settings::centeredPosition_data()
+{
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("dialog on 1920x1080")
+        << QSizeF(28800, 16200) << QSizeF(7890, 4800) << QPointF(10455, 5700);
+    QTest::newRow("odd difference keeps its half")
+        << QSizeF(1000, 1001) << QSizeF(1, 0) << QPointF(499.5, 500.5);
+    QTest::newRow("window larger than the screen")
+        << QSizeF(9600, 7200) << QSizeF(12000, 8000) << QPointF(-1200, -400);
+}
+
+void tst_settings::centeredPosition()
+{
+    QFETCH(QSizeF, screen);
+    QFETCH(QSizeF, window);
+    QFETCH(QPointF, expected);
+    QCOMPARE(cmnfunc::centeredPosition(screen, window), expected);
+}
 
 QTEST_GUILESS_MAIN(tst_settings)
 #include "tst_settings.moc"
