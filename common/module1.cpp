@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace lumora::Module1 {
@@ -20,40 +20,10 @@ constexpr qsizetype maxLineLength = 65536;
 constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
 
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
-constexpr std::array<char16_t, 32> cp1252High = {
-    0x20AC,
-    0x0081,
-    0x201A,
-    0x0192,
-    0x201E,
-    0x2026,
-    0x2020,
-    0x2021,
-    0x02C6,
-    0x2030,
-    0x0160,
-    0x2039,
-    0x0152,
-    0x008D,
-    0x017D,
-    0x008F,
-    0x0090,
-    0x2018,
-    0x2019,
-    0x201C,
-    0x201D,
-    0x2022,
-    0x2013,
-    0x2014,
-    0x02DC,
-    0x2122,
-    0x0161,
-    0x203A,
-    0x0153,
-    0x009D,
-    0x017E,
-    0x0178,
-};
+constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
+                                  u"\u0160\u2039\u0152\u008D\u017D\u008F\u0090\u2018\u2019\u201C"
+                                  u"\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D"
+                                  u"\u017E\u0178";
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
@@ -78,30 +48,28 @@ QString decodeSettingsText(const QByteArray& bytes, const QString& fileName)
     if (bytes.contains('\0'))
         throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
             QStringLiteral("Not a settings file (it holds a NUL byte)"));
+
+    // Line lengths in bytes; with no NUL byte, strpbrk finds the line ends of the whole array.
+    const char* line = bytes.constData();
+    for (int number = 1;; ++number) {
+        const char* end = std::strpbrk(line, "\r\n");
+        const qsizetype length = (end ? end : bytes.constData() + bytes.size()) - line;
+        if (length > maxLineLength)
+            throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
+                QStringLiteral("Line %1 is too long to be part of a settings file").arg(number));
+        if (!end)
+            break;
+        line = end + (end[0] == '\r' && end[1] == '\n' ? 2 : 1);
+    }
+
+    // A leading byte-order mark is dropped (fromUtf8 drops it); a second one belongs to the
+    // heading.
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    // Only the one mark skipped above is dropped; a second one belongs to the heading.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(body);
-    if (utf8.hasError())
-        text = decodeWindows1252(body);
-
-    qsizetype lineStart = 0;
-    int line = 1;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isLineEnd(text[i])) {
-            if (i - lineStart > maxLineLength)
-                throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
-                    QStringLiteral("Line %1 is too long to be part of a settings file").arg(line));
-            if (i < text.size() && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            lineStart = i + 1;
-            ++line;
-        }
-    }
-    return text;
+    return decodeWindows1252(body);
 }
 
 /// A whole number as written in the file; nullopt for text. `overflow` is set for digits that
@@ -131,17 +99,19 @@ class Reader
 {
 public:
     Reader(QString text, const QString& fileName)
-        : m_text(std::move(text)), m_fileName(fileName) { }
+        : m_text(std::move(text)), m_p(m_text.constData()), m_end(m_p + m_text.size()),
+          m_fileName(fileName)
+    { }
 
     /// Everything up to the line end; the line end is consumed.
     QString readLine()
     {
         if (atEnd())
             throw endOfFile();
-        const qsizetype start = m_pos;
-        while (!atEnd() && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-        QString line = m_text.sliced(start, m_pos - start);
+        const QChar* start = m_p;
+        while (m_p < m_end && !isLineEnd(*m_p))
+            ++m_p;
+        QString line(start, m_p - start);
         consumeLineEnd();
         return line;
     }
@@ -153,7 +123,7 @@ public:
     {
         skipSpaces();
         if (number) {
-            while (!atEnd() && isLineEnd(m_text[m_pos])) {
+            while (m_p < m_end && isLineEnd(*m_p)) {
                 consumeLineEnd();
                 skipSpaces();
             }
@@ -161,32 +131,27 @@ public:
         if (atEnd())
             throw endOfFile();
         if (quoted)
-            *quoted = m_text[m_pos] == u'"';
+            *quoted = *m_p == u'"';
 
-        if (m_text[m_pos] == u'"') {
-            const qsizetype start = ++m_pos;
-            while (!atEnd() && m_text[m_pos] != u'"' && !isLineEnd(m_text[m_pos]))
-                ++m_pos;
-            QString value = m_text.sliced(start, m_pos - start);
-            if (!atEnd() && m_text[m_pos] == u'"')
-                ++m_pos;
+        if (*m_p == u'"') {
+            const QChar* start = ++m_p;
+            while (m_p < m_end && *m_p != u'"' && !isLineEnd(*m_p))
+                ++m_p;
+            QString value(start, m_p - start);
+            if (m_p < m_end && *m_p == u'"')
+                ++m_p;
             // Whatever stands between the closing quote and the delimiter is not part of it;
             // for values of lines 2 and 3 a space is a delimiter too.
-            while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos])
-                && !(number && m_text[m_pos] == u' '))
-                ++m_pos;
+            while (m_p < m_end && *m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))
+                ++m_p;
             endValue(number);
             return value;
         }
 
-        const qsizetype start = m_pos;
-        while (!atEnd()) {
-            const QChar c = m_text[m_pos];
-            if (c == u',' || isLineEnd(c) || (number && c == u' '))
-                break;
-            ++m_pos;
-        }
-        QString value = m_text.sliced(start, m_pos - start);
+        const QChar* start = m_p;
+        while (m_p < m_end && *m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))
+            ++m_p;
+        QString value(start, m_p - start);
         endValue(number);
         return value;
     }
@@ -226,37 +191,34 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
-    [[nodiscard]] const QString& fileName() const { return m_fileName; }
-
 private:
-    [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
+    [[nodiscard]] bool atEnd() const { return m_p >= m_end; }
 
     void skipSpaces()
     {
-        while (!atEnd() && m_text[m_pos] == u' ')
-            ++m_pos;
+        while (m_p < m_end && *m_p == u' ')
+            ++m_p;
     }
 
     void consumeLineEnd()
     {
-        if (atEnd())
+        if (m_p < m_end && *m_p == u'\r')
+            ++m_p;
+        else if (m_p < m_end && *m_p == u'\n')
+            ++m_p;
+        else
             return;
-        if (m_text[m_pos] == u'\r') {
-            ++m_pos;
-            if (!atEnd() && m_text[m_pos] == u'\n')
-                ++m_pos;
-        } else if (m_text[m_pos] == u'\n') {
-            ++m_pos;
-        }
+        if (m_p[-1] == u'\r' && m_p < m_end && *m_p == u'\n')
+            ++m_p;
     }
 
     /// Consumes what ends a value: spaces after a number belong to it, and so does a comma or
     /// line end after them.
     void endValue(bool number)
     {
-        if (number && !atEnd() && m_text[m_pos] == u' ') {
+        if (number && m_p < m_end && *m_p == u' ') {
             skipSpaces();
-            if (!atEnd() && (m_text[m_pos] == u',' || isLineEnd(m_text[m_pos])))
+            if (m_p < m_end && (*m_p == u',' || isLineEnd(*m_p)))
                 consumeDelimiter();
         } else {
             consumeDelimiter();
@@ -265,8 +227,8 @@ private:
 
     void consumeDelimiter()
     {
-        if (!atEnd() && m_text[m_pos] == u',')
-            ++m_pos;
+        if (m_p < m_end && *m_p == u',')
+            ++m_p;
         else
             consumeLineEnd();
     }
@@ -277,8 +239,9 @@ private:
     }
 
     QString m_text;
+    const QChar* m_p;
+    const QChar* m_end;
     QString m_fileName;
-    qsizetype m_pos = 0;
 };
 
 bool hasLineBreak(const QString& text)
@@ -308,7 +271,19 @@ bool needsQuotes(const QString& value, bool number)
 
 /// A delimited text value as the file holds it, quoted when needed. Raises 5 when the file
 /// cannot carry it at all.
-QString delimitedForm(const QString& value, bool number, const QString& what)
+// What a value is, for an error message: made only when one is raised.
+QString describe(const char* what)
+{
+    return QString::fromUtf8(what);
+}
+template<typename F>
+QString describe(F what)
+{
+    return what();
+}
+
+template<typename What>
+QString delimitedForm(const QString& value, bool number, What what)
 {
     const bool quotes = needsQuotes(value, number);
     QString why = unstorable(value);
@@ -316,17 +291,18 @@ QString delimitedForm(const QString& value, bool number, const QString& what)
         why = QStringLiteral("it holds a double quote and needs quotes");
     if (!why.isEmpty())
         throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(what, why));
+            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
     return quotes ? QLatin1Char('"') + value + QLatin1Char('"') : value;
 }
 
 /// A whole line of the file; raises 5 when the file cannot carry it.
-const QString& lineForm(const QString& value, const QString& what)
+template<typename What>
+const QString& lineForm(const QString& value, What what)
 {
     const QString why = unstorable(value);
     if (!why.isEmpty())
         throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(what, why));
+            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
     return value;
 }
 
@@ -335,7 +311,7 @@ QString numberForm(qint64 n)
     return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QLatin1Char(' ');
 }
 
-QString optionForm(const OptionValue& value, const QString& what)
+QString optionForm(const OptionValue& value, const char* what)
 {
     if (value.isNumber())
         return value.fileForm();
@@ -442,21 +418,29 @@ QByteArray formatSettings(const Settings& record)
     // drops.
     if (record.titleText.startsWith(QChar(0xFEFF)))
         text += QChar(0xFEFF);
-    text += lineForm(record.titleText, QStringLiteral("The caption heading")) + crlf;
-    text += optionForm(record.stretchToFit, QStringLiteral("The stretch option"))
-        + optionForm(record.intervalMs, QStringLiteral("The display time"))
-        + optionForm(record.showCaption, QStringLiteral("The caption option"))
-        + numberForm(record.imageCount()) + numberForm(record.reservedValue) + crlf;
-    text += numberForm(record.captionColor) + numberForm(record.tileImages) + numberForm(0)
-        + numberForm(0) + numberForm(0) + crlf;
-    for (qsizetype i = 0; i < record.imageFiles.size(); ++i)
-        text += delimitedForm(record.imageFiles[i], false,
-                    QStringLiteral("The picture path %1").arg(record.imageFiles[i]))
-            + crlf;
-    for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
-        text += lineForm(
-                    record.imageCaptions[i], QStringLiteral("The caption of picture %1").arg(i + 1))
-            + crlf;
+    text += lineForm(record.titleText, "The caption heading");
+    text += crlf;
+    text += optionForm(record.stretchToFit, "The stretch option");
+    text += optionForm(record.intervalMs, "The display time");
+    text += optionForm(record.showCaption, "The caption option");
+    text += numberForm(record.imageCount());
+    text += numberForm(record.reservedValue);
+    text += crlf;
+    text += numberForm(record.captionColor);
+    text += numberForm(record.tileImages);
+    for (int i = 0; i < 3; ++i)
+        text += numberForm(0);
+    text += crlf;
+    for (const QString& file : record.imageFiles) {
+        text += delimitedForm(
+            file, false, [&]() -> QString { return QStringLiteral("The picture path ") + file; });
+        text += crlf;
+    }
+    for (qsizetype i = 0; i < record.imageCaptions.size(); ++i) {
+        text += lineForm(record.imageCaptions[i],
+            [&] { return QStringLiteral("The caption of picture %1").arg(i + 1); });
+        text += crlf;
+    }
     return text.toUtf8();
 }
 
