@@ -1,10 +1,11 @@
+#include "saver.h"
+
 #include <QApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
-    QTextStream(stdout) << "lumora: the show is not built yet\n";
-    return 0;
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    return lumora::runSaver();
 }

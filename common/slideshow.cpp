@@ -1,0 +1,52 @@
+#include "slideshow.h"
+
+namespace lumora::slideshow {
+
+RunMode parseSwitch(const QString& commandLine)
+{
+    const QString key = commandLine.left(2).toUpper();
+    if (key == QLatin1String("/C"))
+        return RunMode::Configure;
+    if (key == QLatin1String("/P"))
+        return RunMode::Preview;
+    if (key == QLatin1String("/S"))
+        return RunMode::Show;
+    return RunMode::Other;
+}
+
+int nextSlide(int slideIndex, int imageCount)
+{
+    if (imageCount <= 0)
+        return 0;
+    const int next = slideIndex + 1;
+    return next > imageCount || next < 1 ? 1 : next;
+}
+
+QString captionText(const Module1::Settings& settings, int index)
+{
+    const auto i = static_cast<qsizetype>(index - 1);
+    const QString file
+        = i >= 0 && i < settings.imageFiles.size() ? settings.imageFiles[i] : QString();
+    const QString caption
+        = i >= 0 && i < settings.imageCaptions.size() ? settings.imageCaptions[i] : QString();
+    return settings.titleText + Module1::crlf + file + Module1::crlf + caption;
+}
+
+QString notFoundCaption(const QString& titleText, const QString& path)
+{
+    return titleText + QStringLiteral("  *** ") + path + QStringLiteral(" *** not found");
+}
+
+QString emptyListCaption(const QString& titleText)
+{
+    return titleText + Module1::crlf + QStringLiteral("There are no pictures to show.")
+        + Module1::crlf + QStringLiteral("Add some with lumorasetup or lumora /C.");
+}
+
+QColor colorFromBgr(qint32 bgr)
+{
+    const auto v = static_cast<quint32>(bgr);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+} // namespace lumora::slideshow

@@ -1,0 +1,383 @@
+#include "form1.h"
+
+#include "app.h"
+#include "errors.h"
+#include "lmreg.h"
+#include "lmset.h"
+#include "module1.h"
+#include "options.h"
+#include "slideshow.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace lumora {
+
+ImageCell::ImageCell(QWidget* parent) : QWidget(parent)
+{
+    // Every mouse event over a picture belongs to the show window's input watch.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageCell::setPicture(PictureRef picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void ImageCell::paintEvent(QPaintEvent*)
+{
+    if (!m_picture || m_picture->image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture->image);
+}
+
+Form1::Startup Form1::fromProgram()
+{
+    return {App::path(), App::command(), [] { return App::prevInstance(); }};
+}
+
+Form1::Form1(Startup startup)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("lumora"));
+    // No colour of its own: where no picture covers it, the window shows the button face.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
+    tmrDisplay->setInterval(options::defaultIntervalMs);
+    tmrExit->setObjectName(QStringLiteral("tmrExit"));
+    connect(tmrDisplay, &Timer::timeout, this, &Form1::tmrDisplay_Timer);
+    connect(tmrExit, &Timer::timeout, this, &Form1::tmrExit_Timer);
+
+    const auto px = [](float twips) { return Twips::toPixels(twips); };
+    // Created bottom to top; the caption and the About button stay above every picture.
+    for (const int index : {1, 3, 2, 0}) {
+        auto* cell = new ImageCell(this);
+        cell->setObjectName(QStringLiteral("Image1_%1").arg(index));
+        Image1[static_cast<std::size_t>(index)] = cell;
+    }
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont captionFont(QStringLiteral("MS Sans Serif"));
+    captionFont.setStyleHint(QFont::SansSerif);
+    captionFont.setPointSizeF(13.5);
+    captionFont.setBold(true);
+    Label1->setFont(captionFont);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->resize(px(layout::labelDesignWidth), px(layout::labelDesignHeight));
+    QPalette captionPalette = Label1->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::red);
+    Label1->setPalette(captionPalette);
+
+    cmdOK = new QPushButton(QStringLiteral("About"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->resize(px(layout::buttonSize), px(layout::buttonSize));
+    cmdOK->setMouseTracking(true);
+    cmdOK->installEventFilter(this);
+    connect(cmdOK, &QPushButton::clicked, this, &Form1::cmdOK_Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load()
+{
+    tmrExit->setInterval(1);
+    tmrExit->setEnabled(false);
+    Label1->setText(QString());
+    App::chDir(m_startup.folder);
+    if (m_startup.anotherCopy && m_startup.anotherCopy()) {
+        unload();
+        return;
+    }
+    m_cellCount = 1;
+    m_tileIndex = 0;
+    cmdOK->hide();
+
+    // At the screen's top-left corner and exactly its size, set explicitly: without a window
+    // manager nothing else would place or size the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+
+    Module1::loadSettings(QStringLiteral("lumora.ini"));
+
+    const bool tile = Module1::settings.tileImages != 0;
+    if (tile)
+        move(0, 0);
+    const layout::StartLayout start = layout::startLayout(windowTwips(), tile);
+    m_cellCount = start.cellCount;
+    for (std::size_t i = 0; i < Image1.size(); ++i) {
+        placeCell(static_cast<int>(i), start.cells[i]);
+        // Tile cells show nothing until a picture reaches their quadrant.
+        Image1[i]->setVisible(!tile);
+    }
+    if (!tile) {
+        Label1->move(Twips::toPixels(start.labelLeft), Label1->y());
+        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
+    }
+
+    switch (slideshow::parseSwitch(m_startup.command)) {
+    case slideshow::RunMode::Configure:
+        // A failure in the dialog is not the saver's to report.
+        try {
+            lmset dialog;
+            dialog.exec();
+        } catch (const std::exception&) { }
+        unload();
+        return;
+    case slideshow::RunMode::Show:
+        runShow();
+        return;
+    case slideshow::RunMode::Preview:
+    case slideshow::RunMode::Other:
+        unload();
+        return;
+    }
+}
+
+void Form1::runShow()
+{
+    Module1::slideIndex = 0;
+    // The display time the user chose, read once when the show starts.
+    tmrDisplay->setInterval(options::displayIntervalMs(Module1::settings.intervalMs));
+    tmrDisplay->setEnabled(true);
+    setCursor(Qt::BlankCursor);
+    bool first = true;
+    do {
+        show();
+        if (first) {
+            raise();
+            activateWindow();
+            setFocus();
+            first = false;
+        }
+        tmrDisplay->setEnabled(true);
+        // Sleeps until the next event instead of spinning; the flag is tested after each pass.
+        App::doEvents(true);
+    } while (m_exitFlag == 0);
+    tmrDisplay->setEnabled(false);
+    tmrExit->setEnabled(true);
+}
+
+void Form1::unload()
+{
+    tmrDisplay->setEnabled(false);
+    tmrExit->setEnabled(false);
+    hide();
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    Q_EMIT unloaded();
+}
+
+layout::TwipsRect Form1::windowTwips() const
+{
+    // Cells are children of the window, so the window's own origin is 0, 0.
+    return {0, 0, static_cast<float>(Twips::fromPixels(width())),
+        static_cast<float>(Twips::fromPixels(height()))};
+}
+
+void Form1::placeCell(int index, const layout::TwipsRect& rect)
+{
+    Image1[static_cast<std::size_t>(index)]->setGeometry(Twips::toPixels(rect.toRectF()));
+}
+
+void Form1::keepOverlaysInFront()
+{
+    Label1->raise();
+    cmdOK->raise();
+}
+
+void Form1::applyOverlays()
+{
+    const layout::Overlays overlays = layout::placeOverlays(
+        windowTwips(), static_cast<float>(Twips::fromPixels(Image1[0]->x())));
+    Label1->move(
+        Twips::toPixels(overlays.labelTopLeft.x()), Twips::toPixels(overlays.labelTopLeft.y()));
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
+    Label1->setPalette(palette);
+    cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
+    cmdOK->show();
+    cmdOK->setFocus();
+}
+
+void Form1::tmrDisplay_Timer()
+{
+    const Module1::Settings& s = Module1::settings;
+    const bool showCaption = s.showCaption.isTrue(true);
+    const int count = s.imageCount();
+    if (count <= 0) {
+        // Nothing to index: say so, and how to add pictures.
+        Module1::slideIndex = 0;
+        Label1->setText(slideshow::emptyListCaption(s.titleText));
+        if (!showCaption)
+            Label1->hide();
+        applyOverlays();
+        return;
+    }
+    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, count);
+    const QString path = s.imageFiles[Module1::slideIndex - 1];
+    Label1->setText(slideshow::captionText(s, Module1::slideIndex));
+    if (!showCaption)
+        Label1->hide();
+
+    try {
+        const bool tile = s.tileImages != 0;
+        // Decoded no larger than a cell of this layout can be on screen.
+        const QSize bound = tile ? QSize((width() + 1) / 2, height()) : size();
+        PictureRef picture = LoadPicture(path, bound);
+        const double k = Twips::perPixel(screen());
+        const auto h = static_cast<float>(picture->naturalSize.height() * k);
+        const auto w = static_cast<float>(picture->naturalSize.width() * k);
+        const bool stretch = s.stretchToFit.isTrue(true);
+        // Everything that can fail is done before the first cell changes, so a failed tick
+        // leaves the previous picture on screen.
+        if (!tile) {
+            const layout::SingleLayout single = layout::layoutSingle(windowTwips(), w, h, stretch);
+            m_tpic = std::move(picture);
+            for (ImageCell* cell : Image1)
+                cell->hide();
+            m_cellCount = single.cellCount;
+            for (int i = 0; i < m_cellCount; ++i) {
+                Image1[static_cast<std::size_t>(i)]->setPicture(m_tpic);
+                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
+            }
+            applyOverlays();
+            for (int i = 0; i < m_cellCount; ++i)
+                Image1[static_cast<std::size_t>(i)]->show();
+        } else {
+            const layout::TilePlacement placement
+                = layout::layoutTile(windowTwips(), w, h, stretch, m_tileIndex);
+            m_tpic = std::move(picture);
+            ImageCell* cell = Image1[static_cast<std::size_t>(placement.cell)];
+            cell->hide();
+            cell->setPicture(m_tpic);
+            placeCell(placement.cell, placement.rect);
+            cell->raise();
+            keepOverlaysInFront();
+            cell->show();
+            m_tileIndex = placement.nextTileIndex;
+            Label1->setText(QString());
+            applyOverlays();
+        }
+    } catch (const Error& e) {
+        if (e.number() == ErrorNumber::FileNotFound)
+            Label1->setText(slideshow::notFoundCaption(s.titleText, path));
+    } catch (const std::exception&) {
+        // Out of memory for one picture: skip it like any other unreadable file.
+    }
+}
+
+void Form1::tmrExit_Timer()
+{
+    unload();
+}
+
+void Form1::cmdOK_Click()
+{
+    m_exitFlag = -1;
+    lmreg panel;
+    panel.exec();
+}
+
+void Form1::Form_Click()
+{
+    m_exitFlag = -1;
+}
+
+void Form1::Form_KeyDown(int, Qt::KeyboardModifiers)
+{
+    m_exitFlag = -1;
+}
+
+void Form1::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, float, float)
+{
+    m_exitFlag = -1;
+}
+
+void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y)
+{
+    if (m_lastX == 0 && m_lastY == 0) {
+        m_lastX = x;
+        m_lastY = y;
+        return;
+    }
+    if (x != m_lastX || y != m_lastY)
+        m_exitFlag = -1;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmdOK) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+                || key->key() == Qt::Key_Enter;
+            if (presses) {
+                if (!key->isAutoRepeat())
+                    cmdOK->click();
+            } else {
+                Form_KeyDown(key->key(), key->modifiers());
+            }
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF p = cmdOK->mapTo(this, mouse->position());
+            Form_MouseMove(mouse->buttons(), mouse->modifiers(),
+                static_cast<float>(Twips::fromPixels(p.x())),
+                static_cast<float>(Twips::fromPixels(p.y())));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(event->key(), event->modifiers());
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    Form_MouseDown(event->button(), event->modifiers(),
+        static_cast<float>(Twips::fromPixels(event->position().x())),
+        static_cast<float>(Twips::fromPixels(event->position().y())));
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent*)
+{
+    Form_Click();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove(event->buttons(), event->modifiers(),
+        static_cast<float>(Twips::fromPixels(event->position().x())),
+        static_cast<float>(Twips::fromPixels(event->position().y())));
+}
+
+void Form1::wheelEvent(QWheelEvent*)
+{
+    // A turn of the wheel is a sign of the user too.
+    m_exitFlag = -1;
+}
+
+} // namespace lumora

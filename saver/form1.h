@@ -1,0 +1,111 @@
+#pragma once
+
+#include "layout.h"
+#include "picture.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace lumora {
+
+class Timer;
+
+/// An image cell: paints the picture it shares with the other cells, stretched to its own
+/// rectangle. Mouse input passes through to the show window.
+class ImageCell : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageCell(QWidget* parent);
+
+    void setPicture(PictureRef picture);
+    [[nodiscard]] const PictureRef& picture() const noexcept { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureRef m_picture;
+};
+
+/// The saver window: start-up, the full-screen show, the input watch and the exit.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    /// What start-up takes from the program's environment; tests give their own.
+    struct Startup
+    {
+        QString folder; ///< the program's folder, which holds "lumora.ini"
+        QString command; ///< the command line after the program's name
+        std::function<bool()> anotherCopy; ///< true when another copy already runs
+    };
+    /// The environment of the running program.
+    [[nodiscard]] static Startup fromProgram();
+
+    explicit Form1(Startup startup = fromProgram());
+    ~Form1() override;
+
+    /// The whole start-up; with "/S" it runs the show and returns once the user has ended it.
+    /// Raises the settings file's errors.
+    void Form_Load();
+    /// False once the window is unloaded: the program ends.
+    [[nodiscard]] bool isLoaded() const noexcept { return m_loaded; }
+
+    void tmrDisplay_Timer();
+    void tmrExit_Timer();
+    void cmdOK_Click();
+    void Form_Click();
+    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+    void Form_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+
+    [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
+    [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
+    [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
+    /// The picture the last successful tick loaded.
+    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_tpic; }
+
+Q_SIGNALS:
+    /// The window was unloaded; nothing of the program is left to run.
+    void unloaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void unload();
+    void runShow();
+    [[nodiscard]] layout::TwipsRect windowTwips() const;
+    void placeCell(int index, const layout::TwipsRect& rect);
+    void applyOverlays();
+    void keepOverlaysInFront();
+
+    Startup m_startup;
+    Timer* tmrDisplay;
+    Timer* tmrExit;
+    std::array<ImageCell*, 4> Image1 {};
+    QLabel* Label1;
+    QPushButton* cmdOK;
+    PictureRef m_tpic;
+
+    qint16 m_cellCount = 1;
+    qint16 m_exitFlag = 0;
+    qint16 m_tileIndex = 0;
+    // The first pointer position seen, in twips; (0, 0) counts as not yet recorded.
+    float m_lastX = 0;
+    float m_lastY = 0;
+    bool m_loaded = true;
+};
+
+} // namespace lumora

@@ -1,0 +1,14 @@
+#include "hyperlnk.h"
+
+#include "shell.h"
+
+namespace lumora::Hyperlnk {
+
+void openLink(const QString& target)
+{
+    const QString copy = target;
+    // Whatever the browser or the desktop makes of it is theirs to report.
+    (void)Shell::open(copy);
+}
+
+} // namespace lumora::Hyperlnk
