@@ -109,7 +109,8 @@ public:
         if (atEnd())
             throw endOfFile();
         const QChar* start = m_p;
-        while (m_p < m_end && !isLineEnd(*m_p))
+        // Every delimiter sorts at or below ',', so most characters take one comparison.
+        while (m_p < m_end && (m_p->unicode() > u'\r' || !isLineEnd(*m_p)))
             ++m_p;
         QString line(start, m_p - start);
         consumeLineEnd();
@@ -149,7 +150,9 @@ public:
         }
 
         const QChar* start = m_p;
-        while (m_p < m_end && *m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))
+        while (m_p < m_end
+            && (m_p->unicode() > u','
+                || (*m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))))
             ++m_p;
         QString value(start, m_p - start);
         endValue(number);
