@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,6 +58,17 @@ Module1::Settings bigRecord()
             i % 3 == 0 ? captions[(i / 3) % captions.size()] : QStringLiteral(" "));
     }
     return s;
+}
+
+/// Drops the file's pages from the page cache, so the next read comes from the disk.
+void evict(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 /// Milliseconds of the median of `runs` calls, after one call to warm the caches.
@@ -145,6 +158,15 @@ int main(int argc, char** argv)
             = medianMs(runs, [&] { sink += Module1::parseSettings(bytes, iniPath).imageCount(); });
         const double formatMs
             = medianMs(runs, [&] { sink += Module1::formatSettings(record).size(); });
+        // A saver reads its file once at start, often not from the cache: the same pair cold.
+        const double coldLoadMs = medianMs(runs, [&] {
+            evict(iniPath);
+            Module1::loadSettings(iniPath);
+        });
+        const double coldReadMs = medianMs(runs, [&] {
+            evict(iniPath);
+            sink += readRaw(iniPath).size();
+        });
         if (sink == 0)
             die(QStringLiteral("nothing was read"));
 
@@ -153,6 +175,8 @@ int main(int argc, char** argv)
         std::printf("context: raw write through a synced temporary file %.2f ms; "
                     "parse alone %.2f ms, format alone %.2f ms\n",
             atomicMs, parseMs, formatMs);
+        std::printf("context: from a cold cache, load %.2f ms and raw read %.2f ms (ratio %.2fx)\n",
+            coldLoadMs, coldReadMs, coldLoadMs / coldReadMs);
         return pass ? 0 : 1;
     } catch (const lumora::Error& e) {
         die(QStringLiteral("error %1: %2").arg(e.number()).arg(e.description()));
