@@ -20,6 +20,8 @@ public:
     /// Starts the count when the timer was disabled; otherwise changes nothing.
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const noexcept { return m_enabled; }
+    /// Milliseconds until the next tick; -1 when the timer does not run.
+    [[nodiscard]] int remainingTime() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     /// One tick.
