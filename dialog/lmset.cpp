@@ -1,11 +1,466 @@
 #include "lmset.h"
 
+#include "app.h"
+#include "cmnfunc.h"
+#include "controls.h"
+#include "errors.h"
+#include "module1.h"
+#include "msgbox.h"
+#include "options.h"
+#include "shell.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
+
 namespace lumora {
 
-lmset::lmset(QWidget* parent)
-    : QDialog(parent)
+namespace {
+
+const QString settingsFileName = QStringLiteral("lumora.ini");
+const QString helpFile = QStringLiteral("/zorvik/images/lumorahlp.TXT");
+const QString pictureFolder = QStringLiteral("/zorvik/images");
+constexpr int versionMajor = 1;
+constexpr int versionMinor = 36;
+constexpr double clientWidth = 7890;
+constexpr double clientHeight = 4800;
+
+QFont dialogFont(double pointSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+/// Why the settings file could not keep `path` as a picture's name; nothing when it can. Asks
+/// the writer itself, so the dialog refuses exactly what Save would fail on.
+std::optional<QString> whyPathCannotBeKept(const QString& path)
+{
+    Module1::Settings one;
+    one.imageFiles = QStringList {path};
+    one.imageCaptions = QStringList {QStringLiteral(" ")};
+    try {
+        (void)Module1::formatSettings(one);
+    } catch (const Error& e) {
+        return e.description();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+lmset::lmset(QWidget* parent) : lmset(App::path(), parent) { }
+
+lmset::lmset(QString programFolder, QWidget* parent)
+    : QDialog(parent), m_programFolder(std::move(programFolder))
+{
+    createControls();
+    Form_Load();
+}
+
+void lmset::createControls()
 {
     setWindowTitle(QStringLiteral("Zorvik Screensaver setup"));
+    setFont(dialogFont(8.25));
+
+    const auto label = [this](QLabel*& member, const char* name, const QString& text) {
+        member = new QLabel(text, this);
+        member->setObjectName(QLatin1String(name));
+        member->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    };
+    const auto textBox = [this](TextBox*& member, const char* name, const QString& text) {
+        member = new TextBox(text, this);
+        member->setObjectName(QLatin1String(name));
+    };
+    const auto button
+        = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
+              member = new QPushButton(text, parent);
+              member->setObjectName(QLatin1String(name));
+          };
+
+    label(Label1, "Label1", QStringLiteral("File:"));
+    textBox(Text1, "Text1", QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("Click to edit other settings"));
+    label(C, "C", QStringLiteral("Caption"));
+    textBox(txtTitle, "txtTitle", QStringLiteral("Text2"));
+    label(Label2, "Label2", QStringLiteral("Interval"));
+    textBox(txtInterval, "txtInterval", QStringLiteral("Text2"));
+    txtInterval->setToolTip(QStringLiteral("Display time (1000 to 20000 msec)"));
+    button(Command1, this, "Command1", QStringLiteral("Caption color"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Image Display"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    chkAspect = new QCheckBox(QStringLiteral("Stretch to fit"), Frame1);
+    chkAspect->setObjectName(QStringLiteral("chkAspect"));
+    chkTitle = new QCheckBox(QStringLiteral("Show Caption"), Frame1);
+    chkTitle->setObjectName(QStringLiteral("chkTitle"));
+    chkTile = new QCheckBox(QStringLiteral("Tile images"), Frame1);
+    chkTile->setObjectName(QStringLiteral("chkTile"));
+    chkTile->setToolTip(QStringLiteral("Cycles thru images, showing 4 onscreen"));
+
+    List1 = new ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setToolTip(QStringLiteral("Right click to delete an image"));
+    // One row height for all rows keeps a list of thousands of paths quick to fill.
+    List1->setUniformItemSizes(true);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Image1 = new ImageBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    // The sample lies over the preview, transparent, as the caption lies over the show.
+    label(Label3, "Label3", QStringLiteral("Caption"));
+    Label3->setAutoFillBackground(false);
+    Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label3->raise();
+
+    button(cmdAddImage, this, "cmdAddImage", QStringLiteral("Add image"));
+    cmdAddImage->setToolTip(QStringLiteral("Put another image in the list"));
+    button(cmdSave, this, "cmdSave", QStringLiteral("Save"));
+    cmdSave->setToolTip(QStringLiteral("Save curent settings"));
+    button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
+    cmdExit->setToolTip(QStringLiteral("Leave without saving changes"));
+    button(cmdHelp, this, "cmdHelp", QStringLiteral("Help"));
+
+    struct Place
+    {
+        QWidget* control;
+        double left, top, width, height;
+        double fontSize; // 0: none of its own
+        int tabIndex;
+    };
+    const std::vector<Place> places = {
+        {Label1, 120, 240, 735, 495, 13.5, 2},
+        {Text1, 1080, 240, 5655, 420, 12, 1},
+        {C, 120, 1080, 975, 255, 12, 10},
+        {txtTitle, 1080, 960, 5655, 420, 12, 9},
+        {List1, 120, 1560, 5175, 1500, 9.75, 6},
+        {Image1, 5520, 1560, 2175, 1575, 0, -1},
+        {Label3, 5760, 1800, 1095, 375, 12, 15},
+        {Frame1, 2040, 3240, 1935, 1335, 8.25, 4},
+        {chkAspect, 120, 240, 1695, 375, 8.25, 11},
+        {chkTitle, 120, 600, 1695, 255, 8.25, 12},
+        {chkTile, 120, 960, 1695, 255, 8.25, 16},
+        {cmdAddImage, 120, 3360, 1335, 495, 8.25, 3},
+        {Label2, 4320, 3360, 975, 375, 12, 8},
+        {txtInterval, 5160, 3360, 975, 375, 12, 7},
+        {Command1, 6360, 3360, 1335, 375, 8.25, 14},
+        {cmdHelp, 120, 4080, 1335, 495, 8.25, 13},
+        {cmdSave, 5160, 4200, 1215, 375, 8.25, 5},
+        {cmdExit, 6600, 4200, 1095, 375, 8.25, 0},
+    };
+    for (const Place& p : places) {
+        p.control->setGeometry(Twips::toPixels(QRectF(p.left, p.top, p.width, p.height)));
+        if (p.fontSize > 0)
+            p.control->setFont(dialogFont(p.fontSize));
+    }
+
+    // Keyboard focus follows the tab indexes; labels and the frame take none.
+    std::vector<Place> order;
+    std::copy_if(places.begin(), places.end(), std::back_inserter(order), [](const Place& p) {
+        return p.tabIndex >= 0 && (p.control->focusPolicy() & Qt::TabFocus);
+    });
+    std::sort(order.begin(), order.end(),
+        [](const Place& a, const Place& b) { return a.tabIndex < b.tabIndex; });
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1].control, order[i].control);
+
+    setFixedSize(Twips::toPixels(clientWidth), Twips::toPixels(clientHeight));
+    cmdExit->setFocus();
+
+    connect(chkAspect, &QCheckBox::toggled, this, &lmset::chkAspect_Click);
+    connect(chkTitle, &QCheckBox::toggled, this, &lmset::chkTitle_Click);
+    connect(chkTile, &QCheckBox::toggled, this, &lmset::chkTile_Click);
+    connect(txtTitle, &QLineEdit::textChanged, this, &lmset::txtTitle_Change);
+    connect(txtInterval, &QLineEdit::textChanged, this, &lmset::txtInterval_Change);
+    connect(Command1, &QPushButton::clicked, this, &lmset::Command1_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &lmset::cmdHelp_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &lmset::cmdExit_Click);
+    connect(cmdAddImage, &QPushButton::clicked, this, &lmset::cmdAddImage_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &lmset::cmdSave_Click);
+    connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
+    connect(Text1, &TextBox::clicked, this, &lmset::Text1_Click);
+}
+
+QString lmset::filePath(const QString& fname) const
+{
+    // The working directory may have moved; "lumora.ini" always means the program's own file.
+    return QDir::isAbsolutePath(fname) ? fname : QDir(m_programFolder).filePath(fname);
+}
+
+void lmset::Form_Load()
+{
+    try {
+        App::chDir(m_programFolder);
+    } catch (const Error&) {
+        // Every settings file name is resolved against the program's folder anyway.
+    }
+    setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
+        + QLatin1Char('.') + QString::number(versionMinor));
+    try {
+        setOptions(settingsFileName);
+    } catch (const Error& e) {
+        // A first run has no settings file yet: defaults, quietly. A file that is there but
+        // cannot be read is reported once; it is not touched until the user saves.
+        if (QFileInfo::exists(filePath(settingsFileName)))
+            MsgBox(e.description());
+        Module1::settings = Module1::Settings {};
+        fillControls();
+    }
+    m_currentImage = 1;
+    showimage(m_currentImage);
+}
+
+void lmset::setOptions(const QString& fname)
+{
+    m_currentFile = fname;
+    Module1::loadSettings(filePath(m_currentFile));
+    fillControls();
+}
+
+void lmset::fillControls()
+{
+    const Module1::Settings& s = Module1::settings;
+    {
+        const QSignalBlocker b1(chkAspect), b2(chkTitle), b3(chkTile), b4(txtTitle),
+            b5(txtInterval);
+        chkAspect->setChecked(s.stretchToFit.isTrue(true));
+        chkTitle->setChecked(s.showCaption.isTrue(true));
+        chkTile->setChecked(s.tileImages != 0);
+        txtTitle->setText(s.titleText);
+        const std::optional<qint32> ms = s.intervalMs.number();
+        txtInterval->setText(ms ? QString::number(*ms) : s.intervalMs.fileForm());
+    }
+    // Filling a box is an edit of it: the record takes what the boxes now say, so an interval
+    // out of range is clamped at once even when the box already showed the same text.
+    chkAspect_Click();
+    chkTitle_Click();
+    chkTile_Click();
+    txtTitle_Change();
+    txtInterval_Change();
+
+    QPalette palette = Label3->palette();
+    const qint32 color = Module1::settings.captionColor;
+    palette.setColor(QPalette::WindowText,
+        color < 0 ? this->palette().color(QPalette::WindowText) : colorFromValue(color));
+    Label3->setPalette(palette);
+
+    cmnfunc::centerForm(*this);
+    Text1->setText(m_currentFile);
+    showImageList();
+}
+
+void lmset::showImageList()
+{
+    // One fill with painting held back: a list of 32767 paths appears at once.
+    List1->setUpdatesEnabled(false);
+    List1->clear();
+    List1->addItems(Module1::settings.imageFiles);
+    List1->setUpdatesEnabled(true);
+}
+
+void lmset::showimage(int i)
+{
+    PictureRef picture;
+    const Module1::Settings& s = Module1::settings;
+    if (i >= 1 && i <= s.imageCount()) {
+        try {
+            picture = LoadPicture(s.imageFiles[i - 1], Image1->size());
+        } catch (const Error&) {
+            // A missing or unreadable picture leaves the preview empty; its row stays.
+        }
+    }
+    Image1->setPicture(std::move(picture));
+}
+
+void lmset::chkAspect_Click()
+{
+    Module1::settings.stretchToFit = chkAspect->isChecked() ? 1 : 0;
+}
+
+void lmset::chkTitle_Click()
+{
+    Module1::settings.showCaption = chkTitle->isChecked() ? 1 : 0;
+}
+
+void lmset::chkTile_Click()
+{
+    Module1::settings.tileImages = chkTile->isChecked() ? 1 : 0;
+}
+
+void lmset::txtTitle_Change()
+{
+    Module1::settings.titleText = txtTitle->text();
+}
+
+void lmset::txtInterval_Change()
+{
+    // Text that is not a number keeps the last good interval; the box is left as typed.
+    if (const std::optional<qint32> ms = options::intervalFromText(txtInterval->text()))
+        m_lastValidInterval = *ms;
+    Module1::settings.intervalMs = m_lastValidInterval;
+}
+
+void lmset::Command1_Click()
+{
+    CommonDialog1.CancelError = true;
+    // Opens on the colour it returned last, not on the caption colour.
+    CommonDialog1.Flags = ChooserFlags::RgbInit;
+    try {
+        CommonDialog1.ShowColor(this);
+    } catch (const Error&) {
+        return;
+    }
+    Module1::settings.captionColor = CommonDialog1.Color;
+    QPalette palette = Label3->palette();
+    palette.setColor(QPalette::WindowText, colorFromValue(CommonDialog1.Color));
+    Label3->setPalette(palette);
+}
+
+void lmset::cmdHelp_Click()
+{
+    // A viewer that cannot be started is not reported.
+    Shell::open(helpFile);
+}
+
+void lmset::cmdExit_Click()
+{
+    close();
+}
+
+void lmset::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the dialog's cancel button: Esc does not throw the edits away.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void lmset::cmdAddImage_Click()
+{
+    CMDimage.MaxFileSize = 13000;
+    CMDimage.CancelError = false;
+    CMDimage.DefaultExt = QStringLiteral("bmp");
+    CMDimage.DialogTitle = QStringLiteral("Add images to screensaver list");
+    CMDimage.FileName.clear();
+    CMDimage.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
+    CMDimage.Flags = ChooserFlags::FileMustExist;
+    CMDimage.InitDir = pictureFolder;
+    try {
+        CMDimage.ShowOpen(this);
+    } catch (const Error&) {
+        return;
+    }
+    const QString path = CMDimage.FileName;
+    if (path.isEmpty())
+        return;
+    Module1::Settings& s = Module1::settings;
+    if (s.imageCount() >= Module1::maxImageCount) {
+        MsgBox(QStringLiteral("The list already holds %1 pictures, the most a settings file can "
+                              "keep. Remove one before adding another.")
+                   .arg(Module1::maxImageCount));
+        return;
+    }
+    if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
+        MsgBox(*why + QStringLiteral(".\nThe picture was not added."));
+        return;
+    }
+    List1->addItem(path);
+    s.imageFiles.append(path);
+    s.imageCaptions.append(QStringLiteral(" "));
+    m_currentImage = s.imageCount();
+    showimage(m_currentImage);
+}
+
+void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
+{
+    const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    Module1::Settings& s = Module1::settings;
+    const int row = selected.constFirst().row();
+    if (row >= s.imageCount())
+        return;
+    m_currentImage = static_cast<qint16>(row + 1);
+    showimage(m_currentImage);
+    if (button != Qt::RightButton)
+        return;
+    if (MsgBox(QStringLiteral("Remove this image from screensaver"), MsgBoxStyle::YesNo)
+        != MsgBoxResult::Yes)
+        return;
+    const int k = m_currentImage;
+    s.imageFiles.removeAt(k - 1);
+    s.imageCaptions.removeAt(k - 1);
+    showImageList();
+    if (m_currentImage > s.imageCount())
+        m_currentImage = s.imageCount();
+    showimage(m_currentImage);
+}
+
+void lmset::cmdSave_Click()
+{
+    try {
+        Module1::saveSettings(filePath(m_currentFile));
+    } catch (const Error& e) {
+        // Never claim a save that did not happen.
+        MsgBox(e.description());
+        return;
+    }
+    if (m_currentFile == settingsFileName) {
+        MsgBox(QStringLiteral("Current Screensaver options saved"));
+        return;
+    }
+    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?"),
+            MsgBoxStyle::YesNo)
+        == MsgBoxResult::Yes) {
+        try {
+            Module1::saveSettings(filePath(settingsFileName));
+        } catch (const Error& e) {
+            MsgBox(e.description());
+        }
+        return;
+    }
+    MsgBox(m_currentFile + QStringLiteral(" stored, but screen saver unchanged"));
+}
+
+void lmset::Text1_Click()
+{
+    try {
+        App::chDir(m_programFolder);
+    } catch (const Error&) { }
+    // Folder, must-exist rule and longest name stay as Add image last set them.
+    CMDimage.CancelError = true;
+    CMDimage.DefaultExt = QStringLiteral("csv");
+    CMDimage.DialogTitle = QStringLiteral("Open Screensaver Options");
+    CMDimage.FileName.clear();
+    CMDimage.Filter = QStringLiteral(" Screensaver Option Files (*.csv)|*.csv");
+    try {
+        CMDimage.ShowOpen(this);
+    } catch (const Error&) {
+        return;
+    }
+    const QString path = CMDimage.FileName;
+    if (path.isEmpty())
+        return;
+    try {
+        setOptions(path);
+    } catch (const Error& e) {
+        // A set that does not exist yet is being named: the next Save creates it. One that
+        // exists but cannot be read leaves everything as it was, and says why.
+        if (QFileInfo::exists(filePath(path)))
+            MsgBox(e.description());
+    }
 }
 
 } // namespace lumora

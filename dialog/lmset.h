@@ -1,15 +1,91 @@
 #pragma once
 
+#include "commondialog.h"
+
 #include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace lumora {
 
-/// The settings dialog.
+class ImageBox;
+class ListBox;
+class TextBox;
+
+/// The settings dialog: edits the settings record in place, saves it to the current file and
+/// opens other option sets.
 class lmset : public QDialog
 {
     Q_OBJECT
 public:
+    /// The dialog of the running program, whose folder holds "lumora.ini".
     explicit lmset(QWidget* parent = nullptr);
+    /// The dialog as if the program lay in `programFolder`.
+    explicit lmset(QString programFolder, QWidget* parent = nullptr);
+
+    /// The settings file the dialog edits: "lumora.ini" or the full path of an option set.
+    [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
+    /// The picture in the preview, from 1; 0 when the preview is empty after the last removal.
+    [[nodiscard]] int currentImage() const { return m_currentImage; }
+
+    void setOptions(const QString& fname);
+    void showImageList();
+    void showimage(int i);
+
+    void chkAspect_Click();
+    void chkTitle_Click();
+    void chkTile_Click();
+    void txtTitle_Change();
+    void txtInterval_Change();
+    void Command1_Click();
+    void cmdHelp_Click();
+    void cmdExit_Click();
+    void cmdAddImage_Click();
+    void List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void cmdSave_Click();
+    void Text1_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void Form_Load();
+    /// Shows the record in the controls; filling a control counts as an edit of it.
+    void fillControls();
+    /// Where a settings file name points: bare names lie in the program's folder.
+    [[nodiscard]] QString filePath(const QString& fname) const;
+
+    QString m_programFolder;
+    QString m_currentFile;
+    qint16 m_currentImage = 0;
+    /// The interval kept while the box holds text that is not a number.
+    qint32 m_lastValidInterval = 5000;
+
+    QLabel* Label1 = nullptr;
+    TextBox* Text1 = nullptr;
+    QLabel* C = nullptr;
+    TextBox* txtTitle = nullptr;
+    QLabel* Label2 = nullptr;
+    TextBox* txtInterval = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* chkAspect = nullptr;
+    QCheckBox* chkTitle = nullptr;
+    QCheckBox* chkTile = nullptr;
+    ListBox* List1 = nullptr;
+    ImageBox* Image1 = nullptr;
+    QPushButton* cmdAddImage = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    CommonDialog CommonDialog1;
+    CommonDialog CMDimage;
 };
 
 } // namespace lumora

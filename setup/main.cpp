@@ -1,12 +1,21 @@
+#include "errors.h"
 #include "lmset.h"
+#include "msgbox.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Message boxes take their title from this name.
     QApplication::setApplicationName(QStringLiteral("lumorasetup"));
-    lumora::lmset dialog;
-    dialog.show();
-    return QApplication::exec();
+    try {
+        lumora::lmset dialog;
+        dialog.show();
+        return QApplication::exec();
+    } catch (const lumora::Error& e) {
+        // An error nothing took ends the program with its description, as the saver does.
+        lumora::MsgBox(e.description());
+        return 1;
+    }
 }

@@ -1,0 +1,49 @@
+#include "controls.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lumora {
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { }
+
+void ImageBox::setPicture(PictureRef picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    if (!m_picture || m_picture->image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture->image);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::RightButton)
+        QListWidget::mousePressEvent(event);
+    else
+        event->accept();
+    Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The right button removes; no menu of its own.
+    event->accept();
+}
+
+} // namespace lumora

@@ -1,0 +1,905 @@
+#include "commondialog.h"
+#include "controls.h"
+#include "lmset.h"
+#include "module1.h"
+#include "msgbox.h"
+#include "shell.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumora;
+using Module1::Settings;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+template<typename T = QWidget>
+T* control(const lmset& dialog, const char* name)
+{
+    T* w = dialog.findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+/// The colour of the preview's picture, invalid when the preview is empty.
+QColor preview(const lmset& dialog)
+{
+    const PictureRef& p = control<ImageBox>(dialog, "Image1")->picture();
+    return p ? p->image.pixelColor(0, 0) : QColor();
+}
+
+QColor sampleColor(const lmset& dialog)
+{
+    return control<QLabel>(dialog, "Label3")->palette().color(QPalette::WindowText);
+}
+
+QStringList rows(const lmset& dialog)
+{
+    const auto* list = control<QListWidget>(dialog, "List1");
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void pressRow(const lmset& dialog, int row, Qt::MouseButton button)
+{
+    auto* list = control<QListWidget>(dialog, "List1");
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), button, {}, at);
+    QTest::mouseRelease(list->viewport(), button, {}, at);
+}
+
+void typeInto(const lmset& dialog, const char* name, const QString& text)
+{
+    auto* box = control<QLineEdit>(dialog, name);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class tst_dialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_red, m_green, m_blue, m_white;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QString ini() const { return path(QStringLiteral("lumora.ini")); }
+
+    QString picture(const QString& name, Qt::GlobalColor color)
+    {
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(color);
+        const QString file = path(name);
+        if (!image.save(file, "BMP"))
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }
+
+    /// A record with the three pictures red, green, blue, captioned "cap 1" to "cap 3".
+    Settings threePictures() const
+    {
+        Settings s;
+        s.titleText = QStringLiteral("Beach, \"2024\"");
+        s.stretchToFit = 0;
+        s.intervalMs = 7000;
+        s.showCaption = 0;
+        s.tileImages = 1;
+        s.captionColor = 255;
+        s.imageFiles = QStringList {m_red, m_green, m_blue};
+        s.imageCaptions = QStringList {
+            QStringLiteral("cap 1"), QStringLiteral("cap 2"), QStringLiteral("cap 3")};
+        return s;
+    }
+
+    void writeSettings(const QString& file, const Settings& s)
+    {
+        Module1::writeSettingsFile(file, s);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_red = picture(QStringLiteral("red.bmp"), Qt::red);
+        m_green = picture(QStringLiteral("green.bmp"), Qt::green);
+        m_blue = picture(QStringLiteral("blue.bmp"), Qt::blue);
+        m_white = picture(QStringLiteral("white.bmp"), Qt::white);
+        Module1::settings = Settings {};
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("twips");
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
+        const auto row
+            = [](const char* name, QRectF twips, double font, const char* text, const char* tip) {
+                  QTest::newRow(name) << QString::fromLatin1(name) << twips << font
+                                      << QString::fromLatin1(text) << QString::fromLatin1(tip);
+              };
+        row("Label1", {120, 240, 735, 495}, 13.5, "File:", "");
+        row("Text1", {1080, 240, 5655, 420}, 12, "lumora.ini", "Click to edit other settings");
+        row("C", {120, 1080, 975, 255}, 12, "Caption", "");
+        row("txtTitle", {1080, 960, 5655, 420}, 12, "", "");
+        row("List1", {120, 1560, 5175, 1500}, 9.75, "", "Right click to delete an image");
+        row("Image1", {5520, 1560, 2175, 1575}, 8.25, "", "");
+        row("Label3", {5760, 1800, 1095, 375}, 12, "Caption", "");
+        row("Frame1", {2040, 3240, 1935, 1335}, 8.25, "Image Display", "");
+        row("chkAspect", {120, 240, 1695, 375}, 8.25, "Stretch to fit", "");
+        row("chkTitle", {120, 600, 1695, 255}, 8.25, "Show Caption", "");
+        row("chkTile", {120, 960, 1695, 255}, 8.25, "Tile images",
+            "Cycles thru images, showing 4 onscreen");
+        row("cmdAddImage", {120, 3360, 1335, 495}, 8.25, "Add image",
+            "Put another image in the list");
+        row("Label2", {4320, 3360, 975, 375}, 12, "Interval", "");
+        row("txtInterval", {5160, 3360, 975, 375}, 12, "5000", "Display time (1000 to 20000 msec)");
+        row("Command1", {6360, 3360, 1335, 375}, 8.25, "Caption color", "");
+        row("cmdHelp", {120, 4080, 1335, 495}, 8.25, "Help", "");
+        row("cmdSave", {5160, 4200, 1215, 375}, 8.25, "Save", "Save curent settings");
+        row("cmdExit", {6600, 4200, 1095, 375}, 8.25, "Exit", "Leave without saving changes");
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRectF, twips);
+        QFETCH(double, fontSize);
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        const QWidget* w = dialog.findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), Twips::toPixels(twips));
+        QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w->font().pointSizeF(), fontSize);
+        QCOMPARE(w->toolTip(), toolTip);
+        QString shown;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            shown = l->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            shown = b->text();
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            shown = e->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            shown = g->title();
+        QCOMPARE(shown, text);
+    }
+
+    void window()
+    {
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Zorvik Screensaver setup  Version 1.36"));
+        const QSize client(Twips::toPixels(7890), Twips::toPixels(4800));
+        QCOMPARE(dialog.size(), client);
+        QCOMPARE(dialog.minimumSize(), client);
+        QCOMPARE(dialog.maximumSize(), client);
+        // The sample is drawn over the preview, on no background of its own.
+        const auto* sample = control<QLabel>(dialog, "Label3");
+        const auto* image = control<ImageBox>(dialog, "Image1");
+        QVERIFY(!sample->autoFillBackground());
+        QVERIFY(image->geometry().contains(sample->geometry()));
+        const QObjectList& stack = dialog.children();
+        QVERIFY(stack.indexOf(sample) > stack.indexOf(image));
+        QCOMPARE(dialog.childAt(sample->geometry().center()), image);
+
+        const QStringList expected {"cmdExit", "Text1", "cmdAddImage", "cmdSave", "List1",
+            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile"};
+        QCOMPARE(dialog.focusWidget(), control(dialog, "cmdExit"));
+        QStringList order;
+        QWidget* w = control(dialog, "cmdExit");
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && dialog.isAncestorOf(w)
+                && !w->objectName().isEmpty())
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != control(dialog, "cmdExit"));
+        QCOMPARE(order, expected);
+    }
+
+    void opensFileIntoControls()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(dialog.currentFile(), QStringLiteral("lumora.ini"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("lumora.ini"));
+        QCOMPARE(control<QLineEdit>(dialog, "txtTitle")->text(), threePictures().titleText);
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), QStringLiteral("7000"));
+        QVERIFY(!control<QCheckBox>(dialog, "chkAspect")->isChecked());
+        QVERIFY(!control<QCheckBox>(dialog, "chkTitle")->isChecked());
+        QVERIFY(control<QCheckBox>(dialog, "chkTile")->isChecked());
+        QCOMPARE(sampleColor(dialog), QColor(Qt::red));
+        QCOMPARE(rows(dialog), threePictures().imageFiles);
+        QCOMPARE(dialog.currentImage(), 1);
+        QCOMPARE(preview(dialog), QColor(Qt::red));
+        QCOMPARE(Module1::settings, threePictures());
+        QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).canonicalPath());
+    }
+
+    void intervalFromFile_data()
+    {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<int>("held");
+        QTest::newRow("250") << 250 << 1000;
+        QTest::newRow("1000") << 1000 << 1000;
+        QTest::newRow("20000") << 20000 << 20000;
+        QTest::newRow("25000") << 25000 << 20000;
+        QTest::newRow("-5") << -5 << 1000;
+    }
+    void intervalFromFile()
+    {
+        QFETCH(int, inFile);
+        QFETCH(int, held);
+        Settings s;
+        s.intervalMs = inFile;
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), QString::number(inFile));
+        QCOMPARE(Module1::settings.intervalMs, Module1::OptionValue(held));
+    }
+
+    void typedInterval_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("held");
+        QTest::newRow("500") << "500" << 1000;
+        QTest::newRow("1000") << "1000" << 1000;
+        QTest::newRow("12000") << "12000" << 12000;
+        QTest::newRow("20000") << "20000" << 20000;
+        QTest::newRow("25000") << "25000" << 20000;
+        // Not a number: the last good value stays (7000 from the file, 1000 after "12").
+        QTest::newRow("text") << "abc" << 7000;
+        QTest::newRow("empty") << "" << 7000;
+        QTest::newRow("text after digits") << "12x" << 1000;
+    }
+    void typedInterval()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, held);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        typeInto(dialog, "txtInterval", typed);
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), typed);
+        QCOMPARE(Module1::settings.intervalMs, Module1::OptionValue(held));
+    }
+
+    void noSettingsFile()
+    {
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings, Settings {});
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), QStringLiteral("5000"));
+        QVERIFY(control<QCheckBox>(dialog, "chkAspect")->isChecked());
+        QVERIFY(control<QCheckBox>(dialog, "chkTitle")->isChecked());
+        QVERIFY(!control<QCheckBox>(dialog, "chkTile")->isChecked());
+        QCOMPARE(sampleColor(dialog), QColor(Qt::yellow));
+        QVERIFY(!preview(dialog).isValid());
+        QVERIFY(!QFile::exists(ini()));
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+        QCOMPARE(readAll(ini()), Module1::formatSettings(Settings {}));
+    }
+
+    void unreadableSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ends early") << QByteArray("Title\r\n 1  5000  1  4  0 \r\n");
+        QTest::newRow("not a number") << QByteArray("T\r\n 1 5000 1 0 zz\r\n 1 0 0 0 0\r\n");
+        QTest::newRow("a folder") << QByteArray();
+    }
+    void unreadableSettingsFile()
+    {
+        QFETCH(QByteArray, bytes);
+        if (bytes.isEmpty())
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("lumora.ini")));
+        else
+            writeAll(ini(), bytes);
+        Module1::settings = threePictures();
+        ScriptedMsgBox box;
+        {
+            lmset dialog(m_dir->path());
+            QCOMPARE(box.prompts().size(), 1);
+            QVERIFY2(box.prompts().constFirst().contains(ini()), qPrintable(box.prompts()[0]));
+            QCOMPARE(Module1::settings, Settings {});
+            QCOMPARE(rows(dialog), QStringList());
+            dialog.close();
+        }
+        QCOMPARE(readAll(ini()), bytes);
+        QCOMPARE(box.prompts().size(), 1);
+    }
+
+    void checkBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("field"); // 0 stretchToFit, 1 showCaption, 2 tileImages
+        QTest::newRow("chkAspect") << "chkAspect" << 0;
+        QTest::newRow("chkTitle") << "chkTitle" << 1;
+        QTest::newRow("chkTile") << "chkTile" << 2;
+    }
+    void checkBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, field);
+        const auto value = [field] {
+            const Settings& s = Module1::settings;
+            return field == 0 ? s.stretchToFit.toInt(-99)
+                              : (field == 1 ? s.showCaption.toInt(-99) : s.tileImages);
+        };
+        Settings s;
+        s.stretchToFit = 0;
+        s.showCaption = 0;
+        s.tileImages = -1; // any true value shows as ticked and is stored as 1
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* check = dialog.findChild<QCheckBox*>(name);
+        const int before = field == 2 ? 1 : 0;
+        QCOMPARE(value(), before);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(value(), 1 - before);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(value(), before);
+    }
+
+    void captionText()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        typeInto(dialog, "txtTitle", QStringLiteral("Night, sky"));
+        QCOMPARE(Module1::settings.titleText, QStringLiteral("Night, sky"));
+        typeInto(dialog, "txtTitle", QString());
+        QCOMPARE(Module1::settings.titleText, QString());
+    }
+
+    void colourChooser()
+    {
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        auto* button = control<QPushButton>(dialog, "Command1");
+        chooser.queueColor(0x0000ff); // red
+        button->click();
+        QCOMPARE(Module1::settings.captionColor, 255);
+        QCOMPARE(sampleColor(dialog), QColor(Qt::red));
+        chooser.queueColor(0xff0000); // blue
+        button->click();
+        QCOMPARE(Module1::settings.captionColor, 16711680);
+        QCOMPARE(sampleColor(dialog), QColor(Qt::blue));
+        chooser.queueCancel();
+        button->click();
+        QCOMPARE(Module1::settings.captionColor, 16711680);
+        QCOMPARE(sampleColor(dialog), QColor(Qt::blue));
+
+        // Preset: black at first although the caption is yellow, then the colour returned last.
+        QCOMPARE(chooser.calls().size(), 3);
+        const QList<qint32> presets {0, 255, 16711680};
+        for (int i = 0; i < 3; ++i) {
+            const ChooserProperties& p = chooser.calls()[i].properties;
+            QCOMPARE(chooser.calls()[i].kind, ScriptedCommonDialog::Kind::Color);
+            QCOMPARE(p.Color, presets[i]);
+            QVERIFY(p.CancelError);
+            QCOMPARE(p.Flags, ChooserFlags::RgbInit);
+        }
+        QVERIFY(box.prompts().isEmpty());
+    }
+
+    void addToListOfThree()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        chooser.queueFile(m_white);
+        control<QPushButton>(dialog, "cmdAddImage")->click();
+
+        const QStringList files {m_red, m_green, m_blue, m_white};
+        QCOMPARE(rows(dialog), files);
+        QCOMPARE(Module1::settings.imageFiles, files);
+        QCOMPARE(Module1::settings.imageCaptions.size(), 4);
+        QCOMPARE(Module1::settings.imageCaptions[3], QStringLiteral(" "));
+        QCOMPARE(Module1::settings.imageCount(), 4);
+        QCOMPARE(dialog.currentImage(), 4);
+        QCOMPARE(preview(dialog), QColor(Qt::white));
+        QVERIFY(box.prompts().isEmpty());
+
+        QCOMPARE(chooser.calls().size(), 1);
+        QCOMPARE(chooser.calls()[0].kind, ScriptedCommonDialog::Kind::Open);
+        ChooserProperties expected;
+        expected.MaxFileSize = 13000;
+        expected.CancelError = false;
+        expected.DefaultExt = QStringLiteral("bmp");
+        expected.DialogTitle = QStringLiteral("Add images to screensaver list");
+        expected.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
+        expected.Flags = ChooserFlags::FileMustExist;
+        expected.InitDir = QStringLiteral("/zorvik/images");
+        QCOMPARE(chooser.calls()[0].properties, expected);
+    }
+
+    void addTwiceAndCancel()
+    {
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        auto* add = control<QPushButton>(dialog, "cmdAddImage");
+        chooser.queueFile(m_green);
+        chooser.queueFile(m_green);
+        chooser.queueCancel();
+        add->click();
+        QCOMPARE(dialog.currentImage(), 1);
+        add->click();
+        add->click();
+        QCOMPARE(rows(dialog), QStringList({m_green, m_green}));
+        QCOMPARE(Module1::settings.imageFiles, QStringList({m_green, m_green}));
+        QCOMPARE(Module1::settings.imageCaptions, QStringList({" ", " "}));
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(chooser.calls().size(), 3);
+    }
+
+    void addRefusesNameTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("comma") << "a,b.bmp" << true;
+        QTest::newRow("quote") << "a\"b.bmp" << true;
+        QTest::newRow("quote and comma") << "a\",b.bmp" << false;
+        QTest::newRow("line feed") << "a\nb.bmp" << false;
+        QTest::newRow("carriage return") << "a\rb.bmp" << false;
+    }
+    void addRefusesNameTheFileCannotKeep()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        const QString file = path(name);
+        QVERIFY(QFile::copy(m_red, file));
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        chooser.queueFile(file);
+        control<QPushButton>(dialog, "cmdAddImage")->click();
+        if (!kept) {
+            QCOMPARE(box.prompts().size(), 1);
+            QVERIFY2(box.prompts()[0].contains(file), qPrintable(box.prompts()[0]));
+            QCOMPARE(Module1::settings, threePictures());
+            QCOMPARE(rows(dialog), threePictures().imageFiles);
+            return;
+        }
+        QVERIFY(box.prompts().isEmpty());
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+        QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), file);
+    }
+
+    void addToFullList()
+    {
+        Settings s;
+        for (int i = 0; i < Module1::maxImageCount; ++i) {
+            s.imageFiles << m_red;
+            s.imageCaptions << QStringLiteral(" ");
+        }
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        chooser.queueFile(m_green);
+        control<QPushButton>(dialog, "cmdAddImage")->click();
+        QCOMPARE(box.prompts().size(), 1);
+        QCOMPARE(Module1::settings.imageCount(), Module1::maxImageCount);
+        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+    }
+
+    void remove_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("left"); // pictures left, by their number before
+        QTest::addColumn<int>("current");
+        QTest::newRow("middle") << 3 << 1 << QList<int> {1, 3} << 2;
+        QTest::newRow("last") << 3 << 2 << QList<int> {1, 2} << 2;
+        QTest::newRow("first") << 3 << 0 << QList<int> {2, 3} << 1;
+        QTest::newRow("only") << 1 << 0 << QList<int> {} << 0;
+    }
+    void remove()
+    {
+        QFETCH(int, count);
+        QFETCH(int, row);
+        QFETCH(QList<int>, left);
+        QFETCH(int, current);
+        Settings s = threePictures();
+        s.imageFiles = s.imageFiles.mid(0, count);
+        s.imageCaptions = s.imageCaptions.mid(0, count);
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pressRow(dialog, row, Qt::LeftButton);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(dialog.currentImage(), row + 1);
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, row, Qt::RightButton);
+        QCOMPARE(box.prompts(), QStringList {"Remove this image from screensaver"});
+        QCOMPARE(box.styles(), QList<MsgBoxStyle> {MsgBoxStyle::YesNo});
+
+        QStringList files, captions;
+        for (int n : left) {
+            files << s.imageFiles[n - 1];
+            captions << s.imageCaptions[n - 1];
+        }
+        QCOMPARE(Module1::settings.imageFiles, files);
+        QCOMPARE(Module1::settings.imageCaptions, captions);
+        QCOMPARE(rows(dialog), files);
+        QCOMPARE(dialog.currentImage(), current);
+        const QList<QColor> colours {Qt::red, Qt::green, Qt::blue};
+        QCOMPARE(preview(dialog), current ? colours[left[current - 1] - 1] : QColor());
+
+        if (files.isEmpty()) {
+            // The emptied list takes a new first picture.
+            ScriptedCommonDialog chooser;
+            chooser.queueFile(m_white);
+            control<QPushButton>(dialog, "cmdAddImage")->click();
+            QCOMPARE(dialog.currentImage(), 1);
+            QCOMPARE(preview(dialog), QColor(Qt::white));
+        }
+    }
+
+    void removeAnsweredNo()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pressRow(dialog, 1, Qt::LeftButton);
+        box.queue(MsgBoxResult::No);
+        // The right press concerns the selected row, wherever the pointer is.
+        pressRow(dialog, 2, Qt::RightButton);
+        QCOMPARE(box.prompts().size(), 1);
+        QCOMPARE(Module1::settings, threePictures());
+        QCOMPARE(rows(dialog), threePictures().imageFiles);
+        QCOMPARE(control<QListWidget>(dialog, "List1")->currentRow(), 1);
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(preview(dialog), QColor(Qt::green));
+    }
+
+    void pressWithoutSelection()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pressRow(dialog, 2, Qt::RightButton);
+        dialog.List1_MouseDown(Qt::LeftButton, {}, 0, 0);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(dialog.currentImage(), 1);
+        QCOMPARE(preview(dialog), QColor(Qt::red));
+        QCOMPARE(Module1::settings, threePictures());
+    }
+
+    void previewOfMissingOrBrokenPicture()
+    {
+        Settings s = threePictures();
+        const QString broken = path(QStringLiteral("broken.bmp"));
+        writeAll(broken, "BM not really a bitmap");
+        s.imageFiles = QStringList {path(QStringLiteral("gone.bmp")), broken, m_blue};
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!preview(dialog).isValid());
+        pressRow(dialog, 2, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::blue));
+        pressRow(dialog, 1, Qt::LeftButton);
+        QVERIFY(!preview(dialog).isValid());
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(rows(dialog), s.imageFiles);
+        QVERIFY(box.prompts().isEmpty());
+    }
+
+    void saveOnSettingsFile()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        typeInto(dialog, "txtTitle", QStringLiteral("Edited"));
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+        QCOMPARE(box.styles(), QList<MsgBoxStyle> {MsgBoxStyle::OKOnly});
+        Settings expected = threePictures();
+        expected.titleText = QStringLiteral("Edited");
+        QCOMPARE(readAll(ini()), Module1::formatSettings(expected));
+    }
+
+    void saveOnSet_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void saveOnSet()
+    {
+        QFETCH(bool, yes);
+        writeSettings(ini(), threePictures());
+        const QByteArray iniBefore = readAll(ini());
+        const QString set = path(QStringLiteral("beach.csv"));
+        Settings other;
+        other.titleText = QStringLiteral("Other");
+        other.imageFiles = QStringList {m_green};
+        other.imageCaptions = QStringList {QStringLiteral("g")};
+        writeSettings(set, other);
+
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooser.queueFile(set);
+        QTest::mouseClick(control(dialog, "Text1"), Qt::LeftButton);
+        QCOMPARE(dialog.currentFile(), set);
+        typeInto(dialog, "txtTitle", QStringLiteral("Other, edited"));
+        other.titleText = QStringLiteral("Other, edited");
+        const QByteArray expected = Module1::formatSettings(other);
+
+        const QString question = set + " saved.  Also make this the current screen saver?";
+        box.queue(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(set), expected);
+        if (yes) {
+            QCOMPARE(box.prompts(), QStringList {question});
+            QCOMPARE(readAll(ini()), expected);
+        } else {
+            QCOMPARE(box.prompts(),
+                QStringList({question, set + " stored, but screen saver unchanged"}));
+            QCOMPARE(readAll(ini()), iniBefore);
+        }
+        QCOMPARE(box.styles()[0], MsgBoxStyle::YesNo);
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), set);
+
+        // The set is still the file being edited: a second Save asks again.
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts().last(), set + " stored, but screen saver unchanged");
+        QCOMPARE(box.prompts()[yes ? 1 : 2], question);
+    }
+
+    void failedSave()
+    {
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("lumora.ini")));
+        lmset dialog(m_dir->path());
+        QCOMPARE(box.prompts().size(), 1);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts().size(), 2);
+        QVERIFY2(box.prompts()[1].contains(ini()), qPrintable(box.prompts()[1]));
+        QVERIFY(!box.prompts()[1].contains(QStringLiteral("saved")));
+
+        // A set in a folder that does not exist: named, so the save fails and is not confirmed.
+        const QString set = path(QStringLiteral("gone/night.csv"));
+        chooser.queueFile(set);
+        dialog.Text1_Click();
+        QCOMPARE(box.prompts().size(), 2);
+        QCOMPARE(dialog.currentFile(), set);
+        box.queue(MsgBoxResult::Yes);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts().size(), 3);
+        QVERIFY2(box.prompts()[2].contains(set), qPrintable(box.prompts()[2]));
+        QCOMPARE(box.styles()[2], MsgBoxStyle::OKOnly);
+        QVERIFY(!QFile::exists(set));
+    }
+
+    void openSet()
+    {
+        writeSettings(ini(), threePictures());
+        const QString set = path(QStringLiteral("night.csv"));
+        Settings other;
+        other.titleText = QStringLiteral("Night");
+        other.intervalMs = 30000;
+        other.captionColor = 16711680;
+        other.stretchToFit = 1;
+        other.imageFiles = QStringList {m_white, m_green};
+        other.imageCaptions = QStringList {QStringLiteral("w"), QStringLiteral("g")};
+        writeSettings(set, other);
+
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pressRow(dialog, 2, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::blue));
+        QDir::setCurrent(QDir::tempPath());
+        chooser.queueFile(set);
+        QTest::mouseClick(control(dialog, "Text1"), Qt::LeftButton);
+
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(dialog.currentFile(), set);
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), set);
+        QCOMPARE(control<QLineEdit>(dialog, "txtTitle")->text(), QStringLiteral("Night"));
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), QStringLiteral("30000"));
+        QVERIFY(control<QCheckBox>(dialog, "chkAspect")->isChecked());
+        QVERIFY(!control<QCheckBox>(dialog, "chkTile")->isChecked());
+        QCOMPARE(sampleColor(dialog), QColor(Qt::blue));
+        QCOMPARE(rows(dialog), other.imageFiles);
+        other.intervalMs = 20000;
+        QCOMPARE(Module1::settings, other);
+        // The preview stays on the picture shown before.
+        QCOMPARE(dialog.currentImage(), 3);
+        QCOMPARE(preview(dialog), QColor(Qt::blue));
+        QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).canonicalPath());
+
+        ChooserProperties expected; // nothing set by Add image yet
+        expected.CancelError = true;
+        expected.DefaultExt = QStringLiteral("csv");
+        expected.DialogTitle = QStringLiteral("Open Screensaver Options");
+        expected.Filter = QStringLiteral(" Screensaver Option Files (*.csv)|*.csv");
+        QCOMPARE(chooser.calls().size(), 1);
+        QCOMPARE(chooser.calls()[0].properties, expected);
+    }
+
+    void openMissingSet()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        const QString set = path(QStringLiteral("new.csv"));
+        chooser.queueFile(set);
+        dialog.Text1_Click();
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(dialog.currentFile(), set);
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("lumora.ini"));
+        QCOMPARE(Module1::settings, threePictures());
+        QCOMPARE(rows(dialog), threePictures().imageFiles);
+
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(),
+            QStringList({set + " saved.  Also make this the current screen saver?",
+                set + " stored, but screen saver unchanged"}));
+        QCOMPARE(readAll(set), Module1::formatSettings(threePictures()));
+    }
+
+    void openBrokenSet()
+    {
+        writeSettings(ini(), threePictures());
+        const QString set = path(QStringLiteral("broken.csv"));
+        writeAll(set, "Title only\r\n");
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        chooser.queueFile(set);
+        dialog.Text1_Click();
+        QCOMPARE(box.prompts().size(), 1);
+        QVERIFY2(box.prompts()[0].contains(set), qPrintable(box.prompts()[0]));
+        QCOMPARE(dialog.currentFile(), set);
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("lumora.ini"));
+        QCOMPARE(control<QLineEdit>(dialog, "txtTitle")->text(), threePictures().titleText);
+        QCOMPARE(Module1::settings, threePictures());
+        QCOMPARE(rows(dialog), threePictures().imageFiles);
+    }
+
+    void cancelOpenSet()
+    {
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        chooser.queueCancel();
+        dialog.Text1_Click();
+        QCOMPARE(chooser.calls().size(), 1);
+        QCOMPARE(dialog.currentFile(), QStringLiteral("lumora.ini"));
+        QCOMPARE(Module1::settings, threePictures());
+        QVERIFY(box.prompts().isEmpty());
+    }
+
+    void choosersShareSettings()
+    {
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        chooser.queueCancel();
+        dialog.cmdAddImage_Click();
+        chooser.queueCancel();
+        dialog.Text1_Click();
+        chooser.queueCancel();
+        dialog.cmdAddImage_Click();
+        QCOMPARE(chooser.calls().size(), 3);
+
+        // The option-set chooser keeps the folder, must-exist rule and longest name that Add
+        // image set, and sets its own title, filter, extension and Cancel report.
+        const ChooserProperties& set = chooser.calls()[1].properties;
+        QCOMPARE(set.InitDir, QStringLiteral("/zorvik/images"));
+        QCOMPARE(set.Flags, ChooserFlags::FileMustExist);
+        QCOMPARE(set.MaxFileSize, 13000);
+        QVERIFY(set.CancelError);
+        QCOMPARE(set.DefaultExt, QStringLiteral("csv"));
+        QCOMPARE(set.DialogTitle, QStringLiteral("Open Screensaver Options"));
+        QCOMPARE(set.FileName, QString());
+        QCOMPARE(chooser.calls()[2].properties, chooser.calls()[0].properties);
+    }
+
+    void help()
+    {
+        ScriptedMsgBox box;
+        Shell::ScriptedShell shell;
+        lmset dialog(m_dir->path());
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        shell.setResult(false);
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        QCOMPARE(shell.opened(), QStringList(2, QStringLiteral("/zorvik/images/lumorahlp.TXT")));
+        QVERIFY(box.prompts().isEmpty());
+    }
+
+    void exitSavesNothing_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void exitSavesNothing()
+    {
+        QFETCH(bool, closeBox);
+        writeSettings(ini(), threePictures());
+        const QByteArray before = readAll(ini());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        typeInto(dialog, "txtTitle", QStringLiteral("Lost"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        if (closeBox)
+            QVERIFY(dialog.close());
+        else
+            QTest::mouseClick(control(dialog, "cmdExit"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(readAll(ini()), before);
+        QVERIFY(box.prompts().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_dialog)
+#include "tst_dialog.moc"
