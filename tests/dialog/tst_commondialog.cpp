@@ -1,0 +1,172 @@
+#include "commondialog.h"
+#include "errors.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace lumora;
+
+namespace {
+
+/// Runs `act` on the modal chooser as soon as it is up.
+template<typename Dialog>
+void whenShown(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, qApp, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        }
+        qFatal("no chooser is shown");
+    });
+}
+
+int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_commondialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nameFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("pictures") << " Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg"
+                                  << QStringList {
+                                         " Image Files (bmp, jpg or gif) (*.bmp *.gif *.jpg)"};
+        QTest::newRow("sets") << " Screensaver Option Files (*.csv)|*.csv"
+                              << QStringList {" Screensaver Option Files (*.csv) (*.csv)"};
+        QTest::newRow("two") << "Text|*.txt|All|*.*" << QStringList {"Text (*.txt)", "All (*.*)"};
+        QTest::newRow("none") << "" << QStringList();
+    }
+    void nameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        QCOMPARE(nameFiltersFor(filter), expected);
+    }
+
+    void fileDialogSettings_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("must exist") << ChooserFlags::FileMustExist << true;
+        QTest::newRow("any name") << 0 << true;
+        QTest::newRow("missing folder") << ChooserFlags::FileMustExist << false;
+    }
+    void fileDialogSettings()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, folderExists);
+        QTemporaryDir dir;
+        ChooserProperties p;
+        p.DialogTitle = QStringLiteral("Add images to screensaver list");
+        p.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
+        p.DefaultExt = QStringLiteral("bmp");
+        p.Flags = flags;
+        p.InitDir = folderExists ? dir.path() : dir.filePath(QStringLiteral("nowhere"));
+        QFileDialog d;
+        configureFileDialog(d, p);
+        QCOMPARE(d.windowTitle(), p.DialogTitle);
+        QCOMPARE(d.acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(d.fileMode(), flags ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // Qt's chooser shows each filter simplified, so the description's leading space goes.
+        QCOMPARE(d.nameFilters(),
+            QStringList {QStringLiteral("Image Files (bmp, jpg or gif) (*.bmp *.gif *.jpg)")});
+        QCOMPARE(d.defaultSuffix(), QStringLiteral("bmp"));
+        QCOMPARE(QDir(d.directory()).canonicalPath(),
+            folderExists ? QDir(dir.path()).canonicalPath() : QDir::current().canonicalPath());
+    }
+
+    void openAcceptAndCancel()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a.bmp"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        CommonDialog chooser;
+        chooser.InitDir = dir.path();
+        chooser.Flags = ChooserFlags::FileMustExist;
+        whenShown<QFileDialog>([file](QFileDialog& d) {
+            d.selectFile(file);
+            static_cast<QDialog&>(d).accept(); // QFileDialog's own accept checks the name
+        });
+        chooser.ShowOpen();
+        QCOMPARE(chooser.FileName, file);
+
+        // Cancel leaves the name alone, and raises 32755 only when asked to.
+        whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+        QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), 0);
+        QCOMPARE(chooser.FileName, file);
+        chooser.CancelError = true;
+        whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+        QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), ErrorNumber::Cancelled);
+    }
+
+    void colourPresetAndResult()
+    {
+        CommonDialog chooser;
+        chooser.Color = 255;
+        QColor shown;
+        // Without the preset flag the chooser opens on black.
+        whenShown<QColorDialog>([&shown](QColorDialog& d) {
+            shown = d.currentColor();
+            d.setCurrentColor(QColor(0, 0, 255));
+            d.accept();
+        });
+        chooser.ShowColor();
+        QCOMPARE(shown, QColor(Qt::black));
+        QCOMPARE(chooser.Color, 16711680);
+
+        chooser.Flags = ChooserFlags::RgbInit;
+        chooser.CancelError = true;
+        whenShown<QColorDialog>([&shown](QColorDialog& d) {
+            shown = d.currentColor();
+            d.reject();
+        });
+        QCOMPARE(errorOf([&] { chooser.ShowColor(); }), ErrorNumber::Cancelled);
+        QCOMPARE(shown, QColor(Qt::blue));
+        QCOMPARE(chooser.Color, 16711680);
+    }
+
+    void colourValues_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("red") << 255 << QColor(255, 0, 0);
+        QTest::newRow("blue") << 16711680 << QColor(0, 0, 255);
+        QTest::newRow("yellow") << 65535 << QColor(255, 255, 0);
+        QTest::newRow("mixed") << 0x00336699 << QColor(0x99, 0x66, 0x33);
+    }
+    void colourValues()
+    {
+        QFETCH(qint32, value);
+        QFETCH(QColor, color);
+        QCOMPARE(colorFromValue(value), color);
+        QCOMPARE(valueFromColor(color), value);
+    }
+};
+
+QTEST_MAIN(tst_commondialog)
+#include "tst_commondialog.moc"
