@@ -1,0 +1,129 @@
+// Builds a settings record from arbitrary bytes, as the dialog could leave it, and saves it: the
+// file must read back to the same record, or the writer refuses with error 5 (a text that the
+// file cannot carry). This reaches the writer's quoting with values no file would give.
+
+#include "errors.h"
+#include "module1.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+using lumora::Error;
+namespace Module1 = lumora::Module1;
+
+[[noreturn]] void fail(const char* what, const QByteArray& detail = {})
+{
+    std::fprintf(stderr, "fuzz_settings_writer: %s\n%s\n", what, detail.constData());
+    std::abort();
+}
+
+QString text(FuzzedDataProvider& in)
+{
+    return QString::fromStdString(in.ConsumeRandomLengthString(200));
+}
+
+Module1::OptionValue option(FuzzedDataProvider& in)
+{
+    if (in.ConsumeBool())
+        return Module1::OptionValue(in.ConsumeIntegral<qint32>());
+    return Module1::OptionValue::fromText(text(in));
+}
+
+/// A text that any line of the file can hold: no line break, quote or NUL, and not huge.
+bool plain(const QString& s)
+{
+    return s.size() < 1000 && !s.contains(u'\r') && !s.contains(u'\n') && !s.contains(u'"')
+        && !s.contains(QChar(0));
+}
+
+bool plain(const Module1::OptionValue& v)
+{
+    return v.isNumber() || plain(v.fileForm());
+}
+
+bool plain(const Module1::Settings& r)
+{
+    if (!plain(r.titleText) || !plain(r.stretchToFit) || !plain(r.intervalMs)
+        || !plain(r.showCaption))
+        return false;
+    for (const QStringList* list : {&r.imageFiles, &r.imageCaptions})
+        for (const QString& s : *list)
+            if (!plain(s))
+                return false;
+    return true;
+}
+
+QByteArray describe(const Module1::Settings& s)
+{
+    QByteArray out = "title=[" + s.titleText.toUtf8().toPercentEncoding(" ") + "] options=["
+        + s.stretchToFit.fileForm().toUtf8().toPercentEncoding(" ") + "|"
+        + s.intervalMs.fileForm().toUtf8().toPercentEncoding(" ") + "|"
+        + s.showCaption.fileForm().toUtf8().toPercentEncoding(" ") + "] reserved="
+        + QByteArray::number(s.reservedValue) + " color=" + QByteArray::number(s.captionColor)
+        + " tile=" + QByteArray::number(s.tileImages) + "\n";
+    for (qsizetype i = 0; i < s.imageFiles.size(); ++i)
+        out += "  [" + s.imageFiles[i].toUtf8().toPercentEncoding(" ") + "] ["
+            + s.imageCaptions.value(i).toUtf8().toPercentEncoding(" ") + "]\n";
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    Module1::Settings record;
+    record.titleText = text(in);
+    record.stretchToFit = option(in);
+    record.intervalMs = option(in);
+    record.showCaption = option(in);
+    record.reservedValue = in.ConsumeIntegral<qint16>();
+    record.captionColor = in.ConsumeIntegral<qint32>();
+    record.tileImages = in.ConsumeIntegral<qint16>();
+    const int count = in.ConsumeIntegralInRange(0, 40);
+    for (int i = 0; i < count; ++i) {
+        record.imageFiles.append(text(in));
+        record.imageCaptions.append(text(in));
+    }
+
+    try {
+        QByteArray written;
+        try {
+            written = Module1::formatSettings(record);
+        } catch (const Error& e) {
+            if (e.number() != lumora::ErrorNumber::InvalidCall)
+                fail("the writer raised an error other than 5", e.description().toUtf8());
+            if (plain(record))
+                fail("the writer refused a record of plain texts",
+                    e.description().toUtf8() + "\n" + describe(record));
+            return 0;
+        }
+        Module1::Settings back;
+        try {
+            back = Module1::parseSettings(written, QStringLiteral("fuzz.ini"));
+        } catch (const Error& e) {
+            fail("what the writer wrote does not read back",
+                e.description().toUtf8() + "\n" + describe(record) + "written:\n"
+                    + written.toPercentEncoding(" "));
+        }
+        // Loading turns a colour below 1 into yellow; everything else comes back as it was.
+        Module1::Settings expected = record;
+        if (expected.captionColor < 1)
+            expected.captionColor = 65535;
+        if (!(back == expected))
+            fail("what the writer wrote reads back as another record",
+                "saved:\n" + describe(expected) + "read back:\n" + describe(back) + "written:\n"
+                    + written.toPercentEncoding(" "));
+    } catch (const std::exception& e) {
+        fail("an exception that is not a numbered error", e.what());
+    } catch (...) {
+        fail("an exception of unknown type");
+    }
+    return 0;
+}
