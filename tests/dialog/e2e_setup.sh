@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# lumorasetup on a real X server with real input: a copy of the program in a folder of its own
+# with a "lumora.ini", its window caption, and a real click on Save that writes the file and
+# shows the confirmation in a box titled with the program's name.
+#   e2e_setup.sh PATH/TO/lumorasetup
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A free display: the server picks the number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.2
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+mkdir "$work/app"
+cp "$program" "$work/app/lumorasetup"
+# Commas between the values and an interval below the least: Save writes the file's own form,
+# with the interval held at 1000.
+printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
+printf 'E2E heading\r\n 1  1000  0  0  0 \r\n 255  1  0  0  0 \r\n' >"$work/expected.ini"
+
+(cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
+app_pid=$!
+
+caption="Zorvik Screensaver setup  Version 1.36"
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorvik Screensaver setup' | head -n1) \
+  || fail "no dialog window: $(cat "$work/app.log")"
+name=$(xdotool getwindowname "$wid")
+[[ $name == "$caption" ]] || fail "caption is '$name'"
+cmp -s "$work/app/lumora.ini" "$work/expected.ini" && fail "the file was rewritten on opening"
+
+# The Save button's centre, from its place in twips and the window's width in pixels.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+x=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (5160 + 1215 / 2) * w / 7890 }')
+y=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (4200 + 375 / 2) * w / 7890 }')
+xdotool mousemove --window "$wid" "$x" "$y" click 1
+
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^lumorasetup$' | head -n1) \
+  || fail "no message box after Save"
+cmp "$work/app/lumora.ini" "$work/expected.ini" || fail "lumora.ini not written as expected"
+
+# Close the message, then leave with Exit: the program ends by itself.
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^lumorasetup$' >/dev/null || break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^lumorasetup$' >/dev/null && fail "message box did not close"
+x=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (6600 + 1095 / 2) * w / 7890 }')
+xdotool mousemove --window "$wid" "$x" "$y" click 1
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$app_pid" 2>/dev/null && fail "lumorasetup did not end on Exit"
+wait "$app_pid" || fail "lumorasetup ended with status $?"
+app_pid=
+echo "PASS: caption, Save through a real click, message box titled lumorasetup, Exit"
