@@ -82,6 +82,8 @@ Form1::Form1(Startup startup)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The window's button-face background would make the text take the button-text colour.
+    Label1->setForegroundRole(QPalette::WindowText);
     Label1->resize(px(layout::labelDesignWidth), px(layout::labelDesignHeight));
     QPalette captionPalette = Label1->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::red);

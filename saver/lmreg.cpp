@@ -4,6 +4,7 @@
 #include "hyperlnk.h"
 #include "twips.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -53,12 +54,17 @@ lmreg::lmreg(QWidget* parent)
     Label1->setPalette(magenta);
     Label1->setAutoFillBackground(true);
     placeTwips(Label1, 360, 360, 5055, 615);
+    // Fonts that stand in for the design's are often wider: shrink the title until it fits.
+    QFont title = Label1->font();
+    while (title.pointSizeF() > 8
+        && QFontMetricsF(title).horizontalAdvance(Label1->text()) > Label1->width()) {
+        title.setPointSizeF(title.pointSizeF() - 0.5);
+    }
+    Label1->setFont(title);
 
     Label3 = new QLabel(
-        QStringLiteral("Thank you for choosing Zorvik Screensaver. On our web site you "
-                       "find more screen savers, picture packs ready to show, and "
-                       "the page to register your copy. Click a button below to "
-                       "visit them."),
+        QStringLiteral("More screen savers, picture packs and the registration of your "
+                       "copy await you on our web site: click below."),
         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -67,7 +73,7 @@ lmreg::lmreg(QWidget* parent)
     text.setColor(QPalette::WindowText, text.color(QPalette::ButtonText));
     Label3->setPalette(text);
     Label3->setAutoFillBackground(true);
-    placeTwips(Label3, 720, 1200, 4095, 615 * 2 + 150);
+    placeTwips(Label3, 720, 1200, 4095, 615);
 
     const auto button = [this](const char* name, const QString& caption, const QString& tip) {
         auto* b = new QPushButton(caption, this);
