@@ -1,43 +1,320 @@
 #include "picture.h"
 
 #include "errors.h"
+#include "jpeg_decode.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lumora {
 
-PictureRef LoadPicture(const QString& path, QSize bound)
-{
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        const bool folderMissing = !info.absoluteDir().exists();
-        throw Error::forFile(folderMissing ? ErrorNumber::PathNotFound : ErrorNumber::FileNotFound,
-                             path);
-    }
-    if (!info.isFile())
-        throw Error::forFile(ErrorNumber::InvalidPicture, path);
+namespace {
 
-    if (bound.isEmpty()) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        bound = screen ? screen->geometry().size() : QSize(1920, 1080);
+constexpr qint64 MiB = 1024 * 1024;
+/// No picture is decoded into more than this, however plausible the file: beyond it a
+/// screen saver would put the whole machine at risk for one slide.
+constexpr qint64 hardLimit = 1024 * MiB;
+/// JPEG files larger than this are not read into memory at once.
+constexpr qint64 jpegReadLimit = 512 * MiB;
+
+[[noreturn]] void raise(int number, const QString& path)
+{
+    throw Error::forFile(number, path);
+}
+
+/// Error 53 when only the file is missing, 76 when its folder is missing too.
+[[noreturn]] void raiseMissing(const QString& path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    raise(folder.isDir() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound, path);
+}
+
+/// Opens a regular file for reading. A FIFO, a device or a folder is refused as not a picture
+/// without ever blocking: Qt's own open would wait for a writer on a FIFO for ever.
+std::unique_ptr<QFile> openRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        raise(ErrorNumber::FileNotFound, path);
+    auto file = std::make_unique<QFile>();
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+            raiseMissing(path);
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            raise(ErrorNumber::PathNotFound, path);
+        case EACCES:
+        case EPERM:
+            raise(ErrorNumber::PermissionDenied, path);
+        case EISDIR:
+            raise(ErrorNumber::InvalidPicture, path);
+        default:
+            raise(ErrorNumber::PathFileAccessError, path);
+        }
     }
-    QImageReader reader(path);
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        raise(ErrorNumber::InvalidPicture, path);
+    }
+    // The descriptor stays the one that was checked: the path may change under us.
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        raise(ErrorNumber::PathFileAccessError, path);
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        raiseMissing(path);
+    if (!info.isFile())
+        raise(ErrorNumber::InvalidPicture, path);
+    file->setFileName(path);
+    if (!file->open(QIODevice::ReadOnly))
+        raise(ErrorNumber::PermissionDenied, path);
+#endif
+    return file;
+}
+
+quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | quint8(data[at + i]);
+    return value;
+}
+
+/// The size a picture of `size` needs to cover `bound`, keeping its proportions, never larger
+/// than the picture itself.
+QSize coverSize(QSize size, QSize bound)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return size;
+    const double factor = std::min(1.0,
+        std::max(double(bound.width()) / size.width(), double(bound.height()) / size.height()));
+    return QSize(std::clamp(int(std::ceil(size.width() * factor)), 1, size.width()),
+        std::clamp(int(std::ceil(size.height() * factor)), 1, size.height()));
+}
+
+/// What any file may make the decoder spend without its size vouching for its header: twice
+/// a picture of the bound, and never less than small pictures need.
+qint64 unprovenBudget(QSize bound)
+{
+    return std::max<qint64>(16 * MiB, 2 * qint64(bound.width()) * bound.height() * 4);
+}
+
+/// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
+    {
+        const qint64 needed = bytes / MiB + 2;
+        if (m_previous > 0 && needed > m_previous)
+            QImageReader::setAllocationLimit(int(std::min<qint64>(needed, hardLimit / MiB)));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int m_previous;
+};
+
+/// Reduces a picture decoded larger than it will ever be shown, so that only about one
+/// screen-sized picture stays in memory. `slack` is how much larger it may stay.
+QImage shrinkToCover(QImage image, QSize bound, double slack)
+{
+    const QSize cover = coverSize(image.size(), bound);
+    if (image.width() > cover.width() * slack && image.height() > cover.height() * slack)
+        image = image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+/// The formats the raster painter draws fastest; an indexed or unpremultiplied picture would
+/// be converted again at every paint.
+QImage forDrawing(QImage image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_Grayscale8:
+        return image;
+    default:
+        image.convertTo(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return image;
+    }
+}
+
+PictureRef makePicture(QImage image, QSize naturalSize)
+{
+    auto picture = std::make_shared<Picture>();
+    picture->image = forDrawing(std::move(image));
+    picture->naturalSize = naturalSize;
+    return picture;
+}
+
+/// BMP and GIF through Qt's readers, which decode at full size: the header's claimed size is
+/// trusted beyond the unproven budget only when `plausible` says the file is large enough.
+PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool plausible,
+    QSize bound, const QString& path)
+{
+    if (natural.width() <= 0 || natural.height() <= 0)
+        raise(ErrorNumber::InvalidPicture, path);
+    const qint64 cost = qint64(natural.width()) * natural.height() * 4;
+    if (cost > hardLimit || (cost > unprovenBudget(bound) && !plausible))
+        raise(ErrorNumber::InvalidPicture, path);
+    QImage image;
+    {
+        const AllocationLimit limit(cost);
+        QImageReader reader(&device, format);
+        reader.setAutoTransform(false);
+        image = reader.read(); // the first frame only
+    }
+    if (image.isNull())
+        raise(ErrorNumber::InvalidPicture, path);
+    return makePicture(shrinkToCover(std::move(image), bound, 1.25), natural);
+}
+
+PictureRef loadBmp(QFile& file, QSize bound, const QString& path)
+{
+    const QByteArray head = file.peek(54);
+    if (head.size() < 26)
+        raise(ErrorNumber::InvalidPicture, path);
+    const quint32 infoSize = littleEndian(head, 14, 4);
+    qint64 width = 0, height = 0, bitCount = 0, compression = 0;
+    if (infoSize == 12) {
+        width = littleEndian(head, 18, 2);
+        height = littleEndian(head, 20, 2);
+        bitCount = littleEndian(head, 24, 2);
+    } else if (infoSize >= 40 && head.size() >= 34) {
+        width = qint32(littleEndian(head, 18, 4));
+        height = qint32(littleEndian(head, 22, 4));
+        bitCount = littleEndian(head, 28, 2);
+        compression = littleEndian(head, 30, 4);
+    } else {
+        raise(ErrorNumber::InvalidPicture, path);
+    }
+    height = std::abs(height); // a negative height is a picture stored top row first
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max()
+        || height > std::numeric_limits<int>::max())
+        raise(ErrorNumber::InvalidPicture, path);
+    // Run-length coding packs at most 255 pixels into two bytes; other codings store every row.
+    const bool runLength = compression == 1 || compression == 2;
+    const qint64 rowBytes = (width * std::max<qint64>(bitCount, 1) + 31) / 32 * 4;
+    const bool plausible
+        = runLength ? width * height <= file.size() * 128 : rowBytes * height <= file.size() * 2;
+    return readWithQt(file, "bmp", QSize(int(width), int(height)), plausible, bound, path);
+}
+
+PictureRef loadGif(QFile& file, QSize bound, const QString& path)
+{
+    const QByteArray head = file.peek(10);
+    if (head.size() < 10)
+        raise(ErrorNumber::InvalidPicture, path);
+    const QSize screen(int(littleEndian(head, 6, 2)), int(littleEndian(head, 8, 2)));
+    // LZW codes of 12 bits stand for at most 4096 pixels: a few thousand pixels a byte.
+    const bool plausible = qint64(screen.width()) * screen.height() <= file.size() * 2048;
+    return readWithQt(file, "gif", screen, plausible, bound, path);
+}
+
+/// A JPEG that TurboJPEG does not take (an exotic coding): Qt's reader, scaled at decode.
+PictureRef loadJpegWithQt(const QByteArray& data, QSize bound, const QString& path)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
     reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    QSize natural = reader.size();
-    if (natural.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
-        natural.transpose();
+    const QSize stored = reader.size();
+    if (stored.width() <= 0 || stored.height() <= 0)
+        raise(ErrorNumber::InvalidPicture, path);
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize cover = coverSize(stored, turned ? bound.transposed() : bound);
+    if (qint64(cover.width()) * cover.height() * 4 > hardLimit)
+        raise(ErrorNumber::InvalidPicture, path);
+    reader.setScaledSize(cover);
     QImage image = reader.read();
     if (image.isNull())
-        throw Error::forFile(ErrorNumber::InvalidPicture, path);
-    auto picture = std::make_shared<Picture>();
-    picture->naturalSize = natural.isValid() ? natural : image.size();
-    picture->image = std::move(image);
-    return picture;
+        raise(ErrorNumber::InvalidPicture, path);
+    return makePicture(std::move(image), turned ? stored.transposed() : stored);
+}
+
+PictureRef loadJpeg(QFile& file, QSize bound, const QString& path)
+{
+    if (file.size() > jpegReadLimit)
+        raise(ErrorNumber::InvalidPicture, path);
+    const QByteArray data = file.readAll();
+    const auto header = jpeg::readHeader(data);
+    if (!header || header->storedSize.isEmpty())
+        raise(ErrorNumber::InvalidPicture, path);
+    const QSize stored = header->storedSize;
+    const QSize storedBound = header->turned() ? bound.transposed() : bound;
+    // Huffman coding spends at least two bits on each 8 x 8 block of a baseline picture, one in
+    // the first scan of a progressive one: a file smaller than that cannot hold the size its
+    // header claims, so it may not cost more than the unproven budget.
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    const bool plausible = pixels <= qint64(data.size()) * (header->buffered ? 512 : 256);
+    const qint64 maxBytes = plausible ? hardLimit : unprovenBudget(bound);
+    jpeg::Decoded decoded = jpeg::decode(data, *header, storedBound, maxBytes);
+    if (decoded.refused)
+        return loadJpegWithQt(data, bound, path);
+    if (decoded.image.isNull())
+        raise(ErrorNumber::InvalidPicture, path);
+    // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
+    QImage image = shrinkToCover(std::move(decoded.image), storedBound, 2.0);
+    image = jpeg::applyOrientation(std::move(image), header->orientation);
+    return makePicture(std::move(image), header->turned() ? stored.transposed() : stored);
+}
+
+QSize screenBound()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+        if (!size.isEmpty())
+            return size;
+    }
+    return QSize(1920, 1080);
+}
+
+} // namespace
+
+PictureRef LoadPicture(const QString& path, QSize bound)
+{
+    if (bound.width() <= 0 || bound.height() <= 0)
+        bound = screenBound();
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    // The content decides, not the name: a JPEG saved as ".gif" is still shown.
+    const QByteArray magic = file->peek(6);
+    if (magic.startsWith("\xFF\xD8\xFF"))
+        return loadJpeg(*file, bound, path);
+    if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
+        return loadGif(*file, bound, path);
+    if (magic.startsWith("BM"))
+        return loadBmp(*file, bound, path);
+    raise(ErrorNumber::InvalidPicture, path);
 }
 
 } // namespace lumora

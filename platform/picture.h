@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-
 #include <memory>
 
 namespace lumora {
@@ -20,9 +19,13 @@ struct Picture
 /// One picture object that several cells show at once.
 using PictureRef = std::shared_ptr<const Picture>;
 
-/// Loads a BMP, GIF (first frame) or JPEG file, decoded no larger than needed to cover `bound`
-/// pixels (an empty bound means the screen's size). Raises error 53 when the file does not
-/// exist, 76 when its folder does not, 481 when it is not a picture that can be decoded.
+/// Loads a BMP, GIF (first frame) or JPEG file, as its content says whatever its name. The
+/// picture is decoded no larger than needed to cover `bound` pixels in both directions (an empty
+/// bound means the primary screen's size): a JPEG at the smallest DCT scale that covers it,
+/// BMP and GIF at full size and then reduced. EXIF orientation is applied. Raises error 53 when
+/// the file does not exist, 76 when its folder does not, 70 when it may not be read, and 481
+/// when it is not a picture that can be decoded: a folder, FIFO or device, an unknown or broken
+/// file, or one whose header claims far more pixels than its size can hold.
 [[nodiscard]] PictureRef LoadPicture(const QString& path, QSize bound = {});
 
 } // namespace lumora
