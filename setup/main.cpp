@@ -11,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("lumorasetup"));
     try {
         lumora::lmset dialog;
+        // The program's own window: a task-bar entry and a minimise button, size still fixed.
+        dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         dialog.show();
         return QApplication::exec();
     } catch (const lumora::Error& e) {

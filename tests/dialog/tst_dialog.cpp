@@ -274,6 +274,21 @@ private Q_SLOTS:
         QCOMPARE(Module1::settings.intervalMs, Module1::OptionValue(held));
     }
 
+    void textOptionsInFile()
+    {
+        // Option values that are not numbers: the boxes show them, the record keeps usable
+        // values (a ticked box for the stretch option, the default interval).
+        writeAll(ini(), "T\r\n yes , fast , 0 , 0 , 0\r\n 255 , 0 , 0 , 0 , 0\r\n");
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(control<QLineEdit>(dialog, "txtInterval")->text(), QStringLiteral("fast"));
+        QCOMPARE(Module1::settings.intervalMs, Module1::OptionValue(5000));
+        QVERIFY(control<QCheckBox>(dialog, "chkAspect")->isChecked());
+        QCOMPARE(Module1::settings.stretchToFit, Module1::OptionValue(1));
+        QCOMPARE(Module1::settings.showCaption, Module1::OptionValue(0));
+    }
+
     void typedInterval_data()
     {
         QTest::addColumn<QString>("typed");
