@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +124,31 @@ private Q_SLOTS:
         chooser.CancelError = true;
         whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
         QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), ErrorNumber::Cancelled);
+    }
+
+    void typedNameTakesDefaultExtension()
+    {
+        // A new option set is named by typing it: without must-exist the chooser takes a file
+        // that is not there yet, and adds the default extension.
+        QTemporaryDir dir;
+        CommonDialog chooser;
+        chooser.InitDir = dir.path();
+        chooser.DefaultExt = QStringLiteral("csv");
+        chooser.Filter = QStringLiteral(" Screensaver Option Files (*.csv)|*.csv");
+        chooser.CancelError = true;
+        whenShown<QFileDialog>([](QFileDialog& d) {
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                d.reject(); // the name stays empty and the comparison below fails
+                return;
+            }
+            name->setText(QStringLiteral("night"));
+            static_cast<QDialog&>(d).accept();
+        });
+        QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), 0);
+        QCOMPARE(QFileInfo(chooser.FileName).fileName(), QStringLiteral("night.csv"));
+        QCOMPARE(QFileInfo(chooser.FileName).absoluteDir().canonicalPath(),
+            QDir(dir.path()).canonicalPath());
     }
 
     void colourPresetAndResult()
