@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace lumora::Module1 {
@@ -49,17 +49,18 @@ QString decodeSettingsText(const QByteArray& bytes, const QString& fileName)
         throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
             QStringLiteral("Not a settings file (it holds a NUL byte)"));
 
-    // Line lengths in bytes; with no NUL byte, strpbrk finds the line ends of the whole array.
+    // Line lengths in bytes; the array need not end in a NUL, so the search is bounded.
+    const char* const dataEnd = bytes.constData() + bytes.size();
     const char* line = bytes.constData();
     for (int number = 1;; ++number) {
-        const char* end = std::strpbrk(line, "\r\n");
-        const qsizetype length = (end ? end : bytes.constData() + bytes.size()) - line;
-        if (length > maxLineLength)
+        const char* end
+            = std::find_if(line, dataEnd, [](char c) { return c == '\r' || c == '\n'; });
+        if (end - line > maxLineLength)
             throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
                 QStringLiteral("Line %1 is too long to be part of a settings file").arg(number));
-        if (!end)
+        if (end == dataEnd)
             break;
-        line = end + (end[0] == '\r' && end[1] == '\n' ? 2 : 1);
+        line = end + (*end == '\r' && end + 1 < dataEnd && end[1] == '\n' ? 2 : 1);
     }
 
     // A leading byte-order mark is dropped (fromUtf8 drops it); a second one belongs to the
@@ -459,7 +460,11 @@ Settings readSettingsFile(const QString& fname)
     QFile file(fname);
     if (!file.open(QIODevice::ReadOnly))
         throw Error::forFile(errorNumberForOpen(info, false), fname);
-    const QByteArray bytes = file.read(maxFileSize + 1);
+    // Sized from the file itself: read(n) reserves n bytes before it reads.
+    const QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > maxFileSize)
+        throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
+            QStringLiteral("Too large to be a settings file"));
     if (file.error() != QFileDevice::NoError)
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
     return parseSettings(bytes, fname);
