@@ -122,6 +122,7 @@ private Q_SLOTS:
     void badPictures();
     void pathErrors_data();
     void pathErrors();
+    void samples();
 
 private:
     QTemporaryDir m_dir;
@@ -362,6 +363,24 @@ void tst_picture::pathErrors()
     QFETCH(QString, path);
     QFETCH(int, expected);
     QCOMPARE(errorOf(path, QSize(640, 480)), std::optional<int>(expected));
+}
+
+void tst_picture::samples()
+{
+    // The demo's pictures: each format, wide, tall and square, all shown.
+    const QDir dir(QStringLiteral(LUMORA_SAMPLES_DIR));
+    const QStringList names = dir.entryList({"*.bmp", "*.gif", "*.jpg"}, QDir::Files);
+    QSet<QString> kinds;
+    for (const QString& name : names) {
+        const PictureRef picture = LoadPicture(dir.filePath(name), QSize(1920, 1080));
+        const QSize size = picture->naturalSize;
+        QVERIFY2(!picture->image.isNull(), qPrintable(name));
+        kinds << name.section('.', -1);
+        kinds << (size.width() == size.height() ? "square"
+                : size.width() > size.height()  ? "wide"
+                                                : "tall");
+    }
+    QCOMPARE(kinds, QSet<QString>({"bmp", "gif", "jpg", "wide", "tall", "square"}));
 }
 
 QTEST_GUILESS_MAIN(tst_picture)
