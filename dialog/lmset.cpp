@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace lumora {
@@ -80,6 +81,9 @@ void lmset::createControls()
     const auto textBox = [this](TextBox*& member, const char* name, const QString& text) {
         member = new TextBox(text, this);
         member->setObjectName(QLatin1String(name));
+        // A box cuts what it shows at its length limit and hands the cut text back to the
+        // record: no limit of its own, the settings file has one.
+        member->setMaxLength(std::numeric_limits<int>::max());
     };
     const auto button
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {

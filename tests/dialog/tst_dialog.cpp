@@ -405,6 +405,13 @@ private Q_SLOTS:
         QCOMPARE(Module1::settings.titleText, QStringLiteral("Night, sky"));
         typeInto(dialog, "txtTitle", QString());
         QCOMPARE(Module1::settings.titleText, QString());
+
+        // A heading longer than a text box holds by default comes back whole.
+        Settings s;
+        s.titleText = QString(40000, QLatin1Char('x'));
+        writeSettings(ini(), s);
+        lmset again(m_dir->path());
+        QCOMPARE(Module1::settings.titleText.size(), 40000);
     }
 
     void colourChooser()
