@@ -1,0 +1,737 @@
+// The saver window on the offscreen platform: start-up in each mode, the display tick in both
+// layouts, the input watch, the About panel and the exit path.
+#include "badpictures.h"
+#include "cmnfunc.h"
+#include "errors.h"
+#include "form1.h"
+#include "hyperlnk.h"
+#include "layout.h"
+#include "lmreg.h"
+#include "module1.h"
+#include "msgbox.h"
+#include "saver.h"
+#include "shell.h"
+#include "slideshow.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace lumora;
+
+namespace {
+
+/// What a test's "lumora.ini" holds.
+struct ShowFile
+{
+    QString title = QStringLiteral("Title");
+    int stretch = 1;
+    int interval = 20000; // long enough that the tests' own calls are the only ticks
+    int showCaption = 1;
+    qint32 colour = 255;
+    int tile = 0;
+    QList<std::pair<QString, QString>> pictures;
+};
+
+QByteArray number(qint64 n)
+{
+    return (n < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(n) + ' ';
+}
+
+QByteArray iniBytes(const ShowFile& f)
+{
+    QByteArray out = f.title.toUtf8() + "\r\n";
+    out += number(f.stretch) + number(f.interval) + number(f.showCaption)
+        + number(f.pictures.size()) + number(0) + "\r\n";
+    out += number(f.colour) + number(f.tile) + number(0) + number(0) + number(0) + "\r\n";
+    for (const auto& p : f.pictures)
+        out += p.first.toUtf8() + "\r\n";
+    for (const auto& p : f.pictures)
+        out += p.second.toUtf8() + "\r\n";
+    return out;
+}
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage indexed(QSize size, QColor colour)
+{
+    return solid(size, colour).convertToFormat(QImage::Format_Indexed8);
+}
+
+/// A program folder with its pictures: wide BMP, tall GIF, square JPEG.
+struct Sandbox
+{
+    QTemporaryDir dir;
+    QString wide, tall, square, missing, text;
+
+    Sandbox()
+    {
+        wide = dir.filePath(QStringLiteral("wide.bmp"));
+        tall = dir.filePath(QStringLiteral("tall.gif"));
+        square = dir.filePath(QStringLiteral("square.jpg"));
+        missing = dir.filePath(QStringLiteral("gone.jpg"));
+        text = dir.filePath(QStringLiteral("notes.jpg"));
+        testdata::writeFile(wide, testdata::bmpBytes(solid({90, 60}, Qt::red)));
+        testdata::writeFile(tall, testdata::gifBytes({indexed({40, 100}, Qt::green)}));
+        testdata::writeFile(square, testdata::jpegBytes(solid({64, 64}, Qt::blue)));
+        testdata::writeFile(text, "these are notes, not a picture\n");
+    }
+
+    void write(const ShowFile& f) const
+    {
+        testdata::writeFile(dir.filePath(QStringLiteral("lumora.ini")), iniBytes(f));
+    }
+
+    [[nodiscard]] Form1::Startup startup(const QString& command) const
+    {
+        return {dir.path(), command, [] { return false; }};
+    }
+};
+
+template<class T>
+T* child(const QObject& form, const char* name)
+{
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+ImageCell* cell(const QObject& form, int i)
+{
+    return form.findChild<ImageCell*>(QStringLiteral("Image1_%1").arg(i));
+}
+
+/// Runs the show with `during` called from inside its loop; the show is then ended, whatever
+/// `during` found, so a failing check never leaves the loop running.
+void runShow(Form1& form, const std::function<void()>& during)
+{
+    QTimer::singleShot(0, &form, [&] {
+        during();
+        form.Form_Click();
+    });
+    form.Form_Load();
+}
+
+/// A pointer movement without buttons delivered to `widget`, as the window system's is.
+void move(QWidget* widget, QPoint at)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+/// Pixel rectangle of a rectangle in twips, as the window places its cells.
+QRect px(const layout::TwipsRect& r)
+{
+    return Twips::toPixels(r.toRectF());
+}
+
+layout::TwipsRect windowTwips(const QWidget& form)
+{
+    return {0, 0, static_cast<float>(Twips::fromPixels(form.width())),
+        static_cast<float>(Twips::fromPixels(form.height()))};
+}
+
+} // namespace
+
+class tst_form1 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void declinedModes_data();
+    void declinedModes();
+    void settingsErrorEndsWithMessage_data();
+    void settingsErrorEndsWithMessage();
+    void secondCopyEndsSilently();
+    void configureOpensDialog();
+    void startLayout_data();
+    void startLayout();
+    void singleTicks();
+    void hiddenCaptionStillTakesNotFound();
+    void tileTicks();
+    void emptyList();
+    void badPictureCorpus();
+    void pointerRule_data();
+    void pointerRule();
+    void inputEndsShow_data();
+    void inputEndsShow();
+    void aboutButtonOpensPanelOverShow();
+    void wholeProgramRunsAndExits();
+    void aboutPanel();
+    void aboutPanelKeys();
+    void openLink();
+};
+
+void tst_form1::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("lumora"));
+}
+
+void tst_form1::declinedModes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("/P") << "/P";
+    QTest::newRow("/p 5678") << "/p 5678";
+    QTest::newRow("empty") << "";
+    QTest::newRow("/a") << "/a";
+}
+
+void tst_form1::declinedModes()
+{
+    QFETCH(QString, command);
+    Sandbox box;
+    box.write({});
+    Form1 form(box.startup(command));
+    QSignalSpy unloaded(&form, &Form1::unloaded);
+    form.Form_Load();
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!child<Timer>(form, "tmrDisplay")->isEnabled());
+}
+
+void tst_form1::settingsErrorEndsWithMessage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+    QTest::newRow("missing, /S") << "/S" << QByteArray();
+    QTest::newRow("missing, /P") << "/P" << QByteArray();
+    QTest::newRow("missing, /C") << "/C" << QByteArray();
+    QTest::newRow("missing, no switch") << "" << QByteArray();
+    QTest::newRow("too short, /S") << "/S" << QByteArray("Title\r\n 1  5000 ");
+}
+
+void tst_form1::settingsErrorEndsWithMessage()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    Sandbox box;
+    if (!file.isEmpty())
+        testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")), file);
+    ScriptedMsgBox msgbox;
+    QCOMPARE(runSaver(box.startup(command)), 1);
+    QCOMPARE(msgbox.prompts().size(), 1);
+    QVERIFY2(msgbox.prompts().constFirst().contains(QStringLiteral("lumora.ini")),
+        qPrintable(msgbox.prompts().constFirst()));
+    QCOMPARE(msgbox.titles().constFirst(), QStringLiteral("lumora"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_form1::secondCopyEndsSilently()
+{
+    Sandbox box; // and no settings file: the second copy never reads it
+    ScriptedMsgBox msgbox;
+    Form1::Startup startup = box.startup(QStringLiteral("/S"));
+    startup.anotherCopy = [] { return true; };
+    QCOMPARE(runSaver(startup), 0);
+    QVERIFY(msgbox.prompts().isEmpty());
+}
+
+void tst_form1::configureOpensDialog()
+{
+    Sandbox box;
+    box.write({});
+    ScriptedMsgBox msgbox; // whatever the dialog asks is answered
+    Form1 form(box.startup(QStringLiteral("/c:1234")));
+    QString shown;
+    QTimer::singleShot(0, &form, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    form.Form_Load();
+    QCOMPARE(shown, QStringLiteral("lumora::lmset"));
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.isVisible());
+}
+
+void tst_form1::startLayout_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::newRow("single") << 0;
+    QTest::newRow("tile 1") << 1;
+    QTest::newRow("tile 5") << 5;
+}
+
+void tst_form1::startLayout()
+{
+    QFETCH(int, tile);
+    Sandbox box;
+    ShowFile f;
+    f.tile = tile;
+    f.interval = 30000;
+    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/s")));
+    runShow(form, [&] {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(form.geometry(), screen);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(form.cursor().shape(), Qt::BlankCursor);
+        QVERIFY(!child<QPushButton>(form, "cmdOK")->isVisible());
+        // The display time applies, clamped to 20 s.
+        QCOMPARE(child<Timer>(form, "tmrDisplay")->interval(), 20000);
+        QVERIFY(child<Timer>(form, "tmrDisplay")->isEnabled());
+        const layout::StartLayout start = layout::startLayout(windowTwips(form), tile != 0);
+        QCOMPARE(form.cellCount(), tile ? 4 : 1);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(cell(form, i)->pos(), px(start.cells[std::size_t(i)]).topLeft());
+            if (!tile)
+                QCOMPARE(cell(form, i)->geometry(), form.rect());
+        }
+        if (!tile)
+            QCOMPARE(child<QLabel>(form, "Label1")->width(), Twips::toPixels(start.labelWidth));
+    });
+}
+
+void tst_form1::singleTicks()
+{
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.tall, QStringLiteral("Tall")},
+        {box.square, QStringLiteral(" ")}, {box.missing, QStringLiteral("Gone")},
+        {box.text, QStringLiteral("Text")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        auto* about = child<QPushButton>(form, "cmdOK");
+        const layout::TwipsRect win = windowTwips(form);
+        const double k = Twips::perPixel();
+
+        form.tmrDisplay_Timer();
+        QCOMPARE(Module1::slideIndex, 1);
+        QCOMPARE(
+            label->text(), QStringLiteral("Title\r\n") + box.wide + QStringLiteral("\r\nWide"));
+        QCOMPARE(form.cellCount(), 1);
+        QVERIFY(form.tpic());
+        QCOMPARE(cell(form, 0)->picture(), form.tpic());
+        QVERIFY(cell(form, 0)->isVisible());
+        QVERIFY(!cell(form, 1)->isVisible() && !cell(form, 2)->isVisible());
+        const float w = float(90 * k), h = float(60 * k);
+        QCOMPARE(cell(form, 0)->geometry(), px(layout::layoutSingle(win, w, h, true).cells[0]));
+        QCOMPARE(cell(form, 0)->height(), form.height());
+        // The overlays: caption at the top-left in its colour, over the picture; About button
+        // 800 twips in from the corner, with the focus.
+        QCOMPARE(label->pos(), QPoint(0, 0));
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(255, 0, 0));
+        QVERIFY(form.children().indexOf(label) > form.children().indexOf(cell(form, 0)));
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->pos(), px(layout::placeOverlays(win, 0).button).topLeft());
+        QCOMPARE(form.focusWidget(), about);
+        const QImage shot = form.grab().toImage();
+        QCOMPARE(shot.pixelColor(cell(form, 0)->geometry().center()), QColor(Qt::red));
+
+        // A tall picture twice, one shared picture in both halves.
+        form.tmrDisplay_Timer();
+        QCOMPARE(Module1::slideIndex, 2);
+        QCOMPARE(form.cellCount(), 2);
+        QCOMPARE(cell(form, 0)->picture().get(), form.tpic().get());
+        QCOMPARE(cell(form, 1)->picture().get(), form.tpic().get());
+        QVERIFY(cell(form, 0)->isVisible() && cell(form, 1)->isVisible());
+        QCOMPARE(cell(form, 1)->x(), Twips::toPixels(win.width / 2));
+        QCOMPARE(cell(form, 0)->width(), cell(form, 1)->width());
+
+        form.tmrDisplay_Timer();
+        QCOMPARE(form.cellCount(), 1);
+        QVERIFY(!cell(form, 1)->isVisible());
+        const PictureRef before = form.tpic();
+        const QRect placed = cell(form, 0)->geometry();
+
+        // A missing file: the exact not-found caption; no cell changes.
+        form.tmrDisplay_Timer();
+        QCOMPARE(Module1::slideIndex, 4);
+        QCOMPARE(label->text(),
+            QStringLiteral("Title  *** ") + box.missing + QStringLiteral(" *** not found"));
+        QCOMPARE(cell(form, 0)->picture(), before);
+        QCOMPARE(cell(form, 0)->geometry(), placed);
+        QVERIFY(cell(form, 0)->isVisible());
+        QVERIFY(!cell(form, 1)->isVisible());
+
+        // A file that is not a picture: its own caption, not the not-found text.
+        form.tmrDisplay_Timer();
+        QCOMPARE(
+            label->text(), QStringLiteral("Title\r\n") + box.text + QStringLiteral("\r\nText"));
+        QCOMPARE(cell(form, 0)->picture(), before);
+        QVERIFY(cell(form, 0)->isVisible());
+
+        // After the last picture the show wraps to the first.
+        form.tmrDisplay_Timer();
+        QCOMPARE(Module1::slideIndex, 1);
+        QVERIFY(form.tpic() != before);
+    });
+}
+
+void tst_form1::hiddenCaptionStillTakesNotFound()
+{
+    Sandbox box;
+    ShowFile f;
+    f.showCaption = 0;
+    f.title.clear();
+    f.pictures = {{box.square, QStringLiteral(" ")}, {box.missing, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        form.tmrDisplay_Timer();
+        QVERIFY(!label->isVisible());
+        const PictureRef shown = form.tpic();
+        form.tmrDisplay_Timer();
+        QVERIFY(!label->isVisible());
+        QCOMPARE(label->text(),
+            QStringLiteral("  *** ") + box.missing + QStringLiteral(" *** not found"));
+        QCOMPARE(cell(form, 0)->picture(), shown);
+        QVERIFY(cell(form, 0)->isVisible());
+    });
+}
+
+void tst_form1::tileTicks()
+{
+    Sandbox box;
+    ShowFile f;
+    f.tile = 1;
+    f.pictures = {{box.wide, QStringLiteral("a")}, {box.square, QStringLiteral("b")},
+        {box.tall, QStringLiteral("c")}, {box.wide, QStringLiteral("d")},
+        {box.missing, QStringLiteral("e")}, {box.square, QStringLiteral("f")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        const layout::TwipsRect win = windowTwips(form);
+        const auto stackIndex = [&](QObject* o) { return form.children().indexOf(o); };
+        for (int i = 0; i < 4; ++i) {
+            form.tmrDisplay_Timer();
+            QCOMPARE(form.tileIndex(), (i + 1) % 4);
+            QCOMPARE(cell(form, i)->picture(), form.tpic());
+            QVERIFY(cell(form, i)->isVisible());
+            QCOMPARE(label->text(), QString());
+            QVERIFY(child<QPushButton>(form, "cmdOK")->hasFocus()
+                || form.focusWidget() == child<QPushButton>(form, "cmdOK"));
+        }
+        QCOMPARE(form.cellCount(), 4);
+        QCOMPARE(cell(form, 0)->geometry(), px({0, 0, win.width / 2, win.height / 2}));
+        QCOMPARE(cell(form, 3)->geometry(),
+            px({win.width / 2, win.height / 2, win.width / 2, win.height / 2}));
+        // The tall picture in quadrant 2 spans its column from the top.
+        QCOMPARE(cell(form, 2)->geometry(), px({0, 0, win.width / 2, win.height}));
+        QVERIFY(stackIndex(cell(form, 2)) > stackIndex(cell(form, 0)));
+
+        // A missing file leaves quadrant 0 due and every cell as it was.
+        const PictureRef inFirst = cell(form, 0)->picture();
+        form.tmrDisplay_Timer();
+        QCOMPARE(form.tileIndex(), 0);
+        QCOMPARE(cell(form, 0)->picture(), inFirst);
+        QVERIFY(label->text().endsWith(QStringLiteral(" *** not found")));
+
+        // The next picture goes into that quadrant and comes to the front over the tall one,
+        // under the caption and the About button.
+        form.tmrDisplay_Timer();
+        QCOMPARE(form.tileIndex(), 1);
+        QVERIFY(cell(form, 0)->picture() != inFirst);
+        QVERIFY(stackIndex(cell(form, 0)) > stackIndex(cell(form, 2)));
+        QVERIFY(stackIndex(label) > stackIndex(cell(form, 0)));
+        QVERIFY(stackIndex(child<QPushButton>(form, "cmdOK")) > stackIndex(cell(form, 0)));
+    });
+}
+
+void tst_form1::emptyList()
+{
+    Sandbox box;
+    box.write({});
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        form.tmrDisplay_Timer();
+        form.tmrDisplay_Timer();
+        QCOMPARE(Module1::slideIndex, 0);
+        QCOMPARE(child<QLabel>(form, "Label1")->text(),
+            slideshow::emptyListCaption(QStringLiteral("Title")));
+        QVERIFY(!form.tpic());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!cell(form, i)->picture());
+    });
+}
+
+void tst_form1::badPictureCorpus()
+{
+    Sandbox box;
+    const QList<testdata::BadPicture> corpus = testdata::makeBadPictureCorpus(QDir(box.dir.path()));
+    QVERIFY(corpus.size() > 10);
+    ShowFile f;
+    for (const testdata::BadPicture& bad : corpus) {
+        f.pictures.append({box.dir.filePath(bad.fileName), bad.what});
+        f.pictures.append({box.square, QStringLiteral("good")});
+    }
+    f.pictures.append({box.missing, QStringLiteral("gone")});
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        const QSize screen = form.size();
+        for (qsizetype i = 0; i < f.pictures.size(); ++i) {
+            const PictureRef before = form.tpic();
+            form.tmrDisplay_Timer();
+            const auto& [path, what] = f.pictures[i];
+            QVERIFY2(!label->text().contains(QStringLiteral("not found")) || path == box.missing,
+                qPrintable(what));
+            if (path == box.square) {
+                QVERIFY(form.tpic() && form.tpic() != before);
+                QCOMPARE(cell(form, 0)->picture(), form.tpic());
+                QVERIFY(cell(form, 0)->isVisible());
+            } else if (form.tpic() != before) {
+                // A damaged file shown in part: never larger than the screen needs.
+                const QSize decoded = form.tpic()->image.size();
+                QVERIFY2(decoded.width() <= 2 * screen.width() + 64
+                        && decoded.height() <= 2 * screen.height() + 64,
+                    qPrintable(what));
+            }
+        }
+        QCOMPARE(label->text(),
+            QStringLiteral("Title  *** ") + box.missing + QStringLiteral(" *** not found"));
+    });
+}
+
+void tst_form1::pointerRule_data()
+{
+    QTest::addColumn<QList<QPointF>>("moves");
+    QTest::addColumn<int>("exitFlag");
+    QTest::newRow("first event only records") << QList<QPointF> {{300, 200}} << 0;
+    QTest::newRow("same place again") << QList<QPointF> {{300, 200}, {300, 200}} << 0;
+    QTest::newRow("one twip away") << QList<QPointF> {{300, 200}, {301, 200}} << -1;
+    QTest::newRow("the position is not followed")
+        << QList<QPointF> {{300, 200}, {300, 200}, {300, 199.5}} << -1;
+    QTest::newRow("(0, 0) is not recorded") << QList<QPointF> {{0, 0}, {15, 15}, {15, 15}} << 0;
+    QTest::newRow("(0, 0), then a move") << QList<QPointF> {{0, 0}, {15, 15}, {0, 0}} << -1;
+}
+
+void tst_form1::pointerRule()
+{
+    QFETCH(QList<QPointF>, moves);
+    QFETCH(int, exitFlag);
+    Sandbox box;
+    Form1 form(box.startup(QStringLiteral("/S")));
+    for (const QPointF& p : moves)
+        form.Form_MouseMove(Qt::NoButton, Qt::NoModifier, float(p.x()), float(p.y()));
+    QCOMPARE(form.exitFlag(), exitFlag);
+}
+
+void tst_form1::inputEndsShow_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("afterTick");
+    QTest::newRow("key before the first picture") << "key" << false;
+    QTest::newRow("letter on the About button") << "key" << true;
+    QTest::newRow("click on a picture") << "click" << true;
+    QTest::newRow("right button over the About button") << "right on button" << true;
+    QTest::newRow("moves over a picture") << "moves" << true;
+    QTest::newRow("moves over the About button") << "moves on button" << true;
+    QTest::newRow("wheel") << "wheel" << true;
+}
+
+void tst_form1::inputEndsShow()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, afterTick);
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        if (afterTick)
+            form.tmrDisplay_Timer();
+        auto* about = child<QPushButton>(form, "cmdOK");
+        QCOMPARE(form.exitFlag(), 0);
+        const QPoint onPicture = cell(form, 0)->geometry().center();
+        if (input == QLatin1String("key")) {
+            QTest::keyClick(afterTick ? static_cast<QWidget*>(about) : &form, Qt::Key_A);
+        } else if (input == QLatin1String("click")) {
+            QTest::mouseClick(&form, Qt::LeftButton, {}, onPicture);
+        } else if (input == QLatin1String("right on button")) {
+            QTest::mousePress(about, Qt::RightButton, {}, QPoint(5, 5));
+        } else if (input == QLatin1String("moves")) {
+            // Pictures and caption let the mouse through to the window.
+            QCOMPARE(form.childAt(onPicture), nullptr);
+            move(&form, onPicture);
+            move(&form, onPicture + QPoint(3, 2));
+        } else if (input == QLatin1String("moves on button")) {
+            QCOMPARE(form.childAt(about->geometry().center()), about);
+            move(about, QPoint(5, 5));
+            move(about, QPoint(9, 9));
+        } else if (input == QLatin1String("wheel")) {
+            QWheelEvent wheel(onPicture, form.mapToGlobal(QPointF(onPicture)), {}, {0, 120},
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&form, &wheel);
+        }
+        QCOMPARE(form.exitFlag(), -1);
+    });
+    QVERIFY(!child<Timer>(form, "tmrDisplay")->isEnabled());
+    QVERIFY(child<Timer>(form, "tmrExit")->isEnabled());
+}
+
+void tst_form1::aboutButtonOpensPanelOverShow()
+{
+    Sandbox box;
+    ShowFile f;
+    f.interval = 1000; // the show goes on behind the panel
+    f.pictures = {{box.wide, QStringLiteral(" ")}, {box.square, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    QSignalSpy unloaded(&form, &Form1::unloaded);
+    bool opened = false;
+    runShow(form, [&] {
+        form.tmrDisplay_Timer();
+        auto* about = child<QPushButton>(form, "cmdOK");
+        QTimer::singleShot(0, &form, [&] {
+            auto* panel = qobject_cast<lmreg*>(QApplication::activeModalWidget());
+            if (!panel)
+                return;
+            opened = true;
+            QCOMPARE(form.exitFlag(), -1);
+            const int shown = Module1::slideIndex;
+            QTRY_VERIFY_WITH_TIMEOUT(Module1::slideIndex != shown, 15000);
+            QTest::keyClick(panel, Qt::Key_Escape);
+        });
+        QTest::keyClick(about, Qt::Key_Space); // returns once the panel is closed
+        QVERIFY(!QApplication::activeModalWidget());
+    });
+    QVERIFY(opened);
+    // The exit timer unloads the window once the loop has stopped.
+    QTRY_VERIFY(!form.isLoaded());
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!form.isVisible());
+}
+
+void tst_form1::wholeProgramRunsAndExits()
+{
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.tall, QStringLiteral(" ")}};
+    box.write(f);
+    ScriptedMsgBox msgbox;
+    bool sawShow = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Form1*>(w); form && form->isVisible()) {
+                sawShow = true;
+                form->tmrDisplay_Timer();
+                QTest::keyClick(child<QPushButton>(*form, "cmdOK"), Qt::Key_Q);
+            }
+        }
+    });
+    QCOMPARE(runSaver(box.startup(QStringLiteral("/S"))), 0);
+    QVERIFY(sawShow);
+    QVERIFY(msgbox.prompts().isEmpty());
+}
+
+void tst_form1::aboutPanel()
+{
+    Shell::ScriptedShell shell;
+    ScriptedMsgBox msgbox;
+    lmreg panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.size(), QSize(Twips::toPixels(5850), Twips::toPixels(4995)));
+    QCOMPARE(panel.palette().color(QPalette::Window), QColor(255, 255, 0));
+    QVERIFY(panel.windowFlags() & Qt::FramelessWindowHint);
+    const QPointF centre = cmnfunc::centeredPosition(
+        Twips::screenSize(), {Twips::fromPixels(panel.width()), Twips::fromPixels(panel.height())});
+    const QPoint expected(Twips::toPixels(centre.x()), Twips::toPixels(centre.y()));
+    QCOMPARE(panel.pos(), expected);
+
+    auto* exit = child<QPushButton>(panel, "Command1");
+    auto* first = child<QPushButton>(panel, "Command5");
+    auto* second = child<QPushButton>(panel, "Command6");
+    auto* third = child<QPushButton>(panel, "Command3");
+    QCOMPARE(exit->text(), QStringLiteral(" Exit"));
+    QVERIFY(exit->isDefault());
+    QCOMPARE(exit->geometry(), Twips::toPixels(QRectF(3120, 3480, 2175, 495)));
+    QCOMPARE(first->geometry(), Twips::toPixels(QRectF(600, 2760, 2175, 495)));
+    QCOMPARE(
+        child<QLabel>(panel, "Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    // Focus order Exit, third link, first link, second link; the labels take no focus.
+    QCOMPARE(panel.focusWidget(), exit);
+    for (QPushButton* next : {third, first, second, exit}) {
+        QTest::keyClick(panel.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(panel.focusWidget(), next);
+    }
+    QCOMPARE(child<QLabel>(panel, "Label3")->focusPolicy(), Qt::NoFocus);
+    for (QPushButton* link : {first, second, third}) {
+        QVERIFY(!link->toolTip().isEmpty());
+        QVERIFY(!link->text().trimmed().isEmpty());
+    }
+
+    // Each link asks the shell every time, and the panel stays; with no browser nothing shows.
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::mouseClick(second, Qt::LeftButton);
+    shell.setResult(false);
+    QTest::mouseClick(third, Qt::LeftButton);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(shell.opened(),
+        (QStringList {
+            lmreg::command6Url, lmreg::command6Url, lmreg::command3Url, lmreg::command5Url}));
+    for (const QString& url : shell.opened())
+        QVERIFY(url.startsWith(QStringLiteral("https://zorvik.example/")));
+    QVERIFY(panel.isVisible());
+    QVERIFY(msgbox.prompts().isEmpty());
+
+    // Reopened, it is centred again.
+    panel.hide();
+    panel.move(3, 4);
+    panel.show();
+    QCOMPARE(panel.pos(), expected);
+}
+
+void tst_form1::aboutPanelKeys()
+{
+    Shell::ScriptedShell shell;
+    {
+        lmreg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QVERIFY(!panel.isVisible());
+    }
+    {
+        lmreg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        // Enter on a link opens it and leaves the panel open; Enter on Exit closes it.
+        auto* link = child<QPushButton>(panel, "Command5");
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(shell.opened(), QStringList {lmreg::command5Url});
+        QVERIFY(panel.isVisible());
+        child<QPushButton>(panel, "Command1")->setFocus();
+        QTest::keyClick(child<QPushButton>(panel, "Command1"), Qt::Key_Return);
+        QVERIFY(!panel.isVisible());
+        QCOMPARE(shell.opened().size(), 1);
+    }
+}
+
+void tst_form1::openLink()
+{
+    Shell::ScriptedShell shell;
+    const QString target = QStringLiteral("https://zorvik.example/a page?x=1&y=2");
+    Hyperlnk::openLink(target);
+    QCOMPARE(shell.opened(), QStringList {target});
+}
+
+QTEST_MAIN(tst_form1)
+#include "tst_form1.moc"
