@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lumorasetup on a real X server with real input: a copy of the program in a folder of its own
 # with a "lumora.ini", its window caption, and a real click on Save that writes the file and
-# shows the confirmation in a box titled with the program's name.
+# shows the confirmation in a box titled with the program's name. A picture is added first
+# through the real file chooser, typed by name.
 #   e2e_setup.sh PATH/TO/lumorasetup
 set -euo pipefail
 
@@ -37,7 +38,9 @@ cp "$program" "$work/app/lumorasetup"
 # Commas between the values and an interval below the least: Save writes the file's own form,
 # with the interval held at 1000.
 printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
-printf 'E2E heading\r\n 1  1000  0  0  0 \r\n 255  1  0  0  0 \r\n' >"$work/expected.ini"
+: >"$work/app/pic.bmp"
+printf 'E2E heading\r\n 1  1000  0  1  0 \r\n 255  1  0  0  0 \r\n%s\r\n \r\n' \
+  "$work/app/pic.bmp" >"$work/expected.ini"
 
 (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -49,11 +52,30 @@ name=$(xdotool getwindowname "$wid")
 [[ $name == "$caption" ]] || fail "caption is '$name'"
 cmp -s "$work/app/lumora.ini" "$work/expected.ini" && fail "the file was rewritten on opening"
 
-# The Save button's centre, from its place in twips and the window's width in pixels.
+# Buttons are clicked at their centres, from their places in twips and the window's width in
+# pixels.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-x=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (5160 + 1215 / 2) * w / 7890 }')
-y=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (4200 + 375 / 2) * w / 7890 }')
-xdotool mousemove --window "$wid" "$x" "$y" click 1
+click() { # left top width height, in twips
+  local x y
+  x=$(awk -v w="$WIDTH" -v l="$1" -v s="$3" 'BEGIN { printf "%d", (l + s / 2) * w / 7890 }')
+  y=$(awk -v w="$WIDTH" -v t="$2" -v s="$4" 'BEGIN { printf "%d", (t + s / 2) * w / 7890 }')
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+}
+
+click 120 3360 1335 495 # Add image
+chooser=$(timeout 30 xdotool search --sync --onlyvisible --name '^Add images to screensaver list$' \
+  | head -n1) || fail "no picture chooser"
+xdotool windowfocus --sync "$chooser"
+xdotool type --delay 20 "$work/app/pic.bmp"
+xdotool key Return
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Add images to screensaver list$' >/dev/null || break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^Add images to screensaver list$' >/dev/null \
+  && fail "the picture chooser did not take the typed name"
+
+click 5160 4200 1215 375 # Save
 
 box=$(timeout 30 xdotool search --sync --onlyvisible --name '^lumorasetup$' | head -n1) \
   || fail "no message box after Save"
@@ -66,8 +88,7 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 xdotool search --onlyvisible --name '^lumorasetup$' >/dev/null && fail "message box did not close"
-x=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (6600 + 1095 / 2) * w / 7890 }')
-xdotool mousemove --window "$wid" "$x" "$y" click 1
+click 6600 4200 1095 375 # Exit
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.2
@@ -75,4 +96,4 @@ done
 kill -0 "$app_pid" 2>/dev/null && fail "lumorasetup did not end on Exit"
 wait "$app_pid" || fail "lumorasetup ended with status $?"
 app_pid=
-echo "PASS: caption, Save through a real click, message box titled lumorasetup, Exit"
+echo "PASS: caption, Add image through the chooser, Save through a real click, message box titled lumorasetup, Exit"
