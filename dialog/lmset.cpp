@@ -36,7 +36,12 @@ constexpr double clientHeight = 4800;
 
 QFont dialogFont(double pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    // The layout was drawn for a narrow face; where it is missing, the nearest in width comes
+    // before the system's wider default, so "Interval" still fits its label.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans Condensed")});
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
