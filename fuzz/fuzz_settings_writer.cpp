@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "module1.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,9 +43,20 @@ bool plain(const QString& s)
         && !s.contains(QChar(0));
 }
 
+/// An option held as text is plain when it does not look like a number: digits too large for
+/// the field are text in the record but would read back as an overflowing number.
 bool plain(const Module1::OptionValue& v)
 {
-    return v.isNumber() || plain(v.fileForm());
+    if (v.isNumber())
+        return true;
+    const QString t = v.fileForm();
+    QStringView digits(t);
+    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+        digits = digits.sliced(1);
+    const bool numeric = !digits.isEmpty()
+        && std::all_of(
+            digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !numeric && plain(t);
 }
 
 bool plain(const Module1::Settings& r)
