@@ -1,24 +1,104 @@
 #include "jpeg_decode.h"
 
+#include <QIODevice>
 #include <QTransform>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
+#include <jerror.h>
+#include <jpeglib.h>
 #include <memory>
-#include <turbojpeg.h>
 
 namespace lumora::jpeg {
 
 namespace {
 
-quint16 bigEndian16(QByteArrayView data, qsizetype at)
+/// More scans than any encoder writes: a hostile progressive file could repeat them for minutes.
+constexpr int maxScans = 500;
+
+struct ErrorManager
 {
-    return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+/// Reads the file a block at a time, so only the decoded picture is ever held whole.
+struct Source
+{
+    jpeg_source_mgr pub;
+    QIODevice* device;
+    JOCTET buffer[64 * 1024];
+};
+
+/// Everything libjpeg touches lives on the heap: after a longjmp only the pointer to it, which
+/// never changes, is read again.
+struct Context
+{
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    Source source {};
+    jpeg_progress_mgr progress {};
+    QImage image;
+    bool created = false;
+
+    ~Context()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+};
+
+extern "C" {
+
+void onError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-struct TjDeleter
+void onMessage(j_common_ptr) { }
+
+void initSource(j_decompress_ptr) { }
+
+boolean fillInput(j_decompress_ptr info)
 {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using TjHandle = std::unique_ptr<void, TjDeleter>;
+    auto* source = reinterpret_cast<Source*>(info->src);
+    qint64 count = source->device->read(
+        reinterpret_cast<char*>(source->buffer), qint64(sizeof source->buffer));
+    if (count <= 0) {
+        // A file that ends early gets an end marker, as libjpeg's own readers do: the part
+        // decoded so far is shown, the rest stays grey.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        count = 2;
+    }
+    source->pub.next_input_byte = source->buffer;
+    source->pub.bytes_in_buffer = size_t(count);
+    return TRUE;
+}
+
+void skipInput(j_decompress_ptr info, long count)
+{
+    auto* source = reinterpret_cast<Source*>(info->src);
+    while (count > 0 && size_t(count) > source->pub.bytes_in_buffer) {
+        count -= long(source->pub.bytes_in_buffer);
+        fillInput(info);
+    }
+    if (count > 0) {
+        source->pub.next_input_byte += count;
+        source->pub.bytes_in_buffer -= size_t(count);
+    }
+}
+
+void termSource(j_decompress_ptr) { }
+
+void onProgress(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > maxScans)
+        onError(info);
+}
+
+} // extern "C"
 
 /// Adobe files store CMYK inverted (0 is full ink), which is what every writer of them does.
 void cmykToRgb(QImage& image)
@@ -33,6 +113,17 @@ void cmykToRgb(QImage& image)
     }
 }
 
+int orientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        const QByteArrayView data(
+            reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
+        if (marker->marker == JPEG_APP0 + 1 && data.startsWith(QByteArrayView("Exif\0\0", 6)))
+            return exifOrientation(data.sliced(6));
+    }
+    return 1;
+}
+
 } // namespace
 
 int exifOrientation(QByteArrayView tiff)
@@ -42,11 +133,11 @@ int exifOrientation(QByteArrayView tiff)
     const bool little = tiff.startsWith("II");
     if (!little && !tiff.startsWith("MM"))
         return 1;
-    const auto u16 = [&](qsizetype at) -> quint32 {
+    const auto u16 = [&](qint64 at) -> quint32 {
         const quint32 a = quint8(tiff[at]), b = quint8(tiff[at + 1]);
         return little ? (b << 8 | a) : (a << 8 | b);
     };
-    const auto u32 = [&](qsizetype at) -> quint32 {
+    const auto u32 = [&](qint64 at) -> quint32 {
         return little ? (u16(at + 2) << 16 | u16(at)) : (u16(at) << 16 | u16(at + 2));
     };
     if (u16(2) != 42)
@@ -65,82 +156,6 @@ int exifOrientation(QByteArrayView tiff)
         }
     }
     return 1;
-}
-
-std::optional<Header> readHeader(QByteArrayView data)
-{
-    if (data.size() < 4 || quint8(data[0]) != 0xFF || quint8(data[1]) != 0xD8)
-        return std::nullopt;
-    Header header;
-    bool haveFrame = false;
-    bool haveExif = false;
-    int components = 0;
-    struct Sampling
-    {
-        int h, v;
-    };
-    Sampling sampling[4] {};
-    qsizetype pos = 2;
-    while (pos + 4 <= data.size()) {
-        if (quint8(data[pos]) != 0xFF) {
-            ++pos; // tolerate stray bytes between segments, as libjpeg does
-            continue;
-        }
-        const int marker = quint8(data[pos + 1]);
-        if (marker == 0xFF) {
-            ++pos;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            pos += 2;
-            continue;
-        }
-        if (marker == 0xD9)
-            break;
-        const int length = bigEndian16(data, pos + 2);
-        if (length < 2 || pos + 2 + length > data.size())
-            break;
-        const QByteArrayView segment = data.sliced(pos + 4, length - 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-            && marker != 0xCC;
-        if (marker == 0xE1 && !haveExif && segment.startsWith(QByteArrayView("Exif\0\0", 6))) {
-            haveExif = true;
-            header.orientation = exifOrientation(segment.sliced(6));
-        } else if (frame && !haveFrame && segment.size() >= 6) {
-            haveFrame = true;
-            header.buffered = (marker & 0x03) == 0x02; // SOF2, SOF6, SOF10, SOF14: progressive
-            header.storedSize = QSize(bigEndian16(segment, 3), bigEndian16(segment, 1));
-            components = std::min<int>(quint8(segment[5]), 4);
-            for (int c = 0; c < components && 6 + c * 3 + 2 < segment.size(); ++c) {
-                const int factors = quint8(segment[6 + c * 3 + 1]);
-                sampling[c] = {std::max(1, factors >> 4), std::max(1, factors & 0x0F)};
-            }
-        } else if (marker == 0xDA) {
-            // A first scan that holds only some of the components means a multi-scan file,
-            // which libjpeg decodes through a whole-picture coefficient buffer as well.
-            if (!segment.isEmpty() && quint8(segment[0]) < components)
-                header.buffered = true;
-            break;
-        }
-        pos += 2 + length;
-    }
-    if (!haveFrame)
-        return std::nullopt;
-    if (header.buffered && components > 0) {
-        int hMax = 1, vMax = 1;
-        for (int c = 0; c < components; ++c) {
-            hMax = std::max(hMax, sampling[c].h);
-            vMax = std::max(vMax, sampling[c].v);
-        }
-        const qint64 w = header.storedSize.width(), h = header.storedSize.height();
-        for (int c = 0; c < components; ++c) {
-            const qint64 cw = (w * sampling[c].h + hMax - 1) / hMax;
-            const qint64 ch = (h * sampling[c].v + vMax - 1) / vMax;
-            // 64 coefficients of 2 bytes per 8 x 8 block, rounded up to whole blocks of the MCU.
-            header.coefficientBytes += ((cw + 7) / 8 + 2) * ((ch + 7) / 8 + 2) * 128;
-        }
-    }
-    return header;
 }
 
 QImage applyOrientation(QImage image, int orientation)
@@ -166,56 +181,83 @@ QImage applyOrientation(QImage image, int orientation)
     }
 }
 
-Decoded decode(QByteArrayView data, const Header& header, QSize storedBound, qint64 maxBytes)
+Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& limits)
 {
-    TjHandle handle(tjInitDecompress());
-    if (!handle)
-        return {QImage(), true};
-    auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    const auto size = static_cast<unsigned long>(data.size());
-    int width = 0, height = 0, subsampling = 0, colourspace = 0;
-    if (tjDecompressHeader3(handle.get(), bytes, size, &width, &height, &subsampling, &colourspace)
-            != 0
-        || width <= 0 || height <= 0)
-        return {QImage(), true};
+    const auto context = std::make_unique<Context>();
+    jpeg_decompress_struct& info = context->info;
+    info.err = jpeg_std_error(&context->errors.pub);
+    context->errors.pub.error_exit = onError;
+    context->errors.pub.output_message = onMessage;
+    if (setjmp(context->errors.jump))
+        return {}; // the context's destructor frees what libjpeg holds
+    jpeg_create_decompress(&info);
+    context->created = true;
+    Source& source = context->source;
+    source.device = &device;
+    source.pub.init_source = initSource;
+    source.pub.fill_input_buffer = fillInput;
+    source.pub.skip_input_data = skipInput;
+    source.pub.resync_to_restart = jpeg_resync_to_restart;
+    source.pub.term_source = termSource;
+    info.src = &source.pub;
+    context->progress.progress_monitor = onProgress;
+    info.progress = &context->progress;
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
 
-    // The smallest reduction that still covers the bound; 1/1 when the picture is smaller.
-    int factorCount = 0;
-    const tjscalingfactor* factors = tjGetScalingFactors(&factorCount);
-    tjscalingfactor chosen {1, 1};
-    const int needW = std::min(width, std::max(1, storedBound.width()));
-    const int needH = std::min(height, std::max(1, storedBound.height()));
-    for (int i = 0; factors && i < factorCount; ++i) {
-        const tjscalingfactor f = factors[i];
-        if (f.num > f.denom || f.num * chosen.denom >= chosen.num * f.denom)
-            continue;
-        if (TJSCALED(width, f) >= needW && TJSCALED(height, f) >= needH)
-            chosen = f;
-    }
-    const int outW = TJSCALED(width, chosen);
-    const int outH = TJSCALED(height, chosen);
-
-    const bool grey = colourspace == TJCS_GRAY;
-    const bool cmyk = colourspace == TJCS_CMYK || colourspace == TJCS_YCCK;
-    const qint64 pixelBytes = qint64(outW) * outH * (grey ? 1 : 4);
-    if (pixelBytes + header.coefficientBytes > maxBytes)
+    const int orientation = orientationOf(info);
+    const bool turned = orientation >= 5;
+    const qint64 width = info.image_width, height = info.image_height;
+    if (width <= 0 || height <= 0)
         return {};
-    QImage image(outW, outH, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    // Huffman coding spends at least two bits on each 8 x 8 block of a baseline picture, one
+    // in the first scan of a progressive one: a smaller file cannot hold the size its header
+    // claims, and may not cost more than the unproven limit.
+    const bool proven = width * height <= fileSize * (info.progressive_mode ? 512 : 256);
+    const qint64 limit = proven ? limits.proven : limits.unproven;
+
+    // The smallest of libjpeg's scales n/8 whose result still covers the bound.
+    const QSize storedBound = turned ? bound.transposed() : bound;
+    const qint64 needW = std::clamp<qint64>(storedBound.width(), 1, width);
+    const qint64 needH = std::clamp<qint64>(storedBound.height(), 1, height);
+    int eighths = 1;
+    while (eighths < 8 && ((width * eighths + 7) / 8 < needW || (height * eighths + 7) / 8 < needH))
+        ++eighths;
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // RGB32 holds 0xffRRGGBB words: B, G, R, X in memory on a little-endian machine.
+    info.out_color_space = grey ? JCS_GRAYSCALE
+        : cmyk                  ? JCS_CMYK
+                                : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    jpeg_calc_output_dimensions(&info);
+    const qint64 pixelBytes = qint64(info.output_width) * info.output_height * (grey ? 1 : 4);
+    if (pixelBytes >= limit)
+        return {};
+    // Progressive files keep every coefficient of the picture: libjpeg refuses when that would
+    // pass what is left of the limit.
+    info.mem->max_memory_to_use = long(limit - pixelBytes);
+
+    QImage& image = context->image;
+    image = QImage(int(info.output_width), int(info.output_height),
+        grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    // RGB32 holds 0xffRRGGBB words: B, G, R, X in memory on a little-endian machine.
-    constexpr int rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
-    const int format = grey ? TJPF_GRAY : cmyk ? TJPF_CMYK : rgb32;
-    // A scan limit keeps a hostile progressive file from costing minutes.
-    const int result = tjDecompress2(handle.get(), bytes, size, image.bits(), outW,
-        int(image.bytesPerLine()), outH, format, TJFLAG_LIMITSCANS);
-    // A warning (a truncated or slightly damaged file) still leaves a usable picture, as every
-    // viewer shows: the missing part is grey.
-    if (result != 0 && tjGetErrorCode(handle.get()) != TJERR_WARNING)
-        return {};
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[16];
+        const int count = std::min<int>(16, int(info.output_height - info.output_scanline));
+        for (int i = 0; i < count; ++i)
+            rows[i] = image.scanLine(int(info.output_scanline) + i);
+        if (jpeg_read_scanlines(&info, rows, JDIMENSION(count)) == 0)
+            break;
+    }
+    jpeg_abort_decompress(&info); // what follows the picture (trailing data) is not read
     if (cmyk)
         cmykToRgb(image);
-    return {std::move(image), false};
+    const QSize stored {int(width), int(height)};
+    return {applyOrientation(std::move(image), orientation), turned ? stored.transposed() : stored};
 }
 
 } // namespace lumora::jpeg

@@ -3,47 +3,38 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
-#include <optional>
+
+class QIODevice;
 
 namespace lumora::jpeg {
 
-/// What the markers before the first scan say about a JPEG file.
-struct Header
+/// Limits of one decode, in bytes.
+struct Limits
 {
-    /// Size as stored, before the EXIF orientation is applied.
-    QSize storedSize;
-    /// EXIF orientation 1..8 (1 when the file has none or an unknown value).
-    int orientation = 1;
-    /// The decoder must hold every coefficient of the picture (progressive or multi-scan files).
-    bool buffered = false;
-    /// Bytes of that coefficient buffer, 0 when the file is decoded a row of blocks at a time.
-    qint64 coefficientBytes = 0;
-
-    /// Orientations 5 to 8 turn the picture a quarter: its upright width is the stored height.
-    [[nodiscard]] bool turned() const { return orientation >= 5; }
+    /// What any file may make the decoder spend.
+    qint64 unproven = 0;
+    /// What a file may spend when its size vouches for the size its header claims.
+    qint64 proven = 0;
 };
 
-/// Reads the markers up to the first scan; nullopt when there is no frame header.
-[[nodiscard]] std::optional<Header> readHeader(QByteArrayView data);
+/// A JPEG decoded upright, with the size it has in the file.
+struct Decoded
+{
+    /// Upright pixels, null when the file is not a JPEG that can be decoded within the limits.
+    QImage image;
+    /// The picture's own upright size (EXIF orientation applied).
+    QSize naturalSize;
+};
+
+/// Decodes the JPEG that `device` reads (a file of `fileSize` bytes) at the smallest DCT scale
+/// whose result covers `bound` (upright pixels), streaming the file straight into the image's
+/// rows, and applies the EXIF orientation.
+[[nodiscard]] Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& limits);
 
 /// The Orientation tag of an EXIF block (the APP1 payload after "Exif\0\0"); 1 when absent.
 [[nodiscard]] int exifOrientation(QByteArrayView tiff);
 
 /// Turns a picture decoded as stored into its upright form for an EXIF orientation.
 [[nodiscard]] QImage applyOrientation(QImage image, int orientation);
-
-/// The outcome of a TurboJPEG decode.
-struct Decoded
-{
-    QImage image;
-    /// TurboJPEG refused the file's header (an exotic coding): another reader may try.
-    bool refused = false;
-};
-
-/// Decodes at the smallest DCT scale whose result covers `storedBound` (in stored orientation),
-/// straight into the image's buffer. `maxBytes` caps what the decode may allocate (pixels plus
-/// coefficient buffer); a file that would need more yields a null image.
-[[nodiscard]] Decoded decode(
-    QByteArrayView data, const Header& header, QSize storedBound, qint64 maxBytes);
 
 } // namespace lumora::jpeg

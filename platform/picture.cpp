@@ -3,7 +3,6 @@
 #include "errors.h"
 #include "jpeg_decode.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +29,6 @@ constexpr qint64 MiB = 1024 * 1024;
 /// No picture is decoded into more than this, however plausible the file: beyond it a
 /// screen saver would put the whole machine at risk for one slide.
 constexpr qint64 hardLimit = 1024 * MiB;
-/// JPEG files larger than this are not read into memory at once.
-constexpr qint64 jpegReadLimit = 512 * MiB;
 
 [[noreturn]] void raise(int number, const QString& path)
 {
@@ -240,53 +237,14 @@ PictureRef loadGif(QFile& file, QSize bound, const QString& path)
     return readWithQt(file, "gif", screen, plausible, bound, path);
 }
 
-/// A JPEG that TurboJPEG does not take (an exotic coding): Qt's reader, scaled at decode.
-PictureRef loadJpegWithQt(const QByteArray& data, QSize bound, const QString& path)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.width() <= 0 || stored.height() <= 0)
-        raise(ErrorNumber::InvalidPicture, path);
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize cover = coverSize(stored, turned ? bound.transposed() : bound);
-    if (qint64(cover.width()) * cover.height() * 4 > hardLimit)
-        raise(ErrorNumber::InvalidPicture, path);
-    reader.setScaledSize(cover);
-    QImage image = reader.read();
-    if (image.isNull())
-        raise(ErrorNumber::InvalidPicture, path);
-    return makePicture(std::move(image), turned ? stored.transposed() : stored);
-}
-
 PictureRef loadJpeg(QFile& file, QSize bound, const QString& path)
 {
-    if (file.size() > jpegReadLimit)
-        raise(ErrorNumber::InvalidPicture, path);
-    const QByteArray data = file.readAll();
-    const auto header = jpeg::readHeader(data);
-    if (!header || header->storedSize.isEmpty())
-        raise(ErrorNumber::InvalidPicture, path);
-    const QSize stored = header->storedSize;
-    const QSize storedBound = header->turned() ? bound.transposed() : bound;
-    // Huffman coding spends at least two bits on each 8 x 8 block of a baseline picture, one in
-    // the first scan of a progressive one: a file smaller than that cannot hold the size its
-    // header claims, so it may not cost more than the unproven budget.
-    const qint64 pixels = qint64(stored.width()) * stored.height();
-    const bool plausible = pixels <= qint64(data.size()) * (header->buffered ? 512 : 256);
-    const qint64 maxBytes = plausible ? hardLimit : unprovenBudget(bound);
-    jpeg::Decoded decoded = jpeg::decode(data, *header, storedBound, maxBytes);
-    if (decoded.refused)
-        return loadJpegWithQt(data, bound, path);
+    jpeg::Decoded decoded
+        = jpeg::decode(file, file.size(), bound, {unprovenBudget(bound), hardLimit});
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
-    QImage image = shrinkToCover(std::move(decoded.image), storedBound, 2.0);
-    image = jpeg::applyOrientation(std::move(image), header->orientation);
-    return makePicture(std::move(image), header->turned() ? stored.transposed() : stored);
+    return makePicture(shrinkToCover(std::move(decoded.image), bound, 2.0), decoded.naturalSize);
 }
 
 QSize screenBound()

@@ -375,6 +375,9 @@ QList<BadPicture> makeBadPictureCorpus(const QDir& folder)
     add("huge-progressive.jpg",
         withJpegFrameSize(jpegBytes(quadrants(QSize(64, 48)), 85, true), QSize(65500, 65500)), 481,
         "a progressive JPEG header claiming 65500 x 65500");
+    add("progressive-claims.jpg",
+        withJpegFrameSize(jpegBytes(quadrants(QSize(64, 48)), 85, true), QSize(5000, 5000)), 481,
+        "a small progressive JPEG whose coefficients for 5000 x 5000 would need 75 MB");
     add("zero-height.jpg", withJpegFrameSize(small, QSize(64, 0)), 481,
         "a JPEG frame of zero height");
 

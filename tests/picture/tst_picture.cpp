@@ -337,7 +337,7 @@ void tst_picture::badPictures()
         QVERIFY(qint64(picture->image.width()) * picture->image.height()
             <= 4 * qint64(bound.width()) * bound.height());
     } else {
-        QCOMPARE(error, std::optional<int>(expected < 0 ? ErrorNumber::InvalidPicture : expected));
+        QCOMPARE(error.value_or(0), expected < 0 ? ErrorNumber::InvalidPicture : expected);
     }
 }
 
@@ -362,7 +362,7 @@ void tst_picture::pathErrors()
 {
     QFETCH(QString, path);
     QFETCH(int, expected);
-    QCOMPARE(errorOf(path, QSize(640, 480)), std::optional<int>(expected));
+    QCOMPARE(errorOf(path, QSize(640, 480)).value_or(0), expected);
 }
 
 void tst_picture::samples()
