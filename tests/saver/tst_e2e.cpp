@@ -58,9 +58,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void showsSinglePicturesAndEndsOnPointer();
     void tileModeEndsOnKey();
-    void declinedModesEndAtOnce_data();
-    void declinedModesEndAtOnce();
-    void secondCopyEndsAtOnce();
+    void declinedModesAndSecondCopyMapNoWindow();
     void missingSettingsShowsMessage();
 
 private:
@@ -261,41 +259,52 @@ void tst_e2e::tileModeEndsOnKey()
     QCOMPARE(saver->exitCode(), 0);
 }
 
-void tst_e2e::declinedModesEndAtOnce_data()
+void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
 {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("/P") << "/P";
-    QTest::newRow("/p 1234") << "/p 1234";
-    QTest::newRow("unknown /a") << "/a";
-    QTest::newRow("none") << "";
-}
+    // Every window mapped on the screen is reported by xev as a MapNotify on the root window.
+    QProcess monitor;
+    monitor.setProcessEnvironment(m_env);
+    monitor.start(QStringLiteral("stdbuf"),
+        {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
+            QStringLiteral("-event"), QStringLiteral("substructure")});
+    QVERIFY(monitor.waitForStarted(10000));
+    QByteArray events;
+    const auto maps = [&] {
+        monitor.waitForReadyRead(200);
+        events += monitor.readAllStandardOutput();
+        return events.count("MapNotify");
+    };
 
-void tst_e2e::declinedModesEndAtOnce()
-{
-    QFETCH(QString, command);
-    const auto folder = install(iniFor({m_wide}, 0));
-    QVERIFY(folder);
-    const auto saver = start(*folder, command);
-    QVERIFY2(saver->waitForFinished(10000), "a declined mode did not end");
-    QCOMPARE(saver->exitCode(), 0);
-    // Nothing was drawn on the screen.
-    const QImage shot = screenshot();
-    QVERIFY(!near(shot.pixelColor(240, screenHeight / 2), Qt::red));
-}
-
-void tst_e2e::secondCopyEndsAtOnce()
-{
-    const auto folder = install(iniFor({m_wide}, 0));
-    QVERIFY(folder);
-    const auto first = start(*folder, QStringLiteral("/S"));
+    // A running show, whose window the monitor must see: the check below is then real.
+    const auto showing = install(iniFor({m_wide}, 0));
+    QVERIFY(showing);
+    const auto first = start(*showing, QStringLiteral("/S"));
     const auto shown = [](const QImage& s) { return near(s.pixelColor(240, 360), Qt::red); };
     QVERIFY(shown(waitForScreen(shown)));
-    const auto second = start(*folder, QStringLiteral("/S"));
+    QTRY_VERIFY_WITH_TIMEOUT(maps() > 0, 10000);
+    QTest::qSleep(1000);
+    const int before = maps();
+
+    const auto declining = install(iniFor({m_wide}, 0));
+    QVERIFY(declining);
+    for (const QString& command :
+        {QStringLiteral("/P"), QStringLiteral("/p 1234"), QStringLiteral("/a"), QString()}) {
+        const auto saver = start(*declining, command);
+        QVERIFY2(saver->waitForFinished(10000), qPrintable(command));
+        QCOMPARE(saver->exitCode(), 0);
+    }
+    // A second start of the running copy's program ends as well.
+    const auto second = start(*showing, QStringLiteral("/S"));
     QVERIFY2(second->waitForFinished(10000), "the second copy did not end");
     QCOMPARE(second->exitCode(), 0);
+    QTest::qSleep(1000);
+    QCOMPARE(maps(), before);
+
     QCOMPARE(first->state(), QProcess::Running);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(first->waitForFinished(10000));
+    monitor.terminate();
+    monitor.waitForFinished(5000);
 }
 
 void tst_e2e::missingSettingsShowsMessage()
