@@ -138,13 +138,31 @@ std::optional<std::pair<std::string, double>> runChild(const std::vector<std::st
     return std::make_pair(output, usage.ru_maxrss / 1024.0);
 }
 
-/// A variant of our own program: one child, several runs, the median of their times.
-std::optional<Figures> measureSelf(
-    const std::string& self, const std::string& mode, const std::string& file, int runs)
+/// The runs of one variant so far.
+struct Samples
 {
-    const auto result = runChild({self, "--child", mode, file, std::to_string(runs)});
-    if (!result)
-        return std::nullopt;
+    std::vector<double> times;
+    double peakMb = 0;
+    bool failed = false;
+
+    [[nodiscard]] std::optional<Figures> figures() const
+    {
+        if (failed || times.empty())
+            return std::nullopt;
+        return Figures {median(times), peakMb};
+    }
+};
+
+/// One run of a variant of our own program, in a fresh child. The child runs it twice and
+/// reports the second: the first pays for plugin loading and cold caches.
+void sampleSelf(
+    const std::string& self, const std::string& mode, const std::string& file, Samples& samples)
+{
+    const auto result = runChild({self, "--child", mode, file, "2"});
+    if (!result) {
+        samples.failed = true;
+        return;
+    }
     std::vector<double> times;
     const char* p = result->first.c_str();
     for (char* end = nullptr;; p = end) {
@@ -153,28 +171,26 @@ std::optional<Figures> measureSelf(
             break;
         times.push_back(value);
     }
-    // The first run pays for plugin loading and cold caches; the others are the steady state.
-    if (times.size() > 1)
-        times.erase(times.begin());
-    return Figures {median(times), result->second};
+    if (times.empty()) {
+        samples.failed = true;
+        return;
+    }
+    samples.times.push_back(times.back());
+    samples.peakMb = std::max(samples.peakMb, result->second);
 }
 
-/// djpeg, one process per run, timed from outside (its start-up is in the figure).
-std::optional<Figures> measureDjpeg(const std::string& file, int runs)
+/// One run of djpeg, timed from outside (its start-up is in the figure).
+void sampleDjpeg(const std::string& file, Samples& samples)
 {
-    std::vector<double> times;
-    double peak = 0;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto result = runChild({"djpeg", "-scale", "1/4", "-outfile", "/dev/null", file});
-        if (!result)
-            return std::nullopt;
-        if (run > 0) // the first run warms the page cache, as the others' first runs do
-            times.push_back(timer.nsecsElapsed() / 1e6);
-        peak = std::max(peak, result->second);
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = runChild({"djpeg", "-scale", "1/4", "-outfile", "/dev/null", file});
+    if (!result) {
+        samples.failed = true;
+        return;
     }
-    return Figures {median(times), peak};
+    samples.times.push_back(timer.nsecsElapsed() / 1e6);
+    samples.peakMb = std::max(samples.peakMb, result->second);
 }
 
 void printRow(const char* name, const std::optional<Figures>& figures)
@@ -218,11 +234,22 @@ int main(int argc, char** argv)
         file.c_str(), size.width(), size.height(), qint64(size.width()) * size.height() / 1e6,
         screenW, screenH, runs);
 
-    const auto idle = measureSelf(me, "idle", file, 1);
-    const auto tick = measureSelf(me, "tick", file, runs + 1);
-    const auto full = measureSelf(me, "full", file, runs + 1);
-    const auto scaled = measureSelf(me, "scaled", file, runs + 1);
-    const auto djpeg = measureDjpeg(file, runs);
+    // The variants take turns, run after run, so that a burst of load on this shared machine
+    // falls on all of them alike.
+    Samples idleRuns, tickRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
+    sampleDjpeg(file, warmUp); // brings the file into the page cache
+    sampleSelf(me, "idle", file, idleRuns);
+    for (int run = 0; run < runs; ++run) {
+        sampleSelf(me, "tick", file, tickRuns);
+        sampleSelf(me, "full", file, fullRuns);
+        sampleSelf(me, "scaled", file, scaledRuns);
+        sampleDjpeg(file, djpegRuns);
+    }
+    const auto idle = idleRuns.figures();
+    const auto tick = tickRuns.figures();
+    const auto full = fullRuns.figures();
+    const auto scaled = scaledRuns.figures();
+    const auto djpeg = djpegRuns.figures();
 
     std::printf("\n  %-46s %12s %12s\n", "variant", "median", "peak RSS");
     printRow("our tick (load, measure, layout, paint)", tick);

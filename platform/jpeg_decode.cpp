@@ -1,13 +1,15 @@
 #include "jpeg_decode.h"
 
+#include "picture_limits.h"
+
 #include <QIODevice>
-#include <QTransform>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <jerror.h>
 #include <jpeglib.h>
 #include <memory>
+#include <vector>
 
 namespace lumora::jpeg {
 
@@ -39,6 +41,7 @@ struct Context
     Source source {};
     jpeg_progress_mgr progress {};
     QImage image;
+    std::vector<uchar> strip;
     bool created = false;
 
     ~Context()
@@ -124,6 +127,54 @@ int orientationOf(const jpeg_decompress_struct& info)
     return 1;
 }
 
+/// Copies rows `first`.. of a picture decoded as stored (`width` x `height`) into the upright
+/// picture, at the places the EXIF orientation gives them.
+template<typename Pixel>
+void placeRows(QImage& upright, const uchar* strip, qsizetype stripStride, int first, int count,
+    int width, int height, int orientation)
+{
+    uchar* bits = upright.bits();
+    const qsizetype stride = upright.bytesPerLine();
+    for (int r = 0; r < count; ++r) {
+        const int y = first + r;
+        const auto* in = reinterpret_cast<const Pixel*>(strip + r * stripStride);
+        for (int x = 0; x < width; ++x) {
+            int u = x, v = y;
+            switch (orientation) {
+            case 2:
+                u = width - 1 - x;
+                break;
+            case 3:
+                u = width - 1 - x;
+                v = height - 1 - y;
+                break;
+            case 4:
+                v = height - 1 - y;
+                break;
+            case 5:
+                u = y;
+                v = x;
+                break;
+            case 6:
+                u = height - 1 - y;
+                v = x;
+                break;
+            case 7:
+                u = height - 1 - y;
+                v = width - 1 - x;
+                break;
+            case 8:
+                u = y;
+                v = width - 1 - x;
+                break;
+            default:
+                break;
+            }
+            reinterpret_cast<Pixel*>(bits + v * stride)[u] = in[x];
+        }
+    }
+}
+
 } // namespace
 
 int exifOrientation(QByteArrayView tiff)
@@ -158,30 +209,7 @@ int exifOrientation(QByteArrayView tiff)
     return 1;
 }
 
-QImage applyOrientation(QImage image, int orientation)
-{
-    const QTransform quarter = QTransform().rotate(90);
-    switch (orientation) {
-    case 2:
-        return image.mirrored(true, false);
-    case 3:
-        return image.mirrored(true, true);
-    case 4:
-        return image.mirrored(false, true);
-    case 5: // transpose
-        return image.transformed(quarter).mirrored(true, false);
-    case 6:
-        return image.transformed(quarter);
-    case 7: // transverse
-        return image.transformed(quarter).mirrored(false, true);
-    case 8:
-        return image.transformed(QTransform().rotate(270));
-    default:
-        return image;
-    }
-}
-
-Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& limits)
+Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
 {
     const auto context = std::make_unique<Context>();
     jpeg_decompress_struct& info = context->info;
@@ -210,11 +238,14 @@ Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& li
     const qint64 width = info.image_width, height = info.image_height;
     if (width <= 0 || height <= 0)
         return {};
+    const QSize stored {int(width), int(height)};
+    const QSize natural = turned ? stored.transposed() : stored;
+    const QSize bound = boundFor(natural);
     // Huffman coding spends at least two bits on each 8 x 8 block of a baseline picture, one
     // in the first scan of a progressive one: a smaller file cannot hold the size its header
     // claims, and may not cost more than the unproven limit.
     const bool proven = width * height <= fileSize * (info.progressive_mode ? 512 : 256);
-    const qint64 limit = proven ? limits.proven : limits.unproven;
+    const qint64 limit = proven ? picturelimits::hardLimit : picturelimits::unproven(bound);
 
     // The smallest of libjpeg's scales n/8 whose result still covers the bound.
     const QSize storedBound = turned ? bound.transposed() : bound;
@@ -232,7 +263,9 @@ Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& li
         : cmyk                  ? JCS_CMYK
                                 : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_calc_output_dimensions(&info);
-    const qint64 pixelBytes = qint64(info.output_width) * info.output_height * (grey ? 1 : 4);
+    const int outW = int(info.output_width), outH = int(info.output_height);
+    const int pixelSize = grey ? 1 : 4;
+    const qint64 pixelBytes = qint64(outW) * outH * pixelSize;
     if (pixelBytes >= limit)
         return {};
     // Progressive files keep every coefficient of the picture: libjpeg refuses when that would
@@ -240,24 +273,40 @@ Decoded decode(QIODevice& device, qint64 fileSize, QSize bound, const Limits& li
     info.mem->max_memory_to_use = long(limit - pixelBytes);
 
     QImage& image = context->image;
-    image = QImage(int(info.output_width), int(info.output_height),
-        grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const QSize upright = turned ? QSize(outH, outW) : QSize(outW, outH);
+    image = QImage(upright, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
+    // A turned or mirrored picture passes through a strip of rows; an upright one is decoded
+    // straight into its own rows.
+    constexpr int stripRows = 16;
+    const qsizetype stripStride = qsizetype(outW) * pixelSize;
+    std::vector<uchar>& strip = context->strip;
+    if (orientation != 1)
+        strip.resize(size_t(stripStride) * stripRows);
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        const int count = std::min<int>(16, int(info.output_height - info.output_scanline));
+        const int first = int(info.output_scanline);
+        const int count = std::min(stripRows, outH - first);
+        JSAMPROW rows[stripRows];
         for (int i = 0; i < count; ++i)
-            rows[i] = image.scanLine(int(info.output_scanline) + i);
-        if (jpeg_read_scanlines(&info, rows, JDIMENSION(count)) == 0)
+            rows[i] = orientation == 1 ? image.scanLine(first + i) : strip.data() + i * stripStride;
+        const int read = int(jpeg_read_scanlines(&info, rows, JDIMENSION(count)));
+        if (read == 0)
             break;
+        if (orientation == 1)
+            continue;
+        if (grey)
+            placeRows<quint8>(
+                image, strip.data(), stripStride, first, read, outW, outH, orientation);
+        else
+            placeRows<quint32>(
+                image, strip.data(), stripStride, first, read, outW, outH, orientation);
     }
     jpeg_abort_decompress(&info); // what follows the picture (trailing data) is not read
     if (cmyk)
         cmykToRgb(image);
-    const QSize stored {int(width), int(height)};
-    return {applyOrientation(std::move(image), orientation), turned ? stored.transposed() : stored};
+    return {std::move(image), natural};
 }
 
 } // namespace lumora::jpeg

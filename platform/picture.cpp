@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "jpeg_decode.h"
+#include "picture_limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +26,8 @@ namespace lumora {
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
-/// No picture is decoded into more than this, however plausible the file: beyond it a
-/// screen saver would put the whole machine at risk for one slide.
-constexpr qint64 hardLimit = 1024 * MiB;
+using picturelimits::hardLimit;
+using picturelimits::MiB;
 
 [[noreturn]] void raise(int number, const QString& path)
 {
@@ -114,13 +113,6 @@ QSize coverSize(QSize size, QSize bound)
         std::clamp(int(std::ceil(size.height() * factor)), 1, size.height()));
 }
 
-/// What any file may make the decoder spend without its size vouching for its header: twice
-/// a picture of the bound, and never less than small pictures need.
-qint64 unprovenBudget(QSize bound)
-{
-    return std::max<qint64>(16 * MiB, 2 * qint64(bound.width()) * bound.height() * 4);
-}
-
 /// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
 class AllocationLimit
 {
@@ -176,12 +168,13 @@ PictureRef makePicture(QImage image, QSize naturalSize)
 /// BMP and GIF through Qt's readers, which decode at full size: the header's claimed size is
 /// trusted beyond the unproven budget only when `plausible` says the file is large enough.
 PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool plausible,
-    QSize bound, const QString& path)
+    const BoundRule& boundFor, const QString& path)
 {
     if (natural.width() <= 0 || natural.height() <= 0)
         raise(ErrorNumber::InvalidPicture, path);
+    const QSize bound = boundFor(natural);
     const qint64 cost = qint64(natural.width()) * natural.height() * 4;
-    if (cost > hardLimit || (cost > unprovenBudget(bound) && !plausible))
+    if (cost > hardLimit || (cost > picturelimits::unproven(bound) && !plausible))
         raise(ErrorNumber::InvalidPicture, path);
     QImage image;
     {
@@ -195,7 +188,7 @@ PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool
     return makePicture(shrinkToCover(std::move(image), bound, 1.25), natural);
 }
 
-PictureRef loadBmp(QFile& file, QSize bound, const QString& path)
+PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
 {
     const QByteArray head = file.peek(54);
     if (head.size() < 26)
@@ -223,10 +216,10 @@ PictureRef loadBmp(QFile& file, QSize bound, const QString& path)
     const qint64 rowBytes = (width * std::max<qint64>(bitCount, 1) + 31) / 32 * 4;
     const bool plausible
         = runLength ? width * height <= file.size() * 128 : rowBytes * height <= file.size() * 2;
-    return readWithQt(file, "bmp", QSize(int(width), int(height)), plausible, bound, path);
+    return readWithQt(file, "bmp", QSize(int(width), int(height)), plausible, boundFor, path);
 }
 
-PictureRef loadGif(QFile& file, QSize bound, const QString& path)
+PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
 {
     const QByteArray head = file.peek(10);
     if (head.size() < 10)
@@ -234,13 +227,16 @@ PictureRef loadGif(QFile& file, QSize bound, const QString& path)
     const QSize screen(int(littleEndian(head, 6, 2)), int(littleEndian(head, 8, 2)));
     // LZW codes of 12 bits stand for at most 4096 pixels: a few thousand pixels a byte.
     const bool plausible = qint64(screen.width()) * screen.height() <= file.size() * 2048;
-    return readWithQt(file, "gif", screen, plausible, bound, path);
+    return readWithQt(file, "gif", screen, plausible, boundFor, path);
 }
 
-PictureRef loadJpeg(QFile& file, QSize bound, const QString& path)
+PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const QString& path)
 {
-    jpeg::Decoded decoded
-        = jpeg::decode(file, file.size(), bound, {unprovenBudget(bound), hardLimit});
+    QSize bound;
+    jpeg::Decoded decoded = jpeg::decode(file, file.size(), [&](QSize natural) {
+        bound = boundFor(natural);
+        return bound;
+    });
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
@@ -261,17 +257,24 @@ QSize screenBound()
 
 PictureRef LoadPicture(const QString& path, QSize bound)
 {
-    if (bound.width() <= 0 || bound.height() <= 0)
-        bound = screenBound();
+    return LoadPicture(path, [bound](QSize) { return bound; });
+}
+
+PictureRef LoadPicture(const QString& path, const BoundRule& boundFor)
+{
+    const BoundRule bounded = [&](QSize natural) {
+        const QSize bound = boundFor ? boundFor(natural) : QSize();
+        return bound.width() > 0 && bound.height() > 0 ? bound : screenBound();
+    };
     const std::unique_ptr<QFile> file = openRegularFile(path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
     const QByteArray magic = file->peek(6);
     if (magic.startsWith("\xFF\xD8\xFF"))
-        return loadJpeg(*file, bound, path);
+        return loadJpeg(*file, bounded, path);
     if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
-        return loadGif(*file, bound, path);
+        return loadGif(*file, bounded, path);
     if (magic.startsWith("BM"))
-        return loadBmp(*file, bound, path);
+        return loadBmp(*file, bounded, path);
     raise(ErrorNumber::InvalidPicture, path);
 }
 

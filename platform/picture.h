@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace lumora {
@@ -27,5 +28,12 @@ using PictureRef = std::shared_ptr<const Picture>;
 /// when it is not a picture that can be decoded: a folder, FIFO or device, an unknown or broken
 /// file, or one whose header claims far more pixels than its size can hold.
 [[nodiscard]] PictureRef LoadPicture(const QString& path, QSize bound = {});
+
+/// The pixels a picture of a given upright natural size must cover on screen.
+using BoundRule = std::function<QSize(QSize naturalSize)>;
+
+/// LoadPicture with a bound that depends on the picture's own size, known once its header is
+/// read: the show, for instance, puts a tall picture into half the screen's width.
+[[nodiscard]] PictureRef LoadPicture(const QString& path, const BoundRule& boundFor);
 
 } // namespace lumora

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void exifOrientation();
     void scaledDecode_data();
     void scaledDecode();
+    void boundRule();
     void beyondQtAllocationLimit_data();
     void beyondQtAllocationLimit();
     void badPictures_data();
@@ -198,16 +199,20 @@ void tst_picture::exifOrientation_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("natural");
     QTest::addColumn<Quadrants>("expected");
+    QTest::addColumn<bool>("grey");
 
-    QTest::newRow("1 as stored") << 1 << QSize(64, 48) << Quadrants {R, G, B, Y};
-    QTest::newRow("2 mirrored") << 2 << QSize(64, 48) << Quadrants {G, R, Y, B};
-    QTest::newRow("3 half turn") << 3 << QSize(64, 48) << Quadrants {Y, B, G, R};
-    QTest::newRow("4 flipped") << 4 << QSize(64, 48) << Quadrants {B, Y, R, G};
-    QTest::newRow("5 transposed") << 5 << QSize(48, 64) << Quadrants {R, B, G, Y};
-    QTest::newRow("6 quarter clockwise") << 6 << QSize(48, 64) << Quadrants {B, R, Y, G};
-    QTest::newRow("7 transverse") << 7 << QSize(48, 64) << Quadrants {Y, G, B, R};
-    QTest::newRow("8 quarter anticlockwise") << 8 << QSize(48, 64) << Quadrants {G, Y, R, B};
-    QTest::newRow("9 unknown, as stored") << 9 << QSize(64, 48) << Quadrants {R, G, B, Y};
+    QTest::newRow("1 as stored") << 1 << QSize(64, 48) << Quadrants {R, G, B, Y} << false;
+    QTest::newRow("2 mirrored") << 2 << QSize(64, 48) << Quadrants {G, R, Y, B} << false;
+    QTest::newRow("3 half turn") << 3 << QSize(64, 48) << Quadrants {Y, B, G, R} << false;
+    QTest::newRow("4 flipped") << 4 << QSize(64, 48) << Quadrants {B, Y, R, G} << false;
+    QTest::newRow("5 transposed") << 5 << QSize(48, 64) << Quadrants {R, B, G, Y} << false;
+    QTest::newRow("6 quarter clockwise") << 6 << QSize(48, 64) << Quadrants {B, R, Y, G} << false;
+    QTest::newRow("7 transverse") << 7 << QSize(48, 64) << Quadrants {Y, G, B, R} << false;
+    QTest::newRow("8 quarter anticlockwise")
+        << 8 << QSize(48, 64) << Quadrants {G, Y, R, B} << false;
+    QTest::newRow("6 quarter clockwise, grey")
+        << 6 << QSize(48, 64) << Quadrants {B, R, Y, G} << true;
+    QTest::newRow("9 unknown, as stored") << 9 << QSize(64, 48) << Quadrants {R, G, B, Y} << false;
 }
 
 void tst_picture::exifOrientation()
@@ -215,19 +220,23 @@ void tst_picture::exifOrientation()
     QFETCH(int, orientation);
     QFETCH(QSize, natural);
     QFETCH(Quadrants, expected);
-    const QByteArray bytes = withExifOrientation(jpegBytes(quadrants(QSize(64, 48))), orientation);
-    const QString path = m_dir.filePath(QString("exif%1.jpg").arg(orientation));
+    QFETCH(bool, grey);
+    QImage stored = quadrants(QSize(64, 48));
+    if (grey)
+        stored.convertTo(QImage::Format_Grayscale8);
+    const QByteArray bytes = withExifOrientation(jpegBytes(stored), orientation);
+    const QString path = m_dir.filePath(QString("exif%1%2.jpg").arg(orientation).arg(grey));
     QVERIFY(writeFile(path, bytes));
 
     const PictureRef picture = LoadPicture(path, QSize(640, 480));
     QCOMPARE(picture->naturalSize, natural);
     QCOMPARE(picture->image.size(), natural);
-    compareQuadrants(picture->image, expected);
+    compareQuadrants(picture->image, expected, grey);
 
     // Qt's own reader agrees on the meaning of each orientation.
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    compareQuadrants(reader.read(), expected);
+    compareQuadrants(reader.read(), expected, grey);
 }
 
 void tst_picture::scaledDecode_data()
@@ -283,6 +292,27 @@ void tst_picture::scaledDecode()
     QCOMPARE(picture->image.size(), decoded);
     const bool turned = natural.height() > natural.width();
     compareQuadrants(picture->image, turned ? Quadrants {B, R, Y, G} : Quadrants {R, G, B, Y});
+}
+
+void tst_picture::boundRule()
+{
+    // Stored on its side and stood upright by EXIF: the rule is asked with the upright size,
+    // and half a 1920 x 1080 screen's width needs only 3/8 of the picture, not 3/4.
+    const QString jpeg = m_dir.filePath("rule.jpg");
+    QVERIFY(writeFile(jpeg, withExifOrientation(jpegBytes(quadrants(QSize(4000, 3000)), 75), 6)));
+    QList<QSize> asked;
+    const auto halfScreenIfTall = [&](QSize natural) {
+        asked << natural;
+        return natural.height() > natural.width() ? QSize(960, 1080) : QSize(1920, 1080);
+    };
+    PictureRef picture = LoadPicture(jpeg, halfScreenIfTall);
+    QCOMPARE(asked, QList<QSize>({QSize(3000, 4000)}));
+    QCOMPARE(picture->image.size(), QSize(1125, 1500));
+
+    const QString bmp = m_dir.filePath("rule.bmp");
+    QVERIFY(writeFile(bmp, bmpBytes(quadrants(QSize(1000, 600)))));
+    picture = LoadPicture(bmp, [](QSize natural) { return natural / 5; });
+    QCOMPARE(picture->image.size(), QSize(200, 120));
 }
 
 void tst_picture::beyondQtAllocationLimit_data()
