@@ -258,6 +258,8 @@ QString unstorable(const QString& text)
 {
     if (hasLineBreak(text))
         return QStringLiteral("it holds a line break");
+    if (text.contains(QChar(0)))
+        return QStringLiteral("it holds a NUL character");
     if (text.size() > maxLineLength - 2)
         return QStringLiteral("it is too long");
     return {};
@@ -319,6 +321,12 @@ QString optionForm(const OptionValue& value, const char* what)
 {
     if (value.isNumber())
         return value.fileForm();
+    // Digits too large for the field would read back as an overflow, not as this text.
+    bool overflow = false;
+    if (parseWhole(value.fileForm(), overflow) || overflow)
+        throw Error(ErrorNumber::InvalidCall,
+            QStringLiteral("%1 cannot be stored in a settings file: it is out of range (%2)")
+                .arg(QString::fromUtf8(what), value.fileForm()));
     // A text ends at a space like a number, so it gets the space a number carries after it;
     // without it the next value would run into this one.
     return delimitedForm(value.fileForm(), true, what) + QLatin1Char(' ');

@@ -303,6 +303,11 @@ void tst_settings::unstorableValues_data()
         << record(QStringLiteral("T"), {{QStringLiteral("/p/a\nb.jpg"), QStringLiteral(" ")}});
     QTest::newRow("caption with a line break")
         << record(QStringLiteral("T"), {{QStringLiteral("/p/a.jpg"), QStringLiteral("a\r\nb")}});
+    QTest::newRow("caption with a NUL character") << record(
+        QStringLiteral("T"), {{QStringLiteral("/p/a.jpg"), QStringLiteral("a") + QChar(0)}});
+    Settings tooLarge = record(QStringLiteral("T"));
+    tooLarge.intervalMs = OptionValue::fromText(QStringLiteral("2147483648"));
+    QTest::newRow("option text too large for its field") << tooLarge;
     QTest::newRow("heading with a line break") << record(QStringLiteral("T\rX"));
     QTest::newRow("path too long for a line")
         << record(QStringLiteral("T"), {{QString(70000, u'a'), QStringLiteral(" ")}});
