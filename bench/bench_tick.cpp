@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,13 +30,23 @@ constexpr int screenW = 1920;
 constexpr int screenH = 1080;
 constexpr float twipsPerPixel = 15; // 96 DPI
 
+const lumora::layout::TwipsRect window {0, 0, screenW* twipsPerPixel, screenH* twipsPerPixel};
+
 /// One run of our display tick: load, measure, lay out the single layout, paint the cells.
-void ourTick(const QString& file, QImage& screen)
+/// `cellBound` asks the loader for the cell's own size instead of the screen's.
+void ourTick(const QString& file, QImage& screen, bool cellBound)
 {
-    const lumora::PictureRef picture = lumora::LoadPicture(file, QSize(screenW, screenH));
+    const auto cellOf = [](QSize natural) {
+        const auto single = lumora::layout::layoutSingle(
+            window, natural.width() * twipsPerPixel, natural.height() * twipsPerPixel, true);
+        return QSize(int(std::ceil(single.cells[0].width / twipsPerPixel)),
+            int(std::ceil(single.cells[0].height / twipsPerPixel)));
+    };
+    const lumora::PictureRef picture = cellBound
+        ? lumora::LoadPicture(file, cellOf)
+        : lumora::LoadPicture(file, QSize(screenW, screenH));
     const float h = picture->naturalSize.height() * twipsPerPixel;
     const float w = picture->naturalSize.width() * twipsPerPixel;
-    const lumora::layout::TwipsRect window {0, 0, screenW * twipsPerPixel, screenH * twipsPerPixel};
     const auto single = lumora::layout::layoutSingle(window, w, h, true);
     QPainter painter(&screen);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // as the show's cells paint
@@ -78,8 +89,8 @@ int child(const std::string& mode, const QString& file, int runs)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (mode == "tick")
-            ourTick(file, screen);
+        if (mode == "tick" || mode == "tick-cell")
+            ourTick(file, screen, mode == "tick-cell");
         else if (mode == "full")
             qtFullDecode(file, screen);
         else if (mode == "scaled")
@@ -236,23 +247,26 @@ int main(int argc, char** argv)
 
     // The variants take turns, run after run, so that a burst of load on this shared machine
     // falls on all of them alike.
-    Samples idleRuns, tickRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
+    Samples idleRuns, tickRuns, cellRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
     sampleDjpeg(file, warmUp); // brings the file into the page cache
     sampleSelf(me, "idle", file, idleRuns);
     for (int run = 0; run < runs; ++run) {
         sampleSelf(me, "tick", file, tickRuns);
+        sampleSelf(me, "tick-cell", file, cellRuns);
         sampleSelf(me, "full", file, fullRuns);
         sampleSelf(me, "scaled", file, scaledRuns);
         sampleDjpeg(file, djpegRuns);
     }
     const auto idle = idleRuns.figures();
     const auto tick = tickRuns.figures();
+    const auto cell = cellRuns.figures();
     const auto full = fullRuns.figures();
     const auto scaled = scaledRuns.figures();
     const auto djpeg = djpegRuns.figures();
 
     std::printf("\n  %-46s %12s %12s\n", "variant", "median", "peak RSS");
     printRow("our tick (load, measure, layout, paint)", tick);
+    printRow("  the same, decoded for the cell's size", cell);
     printRow("Qt full-size decode + smooth scale to 1080", full);
     printRow("Qt scaled read (QImageReader::setScaledSize)", scaled);
     printRow("djpeg -scale 1/4 -outfile /dev/null", djpeg);
