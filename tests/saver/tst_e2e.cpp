@@ -59,6 +59,7 @@ private Q_SLOTS:
     void showsSinglePicturesAndEndsOnPointer();
     void tileModeEndsOnKey();
     void declinedModesAndSecondCopyMapNoWindow();
+    void aboutPanelOverShow();
     void missingSettingsShowsMessage();
 
 private:
@@ -252,7 +253,15 @@ void tst_e2e::tileModeEndsOnKey()
             && near(s.pixelColor(3 * w / 4, 3 * h / 4), Qt::yellow);
     };
     const QImage shot = waitForScreen(allFour);
-    QVERIFY2(allFour(shot), "the four quadrants did not fill in order");
+    if (!allFour(shot)) {
+        shot.save(QDir::temp().filePath(QStringLiteral("lumora-e2e-tile.png")));
+        const QString state = saver->state() == QProcess::Running
+            ? QStringLiteral("lumora still running")
+            : QStringLiteral("lumora ended with %1").arg(saver->exitCode());
+        QFAIL(qPrintable(QStringLiteral("the quadrants did not fill in order (%1; the screen is "
+                                        "lumora-e2e-tile.png in the temporary folder)")
+                             .arg(state)));
+    }
     QVERIFY2(saver->state() == QProcess::Running, "the show ended by itself");
     xdotool({QStringLiteral("key"), QStringLiteral("a")});
     QVERIFY2(saver->waitForFinished(10000), "a key did not end the show");
@@ -305,6 +314,30 @@ void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
     QVERIFY(first->waitForFinished(10000));
     monitor.terminate();
     monitor.waitForFinished(5000);
+}
+
+void tst_e2e::aboutPanelOverShow()
+{
+    const auto folder = install(iniFor({m_wide}, 0));
+    QVERIFY(folder);
+    const auto saver = start(*folder, QStringLiteral("/S"));
+    const auto shown = [](const QImage& s) { return near(s.pixelColor(240, 360), Qt::red); };
+    QVERIFY(shown(waitForScreen(shown)));
+    // The About button has the focus once a picture is shown: Space presses it.
+    xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    const QByteArray panel = xdotool(
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+            QStringLiteral("--name"), QStringLiteral("^About Zorvik Screensaver$")},
+        20000);
+    QVERIFY2(!panel.isEmpty(), "Space on the About button opened no panel");
+    const auto yellowMiddle = [](const QImage& s) {
+        return near(s.pixelColor(screenWidth / 2, screenHeight / 2 + 130), Qt::yellow);
+    };
+    QVERIFY2(yellowMiddle(waitForScreen(yellowMiddle)), "the panel is not centred over the show");
+    QCOMPARE(saver->state(), QProcess::Running);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(saver->waitForFinished(10000), "closing the panel did not end the saver");
+    QCOMPARE(saver->exitCode(), 0);
 }
 
 void tst_e2e::missingSettingsShowsMessage()
