@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "module1.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,17 +26,34 @@ const QString fileName = QStringLiteral("fuzz.ini");
     std::abort();
 }
 
+/// A text for the failure report: percent-encoded, and cut short when long.
+QByteArray shown(const QByteArray& utf8)
+{
+    constexpr qsizetype most = 300;
+    QByteArray out = utf8.left(most).toPercentEncoding(" ");
+    if (utf8.size() > most)
+        out += "... (" + QByteArray::number(utf8.size()) + " bytes)";
+    return out;
+}
+
+QByteArray shown(const QString& text)
+{
+    return shown(text.toUtf8());
+}
+
 QByteArray describe(const Module1::Settings& s)
 {
-    QByteArray out = "title=" + s.titleText.toUtf8().toPercentEncoding(" ") + " stretch="
+    QByteArray out = "title=" + shown(s.titleText) + " stretch="
         + s.stretchToFit.fileForm().toUtf8() + " interval=" + s.intervalMs.fileForm().toUtf8()
         + " caption=" + s.showCaption.fileForm().toUtf8() + " reserved="
         + QByteArray::number(s.reservedValue) + " color=" + QByteArray::number(s.captionColor)
         + " tile=" + QByteArray::number(s.tileImages)
         + " count=" + QByteArray::number(s.imageCount()) + "\n";
-    for (qsizetype i = 0; i < s.imageFiles.size(); ++i)
-        out += "  [" + s.imageFiles[i].toUtf8().toPercentEncoding(" ") + "] ["
-            + s.imageCaptions.value(i).toUtf8().toPercentEncoding(" ") + "]\n";
+    const qsizetype listed = std::min<qsizetype>(s.imageFiles.size(), 20);
+    for (qsizetype i = 0; i < listed; ++i)
+        out += "  [" + shown(s.imageFiles[i]) + "] [" + shown(s.imageCaptions.value(i)) + "]\n";
+    if (listed < s.imageFiles.size())
+        out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
     return out;
 }
 
@@ -64,12 +82,12 @@ void roundTrip(const Module1::Settings& record)
         back = Module1::parseSettings(written, fileName);
     } catch (const Error& e) {
         fail("what the writer wrote does not read back",
-            e.description().toUtf8() + "\nwritten:\n" + written.toPercentEncoding(" "));
+            e.description().toUtf8() + "\nwritten:\n" + shown(written));
     }
     if (!(back == record))
         fail("what the writer wrote reads back as another record",
             "read:\n" + describe(record) + "read back:\n" + describe(back) + "written:\n"
-                + written.toPercentEncoding(" "));
+                + shown(written));
 }
 
 } // namespace

@@ -24,9 +24,9 @@ namespace Module1 = lumora::Module1;
     std::abort();
 }
 
-QString text(FuzzedDataProvider& in)
+QString text(FuzzedDataProvider& in, std::size_t longest = 200)
 {
-    return QString::fromStdString(in.ConsumeRandomLengthString(200));
+    return QString::fromStdString(in.ConsumeRandomLengthString(longest));
 }
 
 Module1::OptionValue option(FuzzedDataProvider& in)
@@ -71,17 +71,33 @@ bool plain(const Module1::Settings& r)
     return true;
 }
 
+/// A text for the failure report: percent-encoded, and cut short when long.
+QByteArray shown(const QByteArray& utf8)
+{
+    constexpr qsizetype most = 300;
+    QByteArray out = utf8.left(most).toPercentEncoding(" ");
+    if (utf8.size() > most)
+        out += "... (" + QByteArray::number(utf8.size()) + " bytes)";
+    return out;
+}
+
+QByteArray shown(const QString& text)
+{
+    return shown(text.toUtf8());
+}
+
 QByteArray describe(const Module1::Settings& s)
 {
-    QByteArray out = "title=[" + s.titleText.toUtf8().toPercentEncoding(" ") + "] options=["
-        + s.stretchToFit.fileForm().toUtf8().toPercentEncoding(" ") + "|"
-        + s.intervalMs.fileForm().toUtf8().toPercentEncoding(" ") + "|"
-        + s.showCaption.fileForm().toUtf8().toPercentEncoding(" ") + "] reserved="
-        + QByteArray::number(s.reservedValue) + " color=" + QByteArray::number(s.captionColor)
+    QByteArray out = "title=[" + shown(s.titleText) + "] options=["
+        + shown(s.stretchToFit.fileForm()) + "|" + shown(s.intervalMs.fileForm()) + "|"
+        + shown(s.showCaption.fileForm()) + "] reserved=" + QByteArray::number(s.reservedValue)
+        + " color=" + QByteArray::number(s.captionColor)
         + " tile=" + QByteArray::number(s.tileImages) + "\n";
-    for (qsizetype i = 0; i < s.imageFiles.size(); ++i)
-        out += "  [" + s.imageFiles[i].toUtf8().toPercentEncoding(" ") + "] ["
-            + s.imageCaptions.value(i).toUtf8().toPercentEncoding(" ") + "]\n";
+    const qsizetype listed = std::min<qsizetype>(s.imageFiles.size(), 20);
+    for (qsizetype i = 0; i < listed; ++i)
+        out += "  [" + shown(s.imageFiles[i]) + "] [" + shown(s.imageCaptions.value(i)) + "]\n";
+    if (listed < s.imageFiles.size())
+        out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
     return out;
 }
 
@@ -91,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     Module1::Settings record;
-    record.titleText = text(in);
+    // The heading may be long enough to meet the limit of a line.
+    record.titleText = text(in, 70000);
     record.stretchToFit = option(in);
     record.intervalMs = option(in);
     record.showCaption = option(in);
@@ -121,8 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             back = Module1::parseSettings(written, QStringLiteral("fuzz.ini"));
         } catch (const Error& e) {
             fail("what the writer wrote does not read back",
-                e.description().toUtf8() + "\n" + describe(record) + "written:\n"
-                    + written.toPercentEncoding(" "));
+                e.description().toUtf8() + "\n" + describe(record) + "written:\n" + shown(written));
         }
         // Loading turns a colour below 1 into yellow; everything else comes back as it was.
         Module1::Settings expected = record;
@@ -131,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(back == expected))
             fail("what the writer wrote reads back as another record",
                 "saved:\n" + describe(expected) + "read back:\n" + describe(back) + "written:\n"
-                    + written.toPercentEncoding(" "));
+                    + shown(written));
     } catch (const std::exception& e) {
         fail("an exception that is not a numbered error", e.what());
     } catch (...) {
