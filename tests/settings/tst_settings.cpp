@@ -205,7 +205,7 @@ void tst_settings::parseErrors_data()
     QTest::newRow("colour above 32 bits")
         << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("NUL byte")
-        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n", 36).append('\0')
+        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
         << ErrorNumber::TypeMismatch;
     QTest::newRow("line of 70000 characters")
         << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
