@@ -1,5 +1,6 @@
 #include "commondialog.h"
 #include "errors.h"
+#include "testutil.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,6 +15,7 @@
 #include <functional>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
 
@@ -30,16 +32,6 @@ void whenShown(std::function<void(Dialog&)> act)
         }
         qFatal("no chooser is shown");
     });
-}
-
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "module1.h"
 #include "msgbox.h"
 #include "shell.h"
+#include "testutil.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -19,22 +20,10 @@
 #include <QTest>
 
 using namespace lumora;
+using namespace lumora::test;
 using Module1::Settings;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 template<typename T = QWidget>
 T* control(const lmset& dialog, const char* name)

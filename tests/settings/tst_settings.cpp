@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "module1.h"
 #include "options.h"
+#include "testutil.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 using namespace lumora;
+using namespace lumora::test;
 using Module1::OptionValue;
 using Module1::Settings;
 
@@ -34,29 +36,6 @@ Settings withColour(Settings s, qint32 colour, qint16 tile = 0)
     s.captionColor = colour;
     s.tileImages = tile;
     return s;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 const QByteArray header = "T\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n";
@@ -204,9 +183,8 @@ void tst_settings::parseErrors_data()
         << QByteArray("T\r\n1 5000 1 0 40000\r\n65535 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("colour above 32 bits")
         << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
-    QTest::newRow("NUL byte")
-        << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
-        << ErrorNumber::TypeMismatch;
+    QTest::newRow("NUL byte") << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
+                              << ErrorNumber::TypeMismatch;
     QTest::newRow("line of 70000 characters")
         << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
         << ErrorNumber::TypeMismatch;
