@@ -366,14 +366,10 @@ void lmset::cmdAddImage_Click()
     CMDimage.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
     CMDimage.Flags = ChooserFlags::FileMustExist;
     CMDimage.InitDir = pictureFolder;
-    try {
-        CMDimage.ShowOpen(this);
-    } catch (const Error&) {
+    const std::optional<QString> chosen = chooseFile();
+    if (!chosen)
         return;
-    }
-    const QString path = CMDimage.FileName;
-    if (path.isEmpty())
-        return;
+    const QString& path = *chosen;
     Module1::Settings& s = Module1::settings;
     if (s.imageCount() >= Module1::maxImageCount) {
         MsgBox(QStringLiteral("The list already holds %1 pictures, the most a settings file can "
@@ -443,6 +439,18 @@ void lmset::cmdSave_Click()
     MsgBox(m_currentFile + QStringLiteral(" stored, but screen saver unchanged"));
 }
 
+std::optional<QString> lmset::chooseFile()
+{
+    try {
+        CMDimage.ShowOpen(this);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    if (CMDimage.FileName.isEmpty())
+        return std::nullopt;
+    return CMDimage.FileName;
+}
+
 void lmset::Text1_Click()
 {
     try {
@@ -454,14 +462,10 @@ void lmset::Text1_Click()
     CMDimage.DialogTitle = QStringLiteral("Open Screensaver Options");
     CMDimage.FileName.clear();
     CMDimage.Filter = QStringLiteral(" Screensaver Option Files (*.csv)|*.csv");
-    try {
-        CMDimage.ShowOpen(this);
-    } catch (const Error&) {
+    const std::optional<QString> chosen = chooseFile();
+    if (!chosen)
         return;
-    }
-    const QString path = CMDimage.FileName;
-    if (path.isEmpty())
-        return;
+    const QString& path = *chosen;
     try {
         setOptions(path);
     } catch (const Error& e) {

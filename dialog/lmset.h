@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -59,6 +60,8 @@ private:
     void fillControls();
     /// Where a settings file name points: bare names lie in the program's folder.
     [[nodiscard]] QString filePath(const QString& fname) const;
+    /// Shows CMDimage as an Open dialog: the chosen path, or nothing on Cancel or failure.
+    [[nodiscard]] std::optional<QString> chooseFile();
 
     QString m_programFolder;
     QString m_currentFile;
