@@ -158,6 +158,10 @@ int main(int argc, char** argv)
             = medianMs(runs, [&] { sink += Module1::parseSettings(bytes, iniPath).imageCount(); });
         const double formatMs
             = medianMs(runs, [&] { sink += Module1::formatSettings(record).size(); });
+        // The least any reader of a text file does: the bytes as text, split into lines.
+        const double linesMs = medianMs(runs, [&] {
+            sink += QString::fromUtf8(readRaw(iniPath)).split(QStringLiteral("\r\n")).size();
+        });
         // A saver reads its file once at start, often not from the cache: the same pair cold.
         const double coldLoadMs = medianMs(runs, [&] {
             evict(iniPath);
@@ -175,6 +179,9 @@ int main(int argc, char** argv)
         std::printf("context: raw write through a synced temporary file %.2f ms; "
                     "parse alone %.2f ms, format alone %.2f ms\n",
             atomicMs, parseMs, formatMs);
+        std::printf(
+            "context: raw read + UTF-8 decode + split into lines %.2f ms (load is %.2fx that)\n",
+            linesMs, loadMs / linesMs);
         std::printf("context: from a cold cache, load %.2f ms and raw read %.2f ms (ratio %.2fx)\n",
             coldLoadMs, coldReadMs, coldLoadMs / coldReadMs);
         return pass ? 0 : 1;
