@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "errors.h"
+#include "gif_decode.h"
 #include "jpeg_decode.h"
 #include "picture_limits.h"
 
@@ -165,7 +166,7 @@ PictureRef makePicture(QImage image, QSize naturalSize)
     return picture;
 }
 
-/// BMP and GIF through Qt's readers, which decode at full size: the header's claimed size is
+/// BMP through Qt's reader, which decodes at full size: the header's claimed size is
 /// trusted beyond the unproven budget only when `plausible` says the file is large enough.
 PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool plausible,
     const BoundRule& boundFor, const QString& path)
@@ -221,13 +222,11 @@ PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
 
 PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
 {
-    const QByteArray head = file.peek(10);
-    if (head.size() < 10)
+    // Decoded straight at the size that covers the bound, whatever size the header claims.
+    gif::Decoded decoded = gif::decode(file, file.size(), boundFor);
+    if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
-    const QSize screen(int(littleEndian(head, 6, 2)), int(littleEndian(head, 8, 2)));
-    // LZW codes of 12 bits stand for at most 4096 pixels: a few thousand pixels a byte.
-    const bool plausible = qint64(screen.width()) * screen.height() <= file.size() * 2048;
-    return readWithQt(file, "gif", screen, plausible, boundFor, path);
+    return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
 PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const QString& path)

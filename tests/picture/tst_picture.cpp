@@ -1,13 +1,16 @@
 #include "badpictures.h"
 #include "errors.h"
+#include "photolike.h"
 #include "picture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cstring>
 #include <optional>
 
 using namespace lumora;
@@ -102,6 +105,82 @@ bool writeLargeBmp(const QString& path, QSize size)
     return true;
 }
 
+/// GIF fixtures made by patching the bytes of a one-frame gifBytes() file: after the 13-byte
+/// header come 768 bytes of colours, the 8-byte graphic control and the frame's descriptor.
+namespace gifat {
+constexpr qsizetype background = 11, colours = 13, control = 781, left = 790, top = 792,
+                    flags = 798;
+} // namespace gifat
+
+void put16(QByteArray& bytes, qsizetype at, int value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+/// The rows of `image` in the order an interlaced GIF stores them.
+QImage interlacedRows(const QImage& image)
+{
+    QImage out = image.copy();
+    int to = 0;
+    for (const auto& [start, step] : {std::pair {0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int y = start; y < image.height(); y += step)
+            std::memcpy(out.scanLine(to++), image.constScanLine(y), size_t(image.bytesPerLine()));
+    return out;
+}
+
+QByteArray interlacedGif(const QImage& indexed)
+{
+    QImage stored = interlacedRows(indexed);
+    QByteArray gif = gifBytes({stored});
+    gif[gifat::flags] = char(gif[gifat::flags] | 0x40);
+    return gif;
+}
+
+/// The frame's colours moved into a local table; the global one is inverted, so a reader
+/// that ignores the local table shows a negative.
+QByteArray localTableGif(const QImage& indexed)
+{
+    QByteArray gif = gifBytes({indexed});
+    const QByteArray table = gif.mid(gifat::colours, 768);
+    for (qsizetype i = 0; i < 768; ++i)
+        gif[gifat::colours + i] = char(~gif[gifat::colours + i]);
+    gif[gifat::flags] = char(gif[gifat::flags] | 0x87);
+    gif.insert(gifat::flags + 1, table);
+    return gif;
+}
+
+QByteArray transparentGif(const QImage& indexed, int index)
+{
+    QByteArray gif = gifBytes({indexed});
+    gif[gifat::control + 3] = char(gif[gifat::control + 3] | 1);
+    gif[gifat::control + 6] = char(index);
+    return gif;
+}
+
+QByteArray offsetGif(const QImage& indexed, QSize screen, QPoint at, int backgroundIndex)
+{
+    QByteArray gif = gifBytes({indexed}, screen);
+    put16(gif, gifat::left, at.x());
+    put16(gif, gifat::top, at.y());
+    gif[gifat::background] = char(backgroundIndex);
+    return gif;
+}
+
+QImage indexedOf(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+}
+
+QImage qtRead(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    return reader.read();
+}
+
 } // namespace
 
 class tst_picture : public QObject
@@ -117,6 +196,12 @@ private Q_SLOTS:
     void scaledDecode_data();
     void scaledDecode();
     void boundRule();
+    void gifAgainstQt_data();
+    void gifAgainstQt();
+    void gifScaled_data();
+    void gifScaled();
+    void gifClaimedSize_data();
+    void gifClaimedSize();
     void beyondQtAllocationLimit_data();
     void beyondQtAllocationLimit();
     void badPictures_data();
@@ -313,6 +398,142 @@ void tst_picture::boundRule()
     QVERIFY(writeFile(bmp, bmpBytes(quadrants(QSize(1000, 600)))));
     picture = LoadPicture(bmp, [](QSize natural) { return natural / 5; });
     QCOMPARE(picture->image.size(), QSize(200, 120));
+}
+
+void tst_picture::gifAgainstQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage photo = indexedOf(photoLike(QSize(97, 61), 7));
+    const QImage q = indexedOf(quadrants(QSize(64, 48)));
+    QTest::newRow("photo-like, 256 colours") << gifBytes({photo});
+    QTest::newRow("interlaced") << interlacedGif(photo);
+    QTest::newRow("interlaced, 5 rows") << interlacedGif(indexedOf(photoLike(QSize(9, 5), 3)));
+    QTest::newRow("local colour table") << localTableGif(photo);
+    QTest::newRow("transparent index") << transparentGif(q, q.pixelIndex(40, 30));
+    QTest::newRow("frame at an offset, background colour")
+        << offsetGif(q, QSize(100, 70), QPoint(20, 9), q.pixelIndex(0, 0));
+    QTest::newRow("frame at an offset, transparent")
+        << transparentGif(q, 200).replace(gifat::left, 4, QByteArray("\x05\0\x07\0", 4));
+    QTest::newRow("one pixel") << gifBytes({indexedOf(quadrants(QSize(1, 1)))});
+    QTest::newRow("cut in its data") << [&] {
+        const QByteArray gif = gifBytes({photo});
+        return gif.left(gif.size() / 2);
+    }();
+}
+
+void tst_picture::gifAgainstQt()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("vsqt.gif");
+    QVERIFY(writeFile(path, bytes));
+    const QImage qt = qtRead(bytes);
+    QVERIFY(!qt.isNull());
+
+    const PictureRef picture = LoadPicture(path, QSize(4000, 4000));
+    QCOMPARE(picture->naturalSize, QImageReader(path).size());
+    QCOMPARE(picture->image.size(), qt.size());
+    QCOMPARE(picture->image.hasAlphaChannel(), qt.hasAlphaChannel());
+    const QImage ours = picture->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage theirs = qt.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            if (ours.pixel(x, y) != theirs.pixel(x, y))
+                QFAIL(qPrintable(QString("pixel %1,%2: %3 != Qt's %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(ours.pixel(x, y), 8, 16, QChar('0'))
+                                     .arg(theirs.pixel(x, y), 8, 16, QChar('0'))));
+}
+
+void tst_picture::gifScaled_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<bool>("stripes");
+    const QImage q = indexedOf(quadrants(QSize(1200, 900)));
+    QTest::newRow("a third") << gifBytes({q}) << QSize(300, 300) << QSize(400, 300) << false;
+    QTest::newRow("not an integer ratio")
+        << gifBytes({q}) << QSize(500, 100) << QSize(500, 375) << false;
+    QTest::newRow("interlaced") << interlacedGif(q) << QSize(160, 120) << QSize(160, 120) << false;
+    QTest::newRow("a quarter larger: kept")
+        << gifBytes({q}) << QSize(1000, 750) << QSize(1200, 900) << false;
+    QTest::newRow("local table, odd size") << localTableGif(indexedOf(quadrants(QSize(1001, 777))))
+                                           << QSize(77, 77) << QSize(100, 77) << false;
+    // Black and white stripes one pixel wide average to grey, where picking pixels would not.
+    const auto stripes = [](QSize size, bool across) {
+        QImage image(size, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, uint((across ? y : x) % 2));
+        return image;
+    };
+    QTest::newRow("columns to grey")
+        << gifBytes({stripes(QSize(400, 300), false)}) << QSize(100, 75) << QSize(100, 75) << true;
+    // The rows of one output row arrive in different passes of the interlacing.
+    QTest::newRow("interlaced rows to grey") << interlacedGif(stripes(QSize(400, 320), true))
+                                             << QSize(100, 80) << QSize(100, 80) << true;
+}
+
+void tst_picture::gifScaled()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, bound);
+    QFETCH(QSize, decoded);
+    QFETCH(bool, stripes);
+    const QString path = m_dir.filePath("scaled.gif");
+    QVERIFY(writeFile(path, bytes));
+    const PictureRef picture = LoadPicture(path, bound);
+    QCOMPARE(picture->image.size(), decoded);
+    if (!stripes) {
+        compareQuadrants(picture->image, {R, G, B, Y});
+        return;
+    }
+    const QImage& image = picture->image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            QVERIFY2(std::abs(qRed(c) - 128) <= 2 && qRed(c) == qGreen(c) && qRed(c) == qBlue(c),
+                qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(QColor(c).name())));
+        }
+}
+
+void tst_picture::gifClaimedSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expected");
+    const QImage frame = indexedOf(quadrants(QSize(32, 24)));
+    QByteArray claim = gifBytes({frame}, QSize(20000, 20000));
+    put16(claim, gifat::left + 4, 20000);
+    put16(claim, gifat::left + 6, 20000);
+    QTest::newRow("20000 x 20000 in 1 KB: refused") << claim << 481;
+    // Long enough for its length to vouch for the claim: a full-size decode would need 1.6 GB.
+    QTest::newRow("20000 x 20000 in 200 KB: screen-sized")
+        << claim + QByteArray(200 * 1024, '\0') << 0;
+}
+
+void tst_picture::gifClaimedSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expected);
+    const QString path = m_dir.filePath("claim.gif");
+    QVERIFY(writeFile(path, bytes));
+    const QSize bound(1920, 1080);
+    PictureRef picture;
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<int> error = errorOf(path, bound, &picture);
+    // A hang guard only: the decode stops where the data ends.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(error.value_or(0), expected);
+    if (expected != 0)
+        return;
+    QCOMPARE(picture->naturalSize, QSize(20000, 20000));
+    QCOMPARE(picture->image.size(), QSize(1920, 1920));
+    QVERIFY(picture->image.sizeInBytes() <= qint64(1920) * 1920 * 4);
+    // The 32 x 24 pixels of data wrap along the top row; the rest stays the background.
+    QCOMPARE(picture->image.pixel(1000, 1000), picture->image.pixel(1919, 1919));
 }
 
 void tst_picture::beyondQtAllocationLimit_data()
