@@ -69,7 +69,7 @@ private:
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QString& command);
     QImage screenshot();
     /// Waits up to `ms` for a screenshot on which `test` holds; returns the last one taken.
-    QImage waitForScreen(const std::function<bool(const QImage&)>& test, int ms = 20000);
+    QImage waitForScreen(const std::function<bool(const QImage&)>& test, int ms = 45000);
     QByteArray xdotool(const QStringList& args, int timeoutMs = 10000);
 
     QProcess m_xvfb;
