@@ -165,7 +165,7 @@ void Form1::runShow()
     do {
         show();
         if (first) {
-            raise();
+            // Without a window manager nothing else gives the new window the keyboard.
             activateWindow();
             setFocus();
             first = false;
