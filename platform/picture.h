@@ -22,11 +22,12 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 /// Loads a BMP, GIF (first frame) or JPEG file, as its content says whatever its name. The
 /// picture is decoded no larger than needed to cover `bound` pixels in both directions (an empty
-/// bound means the primary screen's size): a JPEG at the smallest DCT scale that covers it,
-/// BMP and GIF at full size and then reduced. EXIF orientation is applied. Raises error 53 when
-/// the file does not exist, 76 when its folder does not, 70 when it may not be read, and 481
-/// when it is not a picture that can be decoded: a folder, FIFO or device, an unknown or broken
-/// file, or one whose header claims far more pixels than its size can hold.
+/// bound means the primary screen's size): a JPEG at the smallest DCT scale that covers it, a
+/// GIF straight at the size that covers it, a BMP at full size and then reduced. EXIF
+/// orientation is applied. Raises error 53 when the file does not exist, 76 when its folder
+/// does not, 70 when it may not be read, and 481 when it is not a picture that can be decoded:
+/// a folder, FIFO or device, an unknown or broken file, or one whose header claims far more
+/// pixels than its size can hold.
 [[nodiscard]] PictureRef LoadPicture(const QString& path, QSize bound = {});
 
 /// The pixels a picture of a given upright natural size must cover on screen.
