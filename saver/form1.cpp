@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace lumora {
 
@@ -243,17 +244,29 @@ void Form1::tmrDisplay_Timer()
 
     try {
         const bool tile = s.tileImages != 0;
-        // Decoded no larger than a cell of this layout can be on screen.
-        const QSize bound = tile ? QSize((width() + 1) / 2, height()) : size();
-        PictureRef picture = LoadPicture(path, bound);
+        const bool stretch = s.stretchToFit.isTrue(true);
         const double k = Twips::perPixel(screen());
+        const layout::TwipsRect window = windowTwips();
+        // Decoded no larger than its cell shows it, once the header has told its size.
+        const auto boundFor = [&](QSize natural) {
+            const auto w = static_cast<float>(natural.width() * k);
+            const auto h = static_cast<float>(natural.height() * k);
+            if (!(w > 0.0f) || !(h > 0.0f))
+                return size();
+            const layout::TwipsRect cell = tile
+                ? layout::layoutTile(window, w, h, stretch, m_tileIndex).rect
+                : layout::layoutSingle(window, w, h, stretch).cells[0];
+            const QSize px = Twips::toPixels(cell.toRectF()).size();
+            return QSize(std::clamp(px.width(), 1, std::max(1, width())),
+                std::clamp(px.height(), 1, std::max(1, height())));
+        };
+        PictureRef picture = LoadPicture(path, boundFor);
         const auto h = static_cast<float>(picture->naturalSize.height() * k);
         const auto w = static_cast<float>(picture->naturalSize.width() * k);
-        const bool stretch = s.stretchToFit.isTrue(true);
         // Everything that can fail is done before the first cell changes, so a failed tick
         // leaves the previous picture on screen.
         if (!tile) {
-            const layout::SingleLayout single = layout::layoutSingle(windowTwips(), w, h, stretch);
+            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
             m_tpic = std::move(picture);
             for (ImageCell* cell : Image1)
                 cell->hide();
@@ -267,7 +280,7 @@ void Form1::tmrDisplay_Timer()
                 Image1[static_cast<std::size_t>(i)]->show();
         } else {
             const layout::TilePlacement placement
-                = layout::layoutTile(windowTwips(), w, h, stretch, m_tileIndex);
+                = layout::layoutTile(window, w, h, stretch, m_tileIndex);
             m_tpic = std::move(picture);
             ImageCell* cell = Image1[static_cast<std::size_t>(placement.cell)];
             cell->hide();

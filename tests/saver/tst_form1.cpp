@@ -9,6 +9,7 @@
 #include "lmreg.h"
 #include "module1.h"
 #include "msgbox.h"
+#include "photolike.h"
 #include "saver.h"
 #include "shell.h"
 #include "slideshow.h"
@@ -162,6 +163,8 @@ private Q_SLOTS:
     void hiddenCaptionStillTakesNotFound();
     void tileTicks();
     void emptyList();
+    void decodesForTheCell_data();
+    void decodesForTheCell();
     void badPictureCorpus();
     void pointerRule_data();
     void pointerRule();
@@ -465,6 +468,46 @@ void tst_form1::emptyList()
         QVERIFY(!form.tpic());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!cell(form, i)->picture());
+    });
+}
+
+void tst_form1::decodesForTheCell_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QSize>("natural");
+    QTest::newRow("single, wide") << 0 << QSize(2400, 1800);
+    QTest::newRow("single, tall") << 0 << QSize(1200, 2400);
+    QTest::newRow("tile, wide") << 1 << QSize(2400, 1800);
+    QTest::newRow("tile, tall") << 1 << QSize(1200, 2400);
+}
+
+void tst_form1::decodesForTheCell()
+{
+    QFETCH(int, tile);
+    QFETCH(QSize, natural);
+    Sandbox box;
+    const QString photo = box.dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(testdata::writeFile(photo, testdata::jpegBytes(testdata::photoLike(natural))));
+    ShowFile f;
+    f.tile = tile;
+    f.pictures = {{photo, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        form.tmrDisplay_Timer();
+        QVERIFY(form.tpic());
+        QCOMPARE(form.tpic()->naturalSize, natural);
+        const QSize decoded = form.tpic()->image.size();
+        const QSize shown = cell(form, 0)->size().boundedTo(form.size());
+        // Sharp in its cell, and far from the photograph's full size.
+        QVERIFY2(decoded.width() >= shown.width() - 1 && decoded.height() >= shown.height() - 1,
+            qPrintable(QStringLiteral("%1x%2 for a cell of %3x%4")
+                           .arg(decoded.width())
+                           .arg(decoded.height())
+                           .arg(shown.width())
+                           .arg(shown.height())));
+        QVERIFY(decoded.width() <= 2 * shown.width() && decoded.height() <= 2 * shown.height());
+        QVERIFY(decoded.width() <= natural.width() / 2);
     });
 }
 
