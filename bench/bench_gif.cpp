@@ -1,6 +1,7 @@
 // The first frame of a GIF for a 1920 x 1080 screen: our decode straight at the size that
 // covers the screen against Qt's full-size read followed by a smooth scale, on a real
-// 6000 x 4000 GIF and on a 10000 x 10000 claim in a file just long enough to vouch for it.
+// 6000 x 4000 GIF, on a 10000 x 10000 claim in a file just long enough to vouch for it and on
+// a 6000 x 6000 GIF of one colour (the most pixels a byte can stand for).
 // Each variant runs in a child process of its own, so that its peak memory is its own.
 //
 //   bench_gif [RUNS]    default 5 runs; prints the median time and the peak resident memory
@@ -130,6 +131,15 @@ int main(int argc, char** argv)
         writeFile(claim, bytes);
     }
 
+    // One colour: LZW's best case, the most pixels a byte of file can stand for.
+    const QString uniform = dir.filePath("uniform.gif");
+    {
+        QImage one(6000, 6000, QImage::Format_Indexed8);
+        one.setColorTable({qRgb(40, 90, 160)});
+        one.fill(0u);
+        writeFile(uniform, gifBytes({one}));
+    }
+
     std::printf("GIF first frame for a %d x %d screen, median of %d runs, each in a child:\n",
         screen.width(), screen.height(), runs);
     report("a child that decodes nothing", nothing, real, runs);
@@ -139,5 +149,8 @@ int main(int argc, char** argv)
     std::printf("10000 x 10000 claim in %lld KB:\n", QFileInfo(claim).size() / 1024);
     report("LoadPicture (ours)", ours, claim, runs);
     report("Qt full-size read + smooth scale", qtFull, claim, runs);
+    std::printf("6000 x 6000 of one colour (%lld KB):\n", QFileInfo(uniform).size() / 1024);
+    report("LoadPicture (ours)", ours, uniform, runs);
+    report("Qt full-size read + smooth scale", qtFull, uniform, runs);
     return 0;
 }

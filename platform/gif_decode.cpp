@@ -114,12 +114,6 @@ QSize coverSize(QSize size, QSize bound)
         std::clamp(int(std::ceil(size.height() * factor)), 1, size.height()));
 }
 
-/// Rounds a / d to the nearest integer, halves away from zero; d > 0.
-qint64 divideRounded(qint64 a, qint64 d)
-{
-    return a >= 0 ? (a + d / 2) / d : -((-a + d / 2) / d);
-}
-
 /// Averages the screen's rows into the picture as the frame's rows arrive: each pixel of the
 /// picture is the mean of the box of screen pixels that falls on it. The picture starts as the
 /// background, and a row adds what its pixels differ from it, so the pixels that never
@@ -183,9 +177,13 @@ public:
         for (int x = m_low; x <= m_high; ++x) {
             const qint64 box = rows * (m_colFirst[size_t(x) + 1] - m_colFirst[size_t(x)]);
             qint64* a = m_acc.data() + size_t(x) * 4;
+            // One division a pixel, not four: the sums stay far below 2^53, where doubles
+            // are exact.
+            const double scale = 1.0 / double(box);
             int v[4];
             for (int c = 0; c < 4; ++c) {
-                v[c] = std::clamp(int(channel(line[x], c) + divideRounded(a[c], box)), 0, 255);
+                const auto mean = qint64(std::floor(double(a[c]) * scale + 0.5));
+                v[c] = std::clamp(int(channel(line[x], c) + mean), 0, 255);
                 a[c] = 0;
             }
             // Rounding the passes of an interlaced frame apart may leave a colour a step
@@ -346,13 +344,21 @@ Decoded decodeFrom(Reader& in, qint64 fileSize, const std::function<QSize(QSize)
     int x = 0;
     qint64 decoded = 0;
     bool more = true;
-    const auto put = [&](uchar index) {
-        row[size_t(x++)] = index;
-        ++decoded;
-        if (x == width) {
-            sampler.addRow(rows.row(), row.data(), width);
-            x = 0;
-            more = rows.advance();
+    // Puts a decoded string (stored last pixel first) into the rows, a row's worth at a time.
+    const auto put = [&](const quint8* last, size_t depth) {
+        while (depth > 0 && more) {
+            const size_t n = std::min(depth, size_t(width - x));
+            uchar* to = row.data() + x;
+            for (size_t i = 0; i < n; ++i)
+                to[i] = last[depth - 1 - i];
+            depth -= n;
+            x += int(n);
+            decoded += qint64(n);
+            if (x == width) {
+                sampler.addRow(rows.row(), row.data(), width);
+                x = 0;
+                more = rows.advance();
+            }
         }
     };
 
@@ -421,8 +427,7 @@ Decoded decodeFrom(Reader& in, qint64 fileSize, const std::function<QSize(QSize)
         }
         previous = code;
         previousFirst = first;
-        while (depth > 0 && more)
-            put(stack[--depth]);
+        put(stack.data(), depth);
     }
     if (more && x > 0)
         sampler.addRow(rows.row(), row.data(), x);
