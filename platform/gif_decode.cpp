@@ -305,7 +305,7 @@ Decoded decodeFrom(Reader& in, qint64 fileSize, const std::function<QSize(QSize)
     if (bound.width() <= 0 || bound.height() <= 0)
         bound = screen;
     // LZW codes of 12 bits stand for at most 4096 pixels: a few thousand pixels a byte. A
-    // larger claim would cost that much time, if no longer memory.
+    // header claiming far more than its file could code is broken, as the other readers judge.
     const qint64 pixels = qint64(screen.width()) * screen.height();
     if (pixels * 4 > picturelimits::unproven(bound) && pixels > fileSize * 2048)
         return {};

@@ -167,6 +167,26 @@ QByteArray offsetGif(const QImage& indexed, QSize screen, QPoint at, int backgro
     return gif;
 }
 
+/// A one-frame GIF of `size` whose image data is the given 9-bit LZW codes (8-bit roots).
+QByteArray gifWithCodes(QSize size, const QList<int>& codes)
+{
+    QImage frame(size, QImage::Format_Indexed8);
+    frame.setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)});
+    frame.fill(0u);
+    QByteArray gif = gifBytes({frame}).left(gifat::flags + 2); // up to the LZW code size
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (int code : codes) {
+        bits |= quint32(code) << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    }
+    if (count > 0)
+        data.append(char(bits));
+    return gif + char(data.size()) + data + QByteArray("\0;", 2);
+}
+
 QImage indexedOf(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
@@ -200,6 +220,8 @@ private Q_SLOTS:
     void gifAgainstQt();
     void gifScaled_data();
     void gifScaled();
+    void gifBroken_data();
+    void gifBroken();
     void gifClaimedSize_data();
     void gifClaimedSize();
     void beyondQtAllocationLimit_data();
@@ -415,6 +437,11 @@ void tst_picture::gifAgainstQt_data()
     QTest::newRow("frame at an offset, transparent")
         << transparentGif(q, 200).replace(gifat::left, 4, QByteArray("\x05\0\x07\0", 4));
     QTest::newRow("one pixel") << gifBytes({indexedOf(quadrants(QSize(1, 1)))});
+    // Clear, 1, then 258: the code being defined (1 1), then 259 = 1 1 1, end.
+    QTest::newRow("a code that is being defined")
+        << gifWithCodes(QSize(8, 2), {256, 1, 258, 259, 2, 257});
+    QTest::newRow("codes of 9 to 12 bits, a clear when full")
+        << gifBytes({indexedOf(photoLike(QSize(320, 200), 11))});
     QTest::newRow("cut in its data") << [&] {
         const QByteArray gif = gifBytes({photo});
         return gif.left(gif.size() / 2);
@@ -497,6 +524,47 @@ void tst_picture::gifScaled()
             QVERIFY2(std::abs(qRed(c) - 128) <= 2 && qRed(c) == qGreen(c) && qRed(c) == qBlue(c),
                 qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(QColor(c).name())));
         }
+}
+
+void tst_picture::gifBroken_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pixels"); // how many pixels of the top row decode; 0: error 481
+    const QByteArray good = gifBytes({indexedOf(quadrants(QSize(8, 2)))});
+    QTest::newRow("trailer before any frame") << good.left(gifat::control) + ';' << 0;
+    QTest::newRow("cut after the descriptor") << good.left(gifat::flags + 1) << 0;
+    QTest::newRow("no data") << good.left(gifat::flags + 2) + QByteArray("\0;", 2) << 0;
+    QTest::newRow("end code first") << gifWithCodes(QSize(8, 2), {256, 257}) << 0;
+    QTest::newRow("a table code first") << gifWithCodes(QSize(8, 2), {256, 258, 1}) << 0;
+    QTest::newRow("LZW code size 12") << [&] {
+        QByteArray gif = good;
+        gif[gifat::flags + 1] = 12;
+        return gif;
+    }() << 0;
+    QTest::newRow("a code past the table: the frame so far")
+        << gifWithCodes(QSize(8, 2), {256, 1, 1, 300, 1, 1}) << 2;
+    QTest::newRow("no end code: the frame so far") << gifWithCodes(QSize(8, 2), {256, 1, 2}) << 2;
+}
+
+void tst_picture::gifBroken()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pixels);
+    const QString path = m_dir.filePath("broken.gif");
+    QVERIFY(writeFile(path, bytes));
+    PictureRef picture;
+    const std::optional<int> error = errorOf(path, QSize(640, 480), &picture);
+    QCOMPARE(error.value_or(0), pixels == 0 ? ErrorNumber::InvalidPicture : 0);
+    if (pixels == 0)
+        return;
+    const QImage& image = picture->image;
+    QCOMPARE(image.size(), QSize(8, 2));
+    QCOMPARE(image.pixel(0, 0), qRgb(10, 200, 10));
+    QVERIFY(image.pixel(pixels - 1, 0) != qRgb(0, 0, 0));
+    // The rest of the frame stays black, as Qt's reader leaves a frame cut short.
+    for (int x = pixels; x < 8; ++x)
+        QCOMPARE(image.pixel(x, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(7, 1), qRgb(0, 0, 0));
 }
 
 void tst_picture::gifClaimedSize_data()
