@@ -253,6 +253,18 @@ bool hasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+/// The length of `text` in UTF-8, as the file holds it.
+qsizetype utf8Length(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // A surrogate pair takes four bytes: two for each half.
+        bytes += u < 0x80 ? 1 : (u < 0x800 || QChar::isSurrogate(u) ? 2 : 3);
+    }
+    return bytes;
+}
+
 /// Why a line of the file cannot hold `text`, or an empty string when it can.
 QString unstorable(const QString& text)
 {
@@ -260,7 +272,8 @@ QString unstorable(const QString& text)
         return QStringLiteral("it holds a line break");
     if (text.contains(QChar(0)))
         return QStringLiteral("it holds a NUL character");
-    if (text.size() > maxLineLength - 2)
+    // The reader counts a line's bytes as written, quotes included.
+    if (text.size() * 3 + 2 > maxLineLength && utf8Length(text) + 2 > maxLineLength)
         return QStringLiteral("it is too long");
     return {};
 }

@@ -287,6 +287,8 @@ void tst_settings::unstorableValues_data()
     tooLarge.intervalMs = OptionValue::fromText(QStringLiteral("2147483648"));
     QTest::newRow("option text too large for its field") << tooLarge;
     QTest::newRow("heading with a line break") << record(QStringLiteral("T\rX"));
+    QTest::newRow("heading whose UTF-8 is too long for a line")
+        << record(QString(40000, QChar(0xE9)));
     QTest::newRow("path too long for a line")
         << record(QStringLiteral("T"), {{QString(70000, u'a'), QStringLiteral(" ")}});
 }
