@@ -348,12 +348,17 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's cancel button: Esc does not throw the edits away.
-    if (event->key() == Qt::Key_Escape) {
+    // No button is the dialog's default or cancel button: Enter in a box presses no button
+    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         event->accept();
         return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void lmset::cmdAddImage_Click()

@@ -884,6 +884,41 @@ private Q_SLOTS:
         QVERIFY(box.prompts().isEmpty());
     }
 
+    void enterInABox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("txtTitle") << "txtTitle";
+        QTest::newRow("txtInterval") << "txtInterval";
+        QTest::newRow("Text1") << "Text1";
+        QTest::newRow("List1") << "List1";
+        QTest::newRow("chkTile") << "chkTile";
+    }
+    void enterInABox()
+    {
+        QFETCH(QString, name);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // No button is the dialog's default: Enter outside a button presses none.
+        QWidget* w = control(dialog, qPrintable(name));
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(chooser.calls().isEmpty());
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings, threePictures());
+
+        // A button with the focus takes Enter.
+        QWidget* save = control(dialog, "cmdSave");
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+    }
+
     void exitSavesNothing_data()
     {
         QTest::addColumn<bool>("closeBox");
