@@ -33,7 +33,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() != Qt::RightButton)
+    if (event->button() == Qt::LeftButton)
         QListWidget::mousePressEvent(event);
     else
         event->accept();

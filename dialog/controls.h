@@ -40,8 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-/// A list box that reports every mouse press. The right button leaves the selection where it
-/// is, so the row it concerns is always the one selected before.
+/// A list box that reports every mouse press. Only the left button moves the selection, so the
+/// row a right press concerns is always the one selected before.
 class ListBox : public QListWidget
 {
     Q_OBJECT

@@ -613,6 +613,12 @@ private Q_SLOTS:
         QCOMPARE(control<QListWidget>(dialog, "List1")->currentRow(), 1);
         QCOMPARE(dialog.currentImage(), 2);
         QCOMPARE(preview(dialog), QColor(Qt::green));
+
+        // Only the left button selects: a middle press also concerns the selected row.
+        pressRow(dialog, 0, Qt::MiddleButton);
+        QCOMPARE(control<QListWidget>(dialog, "List1")->currentRow(), 1);
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(box.prompts().size(), 1);
     }
 
     void pressWithoutSelection()
