@@ -41,6 +41,8 @@ MsgBoxResult MsgBox(const QString& prompt, MsgBoxStyle style)
         : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), prompt, buttons,
         QApplication::activeWindow());
+    // Prompts carry file names: shown as written, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(style == MsgBoxStyle::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -1,5 +1,6 @@
 #include "commondialog.h"
 #include "errors.h"
+#include "msgbox.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +187,28 @@ private Q_SLOTS:
         QFETCH(QColor, color);
         QCOMPARE(colorFromValue(value), color);
         QCOMPARE(valueFromColor(color), value);
+    }
+
+    void messageBox()
+    {
+        // A file's name is shown as written, never read as markup.
+        const QString prompt
+            = QStringLiteral("/tmp/<b>night</b>.csv stored, but screen saver unchanged");
+        QString text, title;
+        Qt::TextFormat format = Qt::RichText;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            format = box.textFormat();
+            icon = box.icon();
+            box.button(QMessageBox::No)->click();
+        });
+        QCOMPARE(MsgBox(prompt, MsgBoxStyle::YesNo), MsgBoxResult::No);
+        QCOMPARE(text, prompt);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(title, QCoreApplication::applicationName());
+        QCOMPARE(icon, QMessageBox::NoIcon);
     }
 };
 
