@@ -140,7 +140,7 @@ void Form1::Form_Load()
     case slideshow::RunMode::Configure:
         // A failure in the dialog is not the saver's to report.
         try {
-            lmset dialog;
+            lmset dialog(m_startup.folder);
             dialog.exec();
         } catch (const std::exception&) { }
         unload();

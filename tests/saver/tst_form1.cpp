@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -246,19 +247,25 @@ void tst_form1::secondCopyEndsSilently()
 void tst_form1::configureOpensDialog()
 {
     Sandbox box;
-    box.write({});
+    ShowFile f;
+    f.title = QStringLiteral("Sandbox settings");
+    box.write(f);
     ScriptedMsgBox msgbox; // whatever the dialog asks is answered
     Form1 form(box.startup(QStringLiteral("/c:1234")));
-    QString shown;
+    QString shown, title;
     QTimer::singleShot(0, &form, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
         shown = QString::fromLatin1(modal->metaObject()->className());
+        if (auto* txtTitle = child<QLineEdit>(*modal, "txtTitle"))
+            title = txtTitle->text();
         modal->close();
     });
     form.Form_Load();
     QCOMPARE(shown, QStringLiteral("lumora::lmset"));
+    // The dialog edits the settings file of the saver's own folder.
+    QCOMPARE(title, f.title);
     QVERIFY(!form.isLoaded());
     QVERIFY(!form.isVisible());
 }
