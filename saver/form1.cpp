@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace lumora {
 
@@ -121,9 +120,9 @@ void Form1::Form_Load()
 
     Module1::loadSettings(QStringLiteral("lumora.ini"));
 
+    // Both layouts want the window at the screen's corner, where it already is; that corner is
+    // not the desktop's origin when the primary screen is not the top-left one.
     const bool tile = Module1::settings.tileImages != 0;
-    if (tile)
-        move(0, 0);
     const layout::StartLayout start = layout::startLayout(windowTwips(), tile);
     m_cellCount = start.cellCount;
     for (std::size_t i = 0; i < Image1.size(); ++i) {
@@ -247,18 +246,20 @@ void Form1::tmrDisplay_Timer()
         const bool stretch = s.stretchToFit.isTrue(true);
         const double k = Twips::perPixel(screen());
         const layout::TwipsRect window = windowTwips();
-        // Decoded no larger than its cell shows it, once the header has told its size.
+        // Decoded no larger than its cell shows it, once the header has told its size. The
+        // bound is in device pixels: on a high-density screen a cell covers more than its size.
+        const qreal dpr = devicePixelRatioF();
+        const QSize screenPixels = (size().toSizeF() * dpr).toSize().expandedTo({1, 1});
         const auto boundFor = [&](QSize natural) {
             const auto w = static_cast<float>(natural.width() * k);
             const auto h = static_cast<float>(natural.height() * k);
             if (!(w > 0.0f) || !(h > 0.0f))
-                return size();
+                return screenPixels;
             const layout::TwipsRect cell = tile
                 ? layout::layoutTile(window, w, h, stretch, m_tileIndex).rect
                 : layout::layoutSingle(window, w, h, stretch).cells[0];
-            const QSize px = Twips::toPixels(cell.toRectF()).size();
-            return QSize(std::clamp(px.width(), 1, std::max(1, width())),
-                std::clamp(px.height(), 1, std::max(1, height())));
+            const QSize px = (Twips::toPixels(cell.toRectF()).size().toSizeF() * dpr).toSize();
+            return px.expandedTo({1, 1}).boundedTo(screenPixels);
         };
         PictureRef picture = LoadPicture(path, boundFor);
         const auto h = static_cast<float>(picture->naturalSize.height() * k);

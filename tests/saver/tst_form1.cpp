@@ -505,7 +505,10 @@ void tst_form1::decodesForTheCell()
         QVERIFY(form.tpic());
         QCOMPARE(form.tpic()->naturalSize, natural);
         const QSize decoded = form.tpic()->image.size();
-        const QSize shown = cell(form, 0)->size().boundedTo(form.size());
+        // In device pixels: on a high-density screen a cell covers more pixels than its size.
+        const QSize shown
+            = (cell(form, 0)->size().boundedTo(form.size()).toSizeF() * form.devicePixelRatioF())
+                  .toSize();
         // Sharp in its cell, and far from the photograph's full size.
         QVERIFY2(decoded.width() >= shown.width() - 1 && decoded.height() >= shown.height() - 1,
             qPrintable(QStringLiteral("%1x%2 for a cell of %3x%4")
