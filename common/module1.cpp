@@ -493,7 +493,13 @@ Settings readSettingsFile(const QString& fname)
 
 void writeSettingsFile(const QString& fname, const Settings& record)
 {
-    const QByteArray bytes = formatSettings(record);
+    QByteArray bytes;
+    try {
+        bytes = formatSettings(record);
+    } catch (const Error& e) {
+        // Say which file was not written.
+        throw Error::forFile(e.number(), fname, e.description());
+    }
     const QFileInfo info(fname);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         throw Error::forFile(errorNumberForOpen(info, true), fname);

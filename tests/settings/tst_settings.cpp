@@ -299,7 +299,13 @@ void tst_settings::unstorableValues()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lumora.ini"));
     writeAll(file, header);
-    QCOMPARE(errorOf([&] { Module1::writeSettingsFile(file, bad); }), ErrorNumber::InvalidCall);
+    try {
+        Module1::writeSettingsFile(file, bad);
+        QFAIL("written");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), ErrorNumber::InvalidCall);
+        QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
+    }
     QCOMPARE(readAll(file), header);
 }
 
@@ -397,7 +403,9 @@ void tst_settings::intervalRule_data()
     QTest::newRow("20000") << QStringLiteral("20000") << 20000;
     QTest::newRow("25000") << QStringLiteral("25000") << 20000;
     QTest::newRow("huge") << QStringLiteral("99999999999") << 20000;
+    QTest::newRow("digits beyond 64 bits") << QStringLiteral("123456789012345678901234") << 20000;
     QTest::newRow("negative") << QStringLiteral("-3") << 1000;
+    QTest::newRow("negative beyond 64 bits") << QStringLiteral("-123456789012345678901234") << 1000;
     QTest::newRow("letters") << QStringLiteral("12a") << -1;
     QTest::newRow("empty") << QString() << -1;
 }
