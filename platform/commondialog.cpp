@@ -59,8 +59,10 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     dialog.setWindowTitle(properties.DialogTitle);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Without must-exist the chooser also takes the name of a file still to be made.
-    dialog.setFileMode((properties.Flags & ChooserFlags::FileMustExist) ? QFileDialog::ExistingFile
-                                                                        : QFileDialog::AnyFile);
+    const bool mustExist = (properties.Flags & ChooserFlags::FileMustExist) != 0;
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A desktop's own Open dialog may refuse a name that does not exist yet; Qt's takes it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !mustExist);
     const QStringList filters = nameFiltersFor(properties.Filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
