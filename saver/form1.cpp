@@ -79,6 +79,8 @@ Form1::Form1(Startup startup)
     captionFont.setPointSizeF(13.5);
     captionFont.setBold(true);
     Label1->setFont(captionFont);
+    // Titles, paths and captions come from the settings file: shown as typed, never as markup.
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);

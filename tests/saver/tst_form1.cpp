@@ -162,6 +162,7 @@ private Q_SLOTS:
     void startLayout();
     void singleTicks();
     void hiddenCaptionStillTakesNotFound();
+    void captionShowsMarkupAsTyped();
     void tileTicks();
     void emptyList();
     void decodesForTheCell_data();
@@ -409,6 +410,32 @@ void tst_form1::hiddenCaptionStillTakesNotFound()
             QStringLiteral("  *** ") + box.missing + QStringLiteral(" *** not found"));
         QCOMPARE(cell(form, 0)->picture(), shown);
         QVERIFY(cell(form, 0)->isVisible());
+    });
+}
+
+void tst_form1::captionShowsMarkupAsTyped()
+{
+    Sandbox box;
+    ShowFile f;
+    f.title = QStringLiteral("<font color=#00ff00>Title</font>");
+    f.pictures = {{box.square, QStringLiteral("<b>x</b>")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        form.tmrDisplay_Timer();
+        // The settings file's texts are shown as they are, in the caption's colour: never read
+        // as markup, which could also make the label load files named in it.
+        const QImage shot = child<QLabel>(form, "Label1")->grab().toImage();
+        bool red = false, green = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red = red || (c.red() > 200 && c.green() < 60);
+                green = green || (c.green() > 200 && c.red() < 60);
+            }
+        }
+        QVERIFY(red);
+        QVERIFY(!green);
     });
 }
 
