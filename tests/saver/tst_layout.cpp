@@ -293,7 +293,9 @@ void tst_layout::enablingDoesNotRestart()
     QCOMPARE(timer.remainingTime(), -1);
     timer.setEnabled(true);
     QVERIFY(timer.remainingTime() > 59000);
-    QThread::msleep(1500);
+    // A 60 s timer counts in whole seconds, so its first remaining time lies within half a
+    // second of 60 s: after 2 s a restarted count stays above 59 s and a running one below it.
+    QThread::msleep(2000);
     timer.setEnabled(true);
     QVERIFY2(timer.remainingTime() < 59000, "enabling an enabled timer restarted its count");
     timer.setEnabled(false);
