@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace lumora::cmnfunc {
@@ -21,7 +23,10 @@ void centerForm(QWidget& form)
     const QSize outer = form.frameGeometry().size();
     const QPointF twips = centeredPosition(
         Twips::screenSize(), {Twips::fromPixels(outer.width()), Twips::fromPixels(outer.height())});
-    form.move(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()));
+    // Twips count from the primary screen's corner, which need not be the desktop's origin.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    form.move(origin + QPoint(Twips::toPixels(twips.x()), Twips::toPixels(twips.y())));
 }
 
 } // namespace lumora::cmnfunc

@@ -732,8 +732,11 @@ void tst_form1::aboutPanel()
     QVERIFY(panel.windowFlags() & Qt::FramelessWindowHint);
     const QPointF centre = cmnfunc::centeredPosition(
         Twips::screenSize(), {Twips::fromPixels(panel.width()), Twips::fromPixels(panel.height())});
-    const QPoint expected(Twips::toPixels(centre.x()), Twips::toPixels(centre.y()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint expected
+        = screen.topLeft() + QPoint(Twips::toPixels(centre.x()), Twips::toPixels(centre.y()));
     QCOMPARE(panel.pos(), expected);
+    QVERIFY((panel.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
     auto* exit = child<QPushButton>(panel, "Command1");
     auto* first = child<QPushButton>(panel, "Command5");
