@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "module1.h"
+#include "report.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,8 @@ namespace {
 
 using lumora::Error;
 namespace Module1 = lumora::Module1;
+using lumora::fuzz::describe;
+using lumora::fuzz::shown;
 
 const QString fileName = QStringLiteral("fuzz.ini");
 
@@ -24,37 +27,6 @@ const QString fileName = QStringLiteral("fuzz.ini");
 {
     std::fprintf(stderr, "fuzz_settings: %s\n%s\n", what, detail.constData());
     std::abort();
-}
-
-/// A text for the failure report: percent-encoded, and cut short when long.
-QByteArray shown(const QByteArray& utf8)
-{
-    constexpr qsizetype most = 300;
-    QByteArray out = utf8.left(most).toPercentEncoding(" ");
-    if (utf8.size() > most)
-        out += "... (" + QByteArray::number(utf8.size()) + " bytes)";
-    return out;
-}
-
-QByteArray shown(const QString& text)
-{
-    return shown(text.toUtf8());
-}
-
-QByteArray describe(const Module1::Settings& s)
-{
-    QByteArray out = "title=" + shown(s.titleText) + " stretch="
-        + s.stretchToFit.fileForm().toUtf8() + " interval=" + s.intervalMs.fileForm().toUtf8()
-        + " caption=" + s.showCaption.fileForm().toUtf8() + " reserved="
-        + QByteArray::number(s.reservedValue) + " color=" + QByteArray::number(s.captionColor)
-        + " tile=" + QByteArray::number(s.tileImages)
-        + " count=" + QByteArray::number(s.imageCount()) + "\n";
-    const qsizetype listed = std::min<qsizetype>(s.imageFiles.size(), 20);
-    for (qsizetype i = 0; i < listed; ++i)
-        out += "  [" + shown(s.imageFiles[i]) + "] [" + shown(s.imageCaptions.value(i)) + "]\n";
-    if (listed < s.imageFiles.size())
-        out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
-    return out;
 }
 
 void checkRecord(const Module1::Settings& s)

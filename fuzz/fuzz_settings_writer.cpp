@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "module1.h"
+#include "report.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,8 @@ namespace {
 
 using lumora::Error;
 namespace Module1 = lumora::Module1;
+using lumora::fuzz::describe;
+using lumora::fuzz::shown;
 
 [[noreturn]] void fail(const char* what, const QByteArray& detail = {})
 {
@@ -69,36 +72,6 @@ bool plain(const Module1::Settings& r)
             if (!plain(s))
                 return false;
     return true;
-}
-
-/// A text for the failure report: percent-encoded, and cut short when long.
-QByteArray shown(const QByteArray& utf8)
-{
-    constexpr qsizetype most = 300;
-    QByteArray out = utf8.left(most).toPercentEncoding(" ");
-    if (utf8.size() > most)
-        out += "... (" + QByteArray::number(utf8.size()) + " bytes)";
-    return out;
-}
-
-QByteArray shown(const QString& text)
-{
-    return shown(text.toUtf8());
-}
-
-QByteArray describe(const Module1::Settings& s)
-{
-    QByteArray out = "title=[" + shown(s.titleText) + "] options=["
-        + shown(s.stretchToFit.fileForm()) + "|" + shown(s.intervalMs.fileForm()) + "|"
-        + shown(s.showCaption.fileForm()) + "] reserved=" + QByteArray::number(s.reservedValue)
-        + " color=" + QByteArray::number(s.captionColor)
-        + " tile=" + QByteArray::number(s.tileImages) + "\n";
-    const qsizetype listed = std::min<qsizetype>(s.imageFiles.size(), 20);
-    for (qsizetype i = 0; i < listed; ++i)
-        out += "  [" + shown(s.imageFiles[i]) + "] [" + shown(s.imageCaptions.value(i)) + "]\n";
-    if (listed < s.imageFiles.size())
-        out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
-    return out;
 }
 
 } // namespace
