@@ -6,23 +6,6 @@
 
 namespace lumora {
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { }
-
-void ImageBox::setPicture(PictureRef picture)
-{
-    m_picture = std::move(picture);
-    update();
-}
-
-void ImageBox::paintEvent(QPaintEvent*)
-{
-    if (!m_picture || m_picture->image.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture->image);
-}
-
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);

@@ -1,30 +1,12 @@
 #pragma once
 
-#include "picture.h"
+#include "imagecontrol.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
 namespace lumora {
-
-/// An image control: paints its picture stretched to its own rectangle, proportions not kept.
-class ImageBox : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit ImageBox(QWidget* parent = nullptr);
-
-    /// Shows `picture`; null empties the box.
-    void setPicture(PictureRef picture);
-    [[nodiscard]] const PictureRef& picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    PictureRef m_picture;
-};
 
 /// A text box that reports a click (press and release inside it), as a button does.
 class TextBox : public QLineEdit

@@ -124,7 +124,7 @@ void lmset::createControls()
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Image1 = new ImageBox(this);
+    Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     // The sample lies over the preview, transparent, as the caption lies over the show.
     label(Label3, "Label3", QStringLiteral("Caption"));

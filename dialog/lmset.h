@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace lumora {
 
-class ImageBox;
+class ImageControl;
 class ListBox;
 class TextBox;
 
@@ -82,7 +82,7 @@ private:
     QCheckBox* chkTitle = nullptr;
     QCheckBox* chkTile = nullptr;
     ListBox* List1 = nullptr;
-    ImageBox* Image1 = nullptr;
+    ImageControl* Image1 = nullptr;
     QPushButton* cmdAddImage = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;

@@ -20,27 +20,6 @@
 
 namespace lumora {
 
-ImageCell::ImageCell(QWidget* parent) : QWidget(parent)
-{
-    // Every mouse event over a picture belongs to the show window's input watch.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ImageCell::setPicture(PictureRef picture)
-{
-    m_picture = std::move(picture);
-    update();
-}
-
-void ImageCell::paintEvent(QPaintEvent*)
-{
-    if (!m_picture || m_picture->image.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture->image);
-}
-
 Form1::Startup Form1::fromProgram()
 {
     return {App::path(), App::command(), [] { return App::prevInstance(); }};
@@ -67,7 +46,9 @@ Form1::Form1(Startup startup)
     const auto px = [](float twips) { return Twips::toPixels(twips); };
     // Created bottom to top; the caption and the About button stay above every picture.
     for (const int index : {1, 3, 2, 0}) {
-        auto* cell = new ImageCell(this);
+        auto* cell = new ImageControl(this);
+        // Every mouse event over a picture belongs to the show window's input watch.
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
         cell->setObjectName(QStringLiteral("Image1_%1").arg(index));
         Image1[static_cast<std::size_t>(index)] = cell;
     }
@@ -271,7 +252,7 @@ void Form1::tmrDisplay_Timer()
         if (!tile) {
             const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
             m_tpic = std::move(picture);
-            for (ImageCell* cell : Image1)
+            for (ImageControl* cell : Image1)
                 cell->hide();
             m_cellCount = single.cellCount;
             for (int i = 0; i < m_cellCount; ++i) {
@@ -285,7 +266,7 @@ void Form1::tmrDisplay_Timer()
             const layout::TilePlacement placement
                 = layout::layoutTile(window, w, h, stretch, m_tileIndex);
             m_tpic = std::move(picture);
-            ImageCell* cell = Image1[static_cast<std::size_t>(placement.cell)];
+            ImageControl* cell = Image1[static_cast<std::size_t>(placement.cell)];
             cell->hide();
             cell->setPicture(m_tpic);
             placeCell(placement.cell, placement.rect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imagecontrol.h"
 #include "layout.h"
 #include "picture.h"
 
@@ -14,24 +15,6 @@ class QPushButton;
 namespace lumora {
 
 class Timer;
-
-/// An image cell: paints the picture it shares with the other cells, stretched to its own
-/// rectangle. Mouse input passes through to the show window.
-class ImageCell : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit ImageCell(QWidget* parent);
-
-    void setPicture(PictureRef picture);
-    [[nodiscard]] const PictureRef& picture() const noexcept { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    PictureRef m_picture;
-};
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
 class Form1 : public QWidget
@@ -94,7 +77,7 @@ private:
     Startup m_startup;
     Timer* tmrDisplay;
     Timer* tmrExit;
-    std::array<ImageCell*, 4> Image1 {};
+    std::array<ImageControl*, 4> Image1 {};
     QLabel* Label1;
     QPushButton* cmdOK;
     PictureRef m_tpic;

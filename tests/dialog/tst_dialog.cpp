@@ -37,7 +37,7 @@ T* control(const lmset& dialog, const char* name)
 /// The colour of the preview's picture, invalid when the preview is empty.
 QColor preview(const lmset& dialog)
 {
-    const PictureRef& p = control<ImageBox>(dialog, "Image1")->picture();
+    const PictureRef& p = control<ImageControl>(dialog, "Image1")->picture();
     return p ? p->image.pixelColor(0, 0) : QColor();
 }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.maximumSize(), client);
         // The sample is drawn over the preview, on no background of its own.
         const auto* sample = control<QLabel>(dialog, "Label3");
-        const auto* image = control<ImageBox>(dialog, "Image1");
+        const auto* image = control<ImageControl>(dialog, "Image1");
         QVERIFY(!sample->autoFillBackground());
         QVERIFY(image->geometry().contains(sample->geometry()));
         const QObjectList& stack = dialog.children();

@@ -109,9 +109,9 @@ T* child(const QObject& form, const char* name)
     return form.findChild<T*>(QString::fromLatin1(name));
 }
 
-ImageCell* cell(const QObject& form, int i)
+ImageControl* cell(const QObject& form, int i)
 {
-    return form.findChild<ImageCell*>(QStringLiteral("Image1_%1").arg(i));
+    return form.findChild<ImageControl*>(QStringLiteral("Image1_%1").arg(i));
 }
 
 /// Runs the show with `during` called from inside its loop; the show is then ended, whatever
