@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace lumora {
 
