@@ -147,15 +147,18 @@ void Form1::runShow()
     do {
         show();
         if (first) {
-            // Without a window manager nothing else gives the new window the keyboard.
+            // Without a window manager nothing else gives the new window the keyboard; the grab
+            // keeps every key for the show when another window takes the focus.
             activateWindow();
             setFocus();
+            grabKeyboard();
             first = false;
         }
         tmrDisplay->setEnabled(true);
         // Sleeps until the next event instead of spinning; the flag is tested after each pass.
         App::doEvents(true);
     } while (m_exitFlag == 0);
+    releaseKeyboard();
     tmrDisplay->setEnabled(false);
     tmrExit->setEnabled(true);
 }
@@ -292,6 +295,8 @@ void Form1::tmrExit_Timer()
 void Form1::cmdOK_Click()
 {
     m_exitFlag = -1;
+    // The panel takes its own keys.
+    releaseKeyboard();
     lmreg panel;
     panel.exec();
 }
@@ -322,14 +327,22 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, flo
         m_exitFlag = -1;
 }
 
+namespace {
+
+/// Space and Enter press a focused button.
+bool pressesButton(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cmdOK) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
-                || key->key() == Qt::Key_Enter;
-            if (presses) {
+            if (pressesButton(*key)) {
                 if (!key->isAutoRepeat())
                     cmdOK->click();
             } else {
@@ -350,6 +363,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    // Under the keyboard grab the keys meant for the About button, which each tick focuses,
+    // arrive here.
+    if (cmdOK->isVisible() && pressesButton(*event)) {
+        if (!event->isAutoRepeat())
+            cmdOK->click();
+        return;
+    }
     Form_KeyDown(event->key(), event->modifiers());
 }
 

@@ -172,6 +172,7 @@ private Q_SLOTS:
     void pointerRule();
     void inputEndsShow_data();
     void inputEndsShow();
+    void aboutButtonOpensPanelOverShow_data();
     void aboutButtonOpensPanelOverShow();
     void wholeProgramRunsAndExits();
     void aboutPanel();
@@ -665,8 +666,17 @@ void tst_form1::inputEndsShow()
     QVERIFY(child<Timer>(form, "tmrExit")->isEnabled());
 }
 
+void tst_form1::aboutButtonOpensPanelOverShow_data()
+{
+    QTest::addColumn<bool>("throughWindow");
+    QTest::newRow("Space on the button") << false;
+    // As the window system delivers it: the show holds the keyboard grab.
+    QTest::newRow("Space through the grab") << true;
+}
+
 void tst_form1::aboutButtonOpensPanelOverShow()
 {
+    QFETCH(bool, throughWindow);
     Sandbox box;
     ShowFile f;
     f.interval = 1000; // the show goes on behind the panel
@@ -688,7 +698,12 @@ void tst_form1::aboutButtonOpensPanelOverShow()
             QTRY_VERIFY_WITH_TIMEOUT(Module1::slideIndex != shown, 15000);
             QTest::keyClick(panel, Qt::Key_Escape);
         });
-        QTest::keyClick(about, Qt::Key_Space); // returns once the panel is closed
+        QCOMPARE(QWidget::keyboardGrabber(), &form);
+        // Returns once the panel is closed.
+        if (throughWindow)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        else
+            QTest::keyClick(about, Qt::Key_Space);
         QVERIFY(!QApplication::activeModalWidget());
     });
     QVERIFY(opened);
