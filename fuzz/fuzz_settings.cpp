@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -19,15 +17,9 @@ namespace {
 using lumora::Error;
 namespace Module1 = lumora::Module1;
 using lumora::fuzz::describe;
-using lumora::fuzz::shown;
+using lumora::fuzz::fail;
 
 const QString fileName = QStringLiteral("fuzz.ini");
-
-[[noreturn]] void fail(const char* what, const QByteArray& detail = {})
-{
-    std::fprintf(stderr, "fuzz_settings: %s\n%s\n", what, detail.constData());
-    std::abort();
-}
 
 void checkRecord(const Module1::Settings& s)
 {
@@ -37,29 +29,6 @@ void checkRecord(const Module1::Settings& s)
         fail("more pictures than a file can count", describe(s));
     if (s.captionColor < 1)
         fail("a caption colour below 1 survived the load", describe(s));
-}
-
-void roundTrip(const Module1::Settings& record)
-{
-    QByteArray written;
-    try {
-        written = Module1::formatSettings(record);
-    } catch (const Error& e) {
-        if (e.number() != lumora::ErrorNumber::InvalidCall)
-            fail("the writer raised an error other than 5", e.description().toUtf8());
-        return;
-    }
-    Module1::Settings back;
-    try {
-        back = Module1::parseSettings(written, fileName);
-    } catch (const Error& e) {
-        fail("what the writer wrote does not read back",
-            e.description().toUtf8() + "\nwritten:\n" + shown(written));
-    }
-    if (!(back == record))
-        fail("what the writer wrote reads back as another record",
-            "read:\n" + describe(record) + "read back:\n" + describe(back) + "written:\n"
-                + shown(written));
 }
 
 } // namespace
@@ -77,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         checkRecord(record);
-        roundTrip(record);
+        (void)lumora::fuzz::checkRoundTrip(record, record);
     } catch (const std::exception& e) {
         fail("an exception that is not a numbered error", e.what());
     } catch (...) {

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,13 +17,7 @@ namespace {
 using lumora::Error;
 namespace Module1 = lumora::Module1;
 using lumora::fuzz::describe;
-using lumora::fuzz::shown;
-
-[[noreturn]] void fail(const char* what, const QByteArray& detail = {})
-{
-    std::fprintf(stderr, "fuzz_settings_writer: %s\n%s\n", what, detail.constData());
-    std::abort();
-}
+using lumora::fuzz::fail;
 
 QString text(FuzzedDataProvider& in, std::size_t longest = 200)
 {
@@ -95,32 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        QByteArray written;
-        try {
-            written = Module1::formatSettings(record);
-        } catch (const Error& e) {
-            if (e.number() != lumora::ErrorNumber::InvalidCall)
-                fail("the writer raised an error other than 5", e.description().toUtf8());
-            if (plain(record))
-                fail("the writer refused a record of plain texts",
-                    e.description().toUtf8() + "\n" + describe(record));
-            return 0;
-        }
-        Module1::Settings back;
-        try {
-            back = Module1::parseSettings(written, QStringLiteral("fuzz.ini"));
-        } catch (const Error& e) {
-            fail("what the writer wrote does not read back",
-                e.description().toUtf8() + "\n" + describe(record) + "written:\n" + shown(written));
-        }
         // Loading turns a colour below 1 into yellow; everything else comes back as it was.
         Module1::Settings expected = record;
         if (expected.captionColor < 1)
             expected.captionColor = 65535;
-        if (!(back == expected))
-            fail("what the writer wrote reads back as another record",
-                "saved:\n" + describe(expected) + "read back:\n" + describe(back) + "written:\n"
-                    + shown(written));
+        if (const auto refused = lumora::fuzz::checkRoundTrip(record, expected);
+            refused && plain(record))
+            fail("the writer refused a record of plain texts",
+                refused->description().toUtf8() + "\n" + describe(record));
     } catch (const std::exception& e) {
         fail("an exception that is not a numbered error", e.what());
     } catch (...) {

@@ -1,12 +1,17 @@
 #pragma once
 
-// How the settings fuzz targets show a failing record: texts percent-encoded and cut short.
+// What the settings fuzz targets share: the failure report (texts percent-encoded and cut short)
+// and the check that what the writer writes reads back.
 
+#include "errors.h"
 #include "module1.h"
 
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace lumora::fuzz {
 
@@ -39,6 +44,40 @@ inline QByteArray describe(const Module1::Settings& s)
     if (listed < s.imageFiles.size())
         out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
     return out;
+}
+
+/// Ends the run with what went wrong; libFuzzer keeps the input.
+[[noreturn]] inline void fail(const char* what, const QByteArray& detail = {})
+{
+    std::fprintf(stderr, "fuzz: %s\n%s\n", what, detail.constData());
+    std::abort();
+}
+
+/// Writes `record` and reads the bytes back, which must give `expected`. Returns the error when
+/// the writer refuses the record, which it may only do with error 5.
+inline std::optional<Error> checkRoundTrip(
+    const Module1::Settings& record, const Module1::Settings& expected)
+{
+    QByteArray written;
+    try {
+        written = Module1::formatSettings(record);
+    } catch (const Error& e) {
+        if (e.number() != ErrorNumber::InvalidCall)
+            fail("the writer raised an error other than 5", e.description().toUtf8());
+        return e;
+    }
+    Module1::Settings back;
+    try {
+        back = Module1::parseSettings(written, QStringLiteral("fuzz.ini"));
+    } catch (const Error& e) {
+        fail("what the writer wrote does not read back",
+            e.description().toUtf8() + "\n" + describe(record) + "written:\n" + shown(written));
+    }
+    if (!(back == expected))
+        fail("what the writer wrote reads back as another record",
+            "expected:\n" + describe(expected) + "read back:\n" + describe(back) + "written:\n"
+                + shown(written));
+    return std::nullopt;
 }
 
 } // namespace lumora::fuzz
