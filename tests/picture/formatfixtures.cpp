@@ -254,7 +254,7 @@ bool canEncodeHeic()
     return heif_have_encoder_for_format(heif_compression_HEVC) != 0;
 }
 
-QByteArray heicBytes(const QImage& image, int orientation, int quality)
+QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
@@ -286,6 +286,13 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality)
     const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
         heif_encoding_options_alloc(), heif_encoding_options_free);
     options->image_orientation = heif_orientation(orientation);
+    const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx*)> nclx(
+        heif_nclx_color_profile_alloc(), heif_nclx_color_profile_free);
+    nclx->matrix_coefficients = heif_matrix_coefficients(matrix);
+    nclx->full_range_flag = fullRange ? 1 : 0;
+    options->output_nclx_profile = nclx.get();
+    options->macOS_compatibility_workaround_no_nclx_profile = 0; // write the colr box
+    heif_image_set_nclx_color_profile(picture.get(), nclx.get());
     if (heif_context_encode_image(
             context.get(), picture.get(), encoder.get(), options.get(), nullptr)
             .code

@@ -38,8 +38,11 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 
 /// Whether this machine's libheif can encode HEVC (its x265 encoder).
 [[nodiscard]] bool canEncodeHeic();
-/// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`.
-[[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80);
+/// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`,
+/// its YCbCr coded with the matrix coefficients `matrix` (6: BT.601, 1: BT.709) in full or
+/// limited range.
+[[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
+    int matrix = 6, bool fullRange = true);
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

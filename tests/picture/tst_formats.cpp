@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <libheif/heif.h>
+#include <memory>
 #include <optional>
 
 using namespace lumora;
@@ -107,6 +109,8 @@ private Q_SLOTS:
     void goodFiles();
     void orientation_data();
     void orientation();
+    void heicColours_data();
+    void heicColours();
     void animatedFirstFrame();
     void badFiles_data();
     void badFiles();
@@ -229,6 +233,63 @@ void tst_formats::orientation()
     // A quarter-turned picture is reduced for the bound as it will stand.
     const PictureRef reduced = LoadPicture(path, natural / 4);
     QCOMPARE(reduced->image.size(), natural / 4);
+}
+
+void tst_formats::heicColours_data()
+{
+    QTest::addColumn<int>("matrix");
+    QTest::addColumn<bool>("fullRange");
+    QTest::addColumn<QSize>("bound");
+    QTest::newRow("BT.601 full range, own size") << 6 << true << QSize(640, 480);
+    QTest::newRow("BT.601 full range, reduced") << 6 << true << QSize(160, 120);
+    // A colr box that says BT.709, limited range: libheif 1.15's encoder writes it, but its
+    // planes, and libheif's conversion of them, stay BT.601, full range.
+    QTest::newRow("colr box BT.709 limited range, own size") << 1 << false << QSize(640, 480);
+    QTest::newRow("colr box BT.709 limited range, reduced") << 1 << false << QSize(160, 120);
+}
+
+void tst_formats::heicColours()
+{
+    // The planes are averaged and converted by the reader itself: its colours must agree with
+    // libheif's own conversion of the same file, reduced by Qt.
+    QFETCH(int, matrix);
+    QFETCH(bool, fullRange);
+    QFETCH(QSize, bound);
+    const QByteArray bytes = heicBytes(photoLike(QSize(640, 480), 9), 1, 90, matrix, fullRange);
+    const QString path = m_dir.filePath("colours.heic");
+    QVERIFY(writeFile(path, bytes));
+    const QImage ours = LoadPicture(path, bound)->image;
+
+    const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
+        heif_context_alloc(), heif_context_free);
+    QVERIFY(heif_context_read_from_memory_without_copy(
+                context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+                .code
+        == heif_error_Ok);
+    heif_image_handle* handle = nullptr;
+    QVERIFY(heif_context_get_primary_image_handle(context.get(), &handle).code == heif_error_Ok);
+    heif_image* decoded = nullptr;
+    const heif_error error = heif_decode_image(
+        handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+    heif_image_handle_release(handle);
+    QVERIFY(error.code == heif_error_Ok);
+    int stride = 0;
+    const uint8_t* plane
+        = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    const QImage theirs = QImage(plane, 640, 480, stride, QImage::Format_RGB888)
+                              .scaled(ours.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    heif_image_release(decoded);
+
+    double difference = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double mean = difference / (3.0 * ours.width() * ours.height());
+    QVERIFY2(mean < 3, qPrintable(QString::number(mean)));
 }
 
 void tst_formats::animatedFirstFrame()
