@@ -2,7 +2,9 @@
 
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace lumora::rowshrink {
 
@@ -56,10 +58,31 @@ RowShrinker::RowShrinker(QSize source, QSize out, QImage::Format format)
         m_colOf[size_t(x)] = o;
         ++m_colCount[size_t(o)];
     }
-    m_sums.assign(size_t(out.width()) * 4, 0);
+    const qint64 boxRows = (qint64(source.height()) + out.height() - 1) / out.height();
+    const qint64 boxCols = (qint64(source.width()) + out.width() - 1) / out.width();
+    m_wide = boxRows * boxCols * 255 > qint64(UINT32_MAX);
+    if (m_wide)
+        m_wideSums.assign(size_t(out.width()) * 4, 0);
+    else
+        m_sums.assign(size_t(out.width()) * 4, 0);
 }
 
-void RowShrinker::addRow(const QRgb* row)
+template<typename Sum, bool swapped>
+void RowShrinker::accumulate(Sum* sums, const quint32* row)
+{
+    const int* colOf = m_colOf.data();
+    for (int x = 0; x < m_source.width(); ++x) {
+        Sum* s = sums + size_t(colOf[x]) * 4;
+        const quint32 c = row[x];
+        s[0] += c >> 24;
+        s[swapped ? 3 : 1] += c >> 16 & 0xff;
+        s[2] += c >> 8 & 0xff;
+        s[swapped ? 1 : 3] += c & 0xff;
+    }
+}
+
+template<bool swapped>
+void RowShrinker::add(const quint32* row)
 {
     if (m_image.isNull() || m_row >= m_source.height())
         return;
@@ -67,18 +90,22 @@ void RowShrinker::addRow(const QRgb* row)
     if (outRow != m_outRow)
         flush();
     m_outRow = outRow;
-    std::uint64_t* sums = m_sums.data();
-    const int* colOf = m_colOf.data();
-    for (int x = 0; x < m_source.width(); ++x) {
-        std::uint64_t* s = sums + size_t(colOf[x]) * 4;
-        const QRgb c = row[x];
-        s[0] += c >> 24;
-        s[1] += c >> 16 & 0xff;
-        s[2] += c >> 8 & 0xff;
-        s[3] += c & 0xff;
-    }
+    if (m_wide)
+        accumulate<std::uint64_t, swapped>(m_wideSums.data(), row);
+    else
+        accumulate<std::uint32_t, swapped>(m_sums.data(), row);
     ++m_rowsInBox;
     ++m_row;
+}
+
+void RowShrinker::addRow(const QRgb* row)
+{
+    add<false>(row);
+}
+
+void RowShrinker::addSwappedRow(const quint32* row)
+{
+    add<true>(row);
 }
 
 void RowShrinker::addBytesRow(const uchar* row, int channels)
@@ -100,12 +127,15 @@ void RowShrinker::flush()
         return;
     auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(m_outRow));
     for (int x = 0; x < m_image.width(); ++x) {
-        std::uint64_t* s = m_sums.data() + size_t(x) * 4;
+        const size_t at = size_t(x) * 4;
         const std::uint64_t box = std::uint64_t(m_colCount[size_t(x)]) * unsigned(m_rowsInBox);
         const auto mean = [&](int c) {
-            const auto v = unsigned((s[c] + box / 2) / box);
-            s[c] = 0;
-            return v;
+            std::uint64_t sum = 0;
+            if (m_wide)
+                std::swap(sum, m_wideSums[at + size_t(c)]);
+            else
+                sum = std::exchange(m_sums[at + size_t(c)], 0);
+            return unsigned((sum + box / 2) / box);
         };
         const unsigned a = mean(0), r = mean(1), g = mean(2), b = mean(3);
         // The mean of premultiplied pixels stays premultiplied, but keep rounding from

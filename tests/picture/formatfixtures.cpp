@@ -8,6 +8,7 @@
 #include <cstring>
 #include <libheif/heif.h>
 #include <memory>
+#include <png.h>
 #include <tiffio.h>
 #include <vector>
 #include <webp/encode.h>
@@ -142,6 +143,35 @@ QByteArray pngBytes(const QImage& image, int orientation)
     if (orientation != 1)
         png.insert(8 + 25, pngChunk("eXIf", exifBlock(orientation))); // after IHDR
     return png;
+}
+
+QByteArray interlacedPngBytes(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
+        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows(size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 QByteArray withPngSize(QByteArray png, QSize size)

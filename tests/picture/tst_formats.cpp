@@ -145,6 +145,13 @@ void tst_formats::goodFiles_data()
     QTest::newRow("png, reduced") << pngBytes(photo) << small << small << false;
     QTest::newRow("png, own size") << pngBytes(photo) << large << photo.size() << false;
     QTest::newRow("png, alpha") << pngBytes(clear) << small << small << true;
+    QTest::newRow("png, palette") << pngBytes(photo.convertToFormat(QImage::Format_Indexed8))
+                                  << small << small << false;
+    QTest::newRow("png, 16 bits a channel")
+        << pngBytes(photo.convertToFormat(QImage::Format_RGBX64)) << small << small << false;
+    QTest::newRow("png, interlaced") << interlacedPngBytes(photo) << small << small << false;
+    QTest::newRow("png, interlaced, own size")
+        << interlacedPngBytes(photo) << large << photo.size() << false;
     QTest::newRow("webp lossy, reduced") << webpBytes(photo, false) << small << small << false;
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
