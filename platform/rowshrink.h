@@ -46,11 +46,12 @@ private:
     void add(const quint32* row);
     template<typename Sum, bool swapped>
     void accumulate(Sum* sums, const quint32* row);
+    template<typename Sum>
+    void writeMeans(Sum* sums);
     void flush();
 
     QImage m_image;
     QSize m_source;
-    std::vector<int> m_colOf;
     std::vector<std::uint32_t> m_colCount;
     // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
     bool m_wide = false;
