@@ -96,6 +96,9 @@ void lmset::createControls()
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
               member = new QPushButton(text, parent);
               member->setObjectName(QLatin1String(name));
+              // A dialog's buttons default to taking Enter from anywhere, and the first one is
+              // drawn as the default: here Enter only presses the button that has the focus.
+              member->setAutoDefault(false);
           };
 
     label(Label1, "Label1", QStringLiteral("File:"));
@@ -353,12 +356,16 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's default or cancel button: Enter in a box presses no button
-    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    // No button is the dialog's default or cancel button: Enter in a box presses no button, a
+    // focused button takes it as it takes Space, and Esc does not throw the edits away.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:
