@@ -8,6 +8,7 @@
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
+#include "settingsplace.h"
 #include "shell.h"
 #include "twips.h"
 
@@ -96,6 +97,9 @@ void lmset::createControls()
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
               member = new QPushButton(text, parent);
               member->setObjectName(QLatin1String(name));
+              // A dialog's buttons default to taking Enter from anywhere, and the first one is
+              // drawn as the default: here Enter only presses the button that has the focus.
+              member->setAutoDefault(false);
           };
 
     label(Label1, "Label1", QStringLiteral("File:"));
@@ -204,7 +208,9 @@ void lmset::createControls()
 
 QString lmset::filePath(const QString& fname) const
 {
-    // The working directory may have moved; "lumora.ini" always means the program's own file.
+    // The working directory may have moved; "lumora.ini" always means the programs' own file.
+    if (fname == settingsFileName)
+        return m_settingsFile;
     return QDir::isAbsolutePath(fname) ? fname : QDir(m_programFolder).filePath(fname);
 }
 
@@ -214,6 +220,13 @@ void lmset::Form_Load()
         App::chDir(m_programFolder);
     } catch (const Error&) {
         // Every settings file name is resolved against the program's folder anyway.
+    }
+    try {
+        m_settingsFile = settingsplace::settingsFile(m_programFolder);
+    } catch (const Error& e) {
+        // The system-wide default cannot be read: said once; Save makes the user's own file.
+        m_settingsFile = settingsplace::locate(m_programFolder);
+        MsgBox(e.description());
     }
     setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
         + QLatin1Char('.') + QString::number(versionMinor));
@@ -353,12 +366,16 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's default or cancel button: Enter in a box presses no button
-    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    // No button is the dialog's default or cancel button: Enter in a box presses no button, a
+    // focused button takes it as it takes Space, and Esc does not throw the edits away.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:
@@ -465,7 +482,8 @@ void lmset::cmdSave_Click()
         MsgBox(e.description());
         return;
     }
-    if (m_currentFile == settingsFileName) {
+    // The saver's file under any name: its own full path, or a link to it.
+    if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
         MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
         return;
     }

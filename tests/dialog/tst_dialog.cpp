@@ -697,6 +697,40 @@ private Q_SLOTS:
         QCOMPARE(box.prompts().size(), 1);
     }
 
+    void selectionSurvivesPressesThatWouldClearIt_data()
+    {
+        QTest::addColumn<bool>("emptyPart");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("empty part") << true << int(Qt::NoModifier);
+        QTest::newRow("empty part, Ctrl") << true << int(Qt::ControlModifier);
+        QTest::newRow("selected row, Ctrl") << false << int(Qt::ControlModifier);
+    }
+    void selectionSurvivesPressesThatWouldClearIt()
+    {
+        QFETCH(bool, emptyPart);
+        QFETCH(int, modifiers);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = control<QListWidget>(dialog, "List1");
+        pressRow(dialog, 1, Qt::LeftButton);
+        const QPoint at = emptyPart ? QPoint(5, list->viewport()->height() - 3)
+                                    : list->visualItemRect(list->item(1)).center();
+        QVERIFY(!list->itemAt(at) == emptyPart);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> {list->item(1)});
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(preview(dialog), QColor(Qt::green));
+
+        // So the next right press still concerns the selected picture.
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, 0, Qt::RightButton);
+        QCOMPARE(box.prompts(), QStringList {"Remove this image from screensaver"});
+        QCOMPARE(Module1::settings.imageFiles, QStringList({m_red, m_blue}));
+    }
+
     void pressWithoutSelection()
     {
         writeSettings(ini(), threePictures());
@@ -993,6 +1027,10 @@ private Q_SLOTS:
         QVERIFY(chooser.calls().isEmpty());
         QVERIFY(box.prompts().isEmpty());
         QCOMPARE(Module1::settings, threePictures());
+
+        // Nor does any button look like the default one.
+        for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
 
         // A button with the focus takes Enter.
         QWidget* save = control(dialog, "cmdSave");
