@@ -228,6 +228,7 @@ private Q_SLOTS:
     void loadErrors();
     void saveReplacesWholeOrNothing();
     void saveFollowsLink();
+    void saveKeepsAnotherAccountsOwnership();
     void savePermissions_data();
     void savePermissions();
     void saveOnFullDisk_data();
@@ -642,6 +643,26 @@ void tst_settings::saveFollowsLink()
     QCOMPARE(readAll(real), Module1::formatSettings(s));
     QCOMPARE(entries(dir.path()),
         QStringList({QStringLiteral("lumora.ini"), QStringLiteral("real.ini")}));
+}
+
+void tst_settings::saveKeepsAnotherAccountsOwnership()
+{
+    // Root may give the new file the old one's owner, so the save stays a replace.
+    if (::geteuid() != 0)
+        QSKIP("only root can save over another account's file and keep its owner");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+    QVERIFY(setOwner(file, 65534, 65534) && setMode(file, 0640));
+    const FileState before = stateOf(file);
+    const Settings s = record(QStringLiteral("New"));
+    Module1::writeSettingsFile(file, s);
+    const FileState after = stateOf(file);
+    QCOMPARE(after.bytes, Module1::formatSettings(s));
+    QVERIFY(after.inode != before.inode);
+    QCOMPARE(after.uid, uid_t(65534));
+    QCOMPARE(after.gid, gid_t(65534));
+    QCOMPARE(after.mode, mode_t(0640));
 }
 
 void tst_settings::savePermissions_data()
