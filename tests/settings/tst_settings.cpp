@@ -225,6 +225,8 @@ private Q_SLOTS:
     void unstorableValues_data();
     void unstorableValues();
     void loadIsStaged();
+    void fileReadInBlocks_data();
+    void fileReadInBlocks();
     void loadErrors();
     void saveReplacesWholeOrNothing();
     void saveFollowsLink();
@@ -558,6 +560,48 @@ void tst_settings::unstorableValues()
         QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
     }
     QCOMPARE(readAll(file), header);
+}
+
+void tst_settings::fileReadInBlocks_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<int>("shift"); // where the block boundary falls, from the line end
+    for (const char* end : {"\r\n", "\r", "\n"})
+        for (const int shift : {0, 1, 2})
+            QTest::addRow(
+                "%s, boundary %+d", QByteArray(end).toPercentEncoding().constData(), shift)
+                << QByteArray(end) << shift;
+}
+
+void tst_settings::fileReadInBlocks()
+{
+    // A file is read in blocks of 1 MB: a line end split between two, in any of the three
+    // kinds, must read as the same line end.
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(int, shift);
+    constexpr qsizetype block = 1 << 20;
+    Settings s = record(QStringLiteral("T"));
+    for (int i = 0; i < 32767; ++i) {
+        s.imageFiles
+            << QStringLiteral("/home/u/Pictures/holiday/%1.jpg").arg(i, 6, 10, QLatin1Char(u'0'));
+        s.imageCaptions << QStringLiteral("c %1").arg(i);
+    }
+    QByteArray bytes = Module1::formatSettings(s).replace("\r\n", lineEnd);
+    // Lengthen the heading so that a line end starts `shift` bytes before the boundary.
+    const qsizetype before = bytes.lastIndexOf(lineEnd.at(0), block - 1);
+    const qsizetype pad = block - 1 - shift - before;
+    QVERIFY(pad >= 0);
+    bytes.insert(1, QByteArray(pad, 'x'));
+    s.titleText += QString(pad, u'x');
+    QCOMPARE(bytes.at(block - 1 - shift), lineEnd.at(0));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings read = Module1::readSettingsFile(file);
+    QCOMPARE(read.imageFiles, s.imageFiles);
+    QCOMPARE(read.imageCaptions, s.imageCaptions);
+    QVERIFY(read == s);
 }
 
 void tst_settings::loadIsStaged()
