@@ -4,6 +4,7 @@
 #include "cmnfunc.h"
 #include "controls.h"
 #include "errors.h"
+#include "filewrite.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -95,6 +97,9 @@ void lmset::createControls()
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
               member = new QPushButton(text, parent);
               member->setObjectName(QLatin1String(name));
+              // A dialog's buttons default to taking Enter from anywhere, and the first one is
+              // drawn as the default: here Enter only presses the button that has the focus.
+              member->setAutoDefault(false);
           };
 
     label(Label1, "Label1", QStringLiteral("File:"));
@@ -229,9 +234,11 @@ void lmset::Form_Load()
         setOptions(settingsFileName);
     } catch (const Error& e) {
         // A first run has no settings file yet: defaults, quietly. A file that is there but
-        // cannot be read is reported once; it is not touched until the user saves.
-        if (QFileInfo::exists(filePath(settingsFileName)))
+        // cannot be read is reported once, and kept beside it before the first save over it.
+        if (QFileInfo::exists(filePath(settingsFileName))) {
+            m_unreadFiles.insert(filePath(settingsFileName));
             MsgBox(e.description());
+        }
         Module1::settings = Module1::Settings {};
         fillControls();
     }
@@ -243,6 +250,7 @@ void lmset::setOptions(const QString& fname)
 {
     m_currentFile = fname;
     Module1::loadSettings(filePath(m_currentFile));
+    m_unreadFiles.remove(filePath(m_currentFile));
     fillControls();
 }
 
@@ -358,12 +366,16 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's default or cancel button: Enter in a box presses no button
-    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    // No button is the dialog's default or cancel button: Enter in a box presses no button, a
+    // focused button takes it as it takes Space, and Esc does not throw the edits away.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:
@@ -428,10 +440,43 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     showimage(m_currentImage);
 }
 
+QString lmset::saveKeepingUnread(const QString& fname)
+{
+    const QString path = filePath(fname);
+    QString kept;
+    // The file may be the only copy of a list that a newer tool or a hand edit damaged.
+    if (m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
+        const QString backup = path + QStringLiteral(".bak");
+        const auto refuse = [&](const QString& why) {
+            return Error(ErrorNumber::PathFileAccessError,
+                QStringLiteral("%1 could not be read, and was not saved over because it could not "
+                               "be kept: %2")
+                    .arg(QDir::toNativeSeparators(path), why));
+        };
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            throw refuse(old.errorString());
+        const QByteArray bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw refuse(old.errorString());
+        try {
+            writeFileAtomically(backup, bytes);
+        } catch (const Error& e) {
+            throw refuse(e.description());
+        }
+        kept = QStringLiteral("\n\nThe file that could not be read was kept as %1")
+                   .arg(QDir::toNativeSeparators(backup));
+    }
+    Module1::saveSettings(path);
+    m_unreadFiles.remove(path);
+    return kept;
+}
+
 void lmset::cmdSave_Click()
 {
+    QString kept;
     try {
-        Module1::saveSettings(filePath(m_currentFile));
+        kept = saveKeepingUnread(m_currentFile);
     } catch (const Error& e) {
         // Never claim a save that did not happen.
         MsgBox(e.description());
@@ -439,14 +484,16 @@ void lmset::cmdSave_Click()
     }
     // The saver's file under any name: its own full path, or a link to it.
     if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
-        MsgBox(QStringLiteral("Current Screensaver options saved"));
+        MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
         return;
     }
-    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?"),
+    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?")
+                + kept,
             MsgBoxStyle::YesNo)
         == MsgBoxResult::Yes) {
         try {
-            Module1::saveSettings(filePath(settingsFileName));
+            if (const QString keptToo = saveKeepingUnread(settingsFileName); !keptToo.isEmpty())
+                MsgBox(QStringLiteral("Current Screensaver options saved") + keptToo);
         } catch (const Error& e) {
             MsgBox(e.description());
         }
@@ -487,8 +534,10 @@ void lmset::Text1_Click()
     } catch (const Error& e) {
         // A set that does not exist yet is being named: the next Save creates it. One that
         // exists but cannot be read leaves everything as it was, and says why.
-        if (QFileInfo::exists(filePath(path)))
+        if (QFileInfo::exists(filePath(path))) {
+            m_unreadFiles.insert(filePath(path));
             MsgBox(e.description());
+        }
     }
 }
 
