@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # lumorasetup on a real X server with real input: a copy of the program in a folder of its own
 # with a "lumora.ini", its window caption, and a real click on Save that writes the file and
-# shows the confirmation in a box titled with the program's name. A picture is added first
-# through the real file chooser, typed by name.
+# shows the confirmation in a box titled with the program's name. A picture and then a folder
+# of pictures are added first through the real file chooser, typed by name.
 #   e2e_setup.sh PATH/TO/lumorasetup
 set -euo pipefail
 
@@ -58,9 +58,19 @@ cp "$program" "$work/app/lumorasetup"
 # Commas between the values and an interval below the least: Save writes the file's own form,
 # with the interval held at 1000.
 printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
-: >"$work/app/pic.bmp"
-printf 'E2E heading\r\n 1  1000  0  1  0 \r\n 255  1  0  0  0 \r\n%s\r\n \r\n' \
-  "$work/app/pic.bmp" >"$work/expected.ini"
+# One red pixel; Add image checks that a file is a picture by its header.
+bmp='BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0'
+bmp+='\0\0\0\0\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0'
+printf "$bmp" >"$work/app/pic.bmp"
+# A folder of pictures, added in one go: by name in natural order, the text file left out.
+mkdir "$work/trip"
+for n in 10 2 1; do cp "$work/app/pic.bmp" "$work/trip/$n.bmp"; done
+echo "not a picture" >"$work/trip/notes.txt"
+{
+  printf 'E2E heading\r\n 1  1000  0  4  0 \r\n 255  1  0  0  0 \r\n'
+  printf '%s\r\n' "$work/app/pic.bmp" "$work/trip/1.bmp" "$work/trip/2.bmp" "$work/trip/10.bmp"
+  printf ' \r\n \r\n \r\n \r\n'
+} >"$work/expected.ini"
 
 (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -87,13 +97,18 @@ click() { # left top width height, in twips
   xdotool click 1
 }
 
-click 120 3360 1335 495 # Add image
-chooser=$(timeout 30 xdotool search --sync --onlyvisible --name '^Add images to screensaver list$' \
-  | head -n1) || fail "no picture chooser"
-focus "$chooser"
-xdotool type --delay 20 "$work/app/pic.bmp"
-xdotool key Return
-wait_for "the picture chooser did not take the typed name" gone "$chooser"
+# Add image, then a name typed into the picture chooser and Return.
+add() {
+  click 120 3360 1335 495 # Add image
+  chooser=$(timeout 30 xdotool search --sync --onlyvisible --name \
+    '^Add images to screensaver list$' | head -n1) || fail "no picture chooser"
+  focus "$chooser"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_for "the picture chooser did not take $1" gone "$chooser"
+}
+add "$work/app/pic.bmp"
+add "$work/trip"
 
 click 5160 4200 1215 375 # Save
 
@@ -110,4 +125,4 @@ ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "lumorasetup did not end on Exit" ended
 wait "$app_pid" || fail "lumorasetup ended with status $?"
 app_pid=
-echo "PASS: caption, Add image through the chooser, Save through a real click, message box titled lumorasetup, Exit"
+echo "PASS: caption, Add image of a file and a folder through the chooser, Save through a real click, message box titled lumorasetup, Exit"
