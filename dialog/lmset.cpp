@@ -4,10 +4,12 @@
 #include "cmnfunc.h"
 #include "controls.h"
 #include "errors.h"
+#include "filewrite.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
 #include "pictureformat.h"
+#include "settingsplace.h"
 #include "shell.h"
 #include "twips.h"
 
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -337,7 +340,9 @@ void lmset::createControls()
 
 QString lmset::filePath(const QString& fname) const
 {
-    // The working directory may have moved; "lumora.ini" always means the program's own file.
+    // The working directory may have moved; "lumora.ini" always means the programs' own file.
+    if (fname == settingsFileName)
+        return m_settingsFile;
     return QDir::isAbsolutePath(fname) ? fname : QDir(m_programFolder).filePath(fname);
 }
 
@@ -348,15 +353,24 @@ void lmset::Form_Load()
     } catch (const Error&) {
         // Every settings file name is resolved against the program's folder anyway.
     }
+    try {
+        m_settingsFile = settingsplace::settingsFile(m_programFolder);
+    } catch (const Error& e) {
+        // The system-wide default cannot be read: said once; Save makes the user's own file.
+        m_settingsFile = settingsplace::locate(m_programFolder);
+        MsgBox(e.description());
+    }
     setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
         + QLatin1Char('.') + QString::number(versionMinor));
     try {
         setOptions(settingsFileName);
     } catch (const Error& e) {
         // A first run has no settings file yet: defaults, quietly. A file that is there but
-        // cannot be read is reported once; it is not touched until the user saves.
-        if (QFileInfo::exists(filePath(settingsFileName)))
+        // cannot be read is reported once, and kept beside it before the first save over it.
+        if (QFileInfo::exists(filePath(settingsFileName))) {
+            m_unreadFiles.insert(filePath(settingsFileName));
             MsgBox(e.description());
+        }
         Module1::settings = Module1::Settings {};
         fillControls();
     }
@@ -368,6 +382,7 @@ void lmset::setOptions(const QString& fname)
 {
     m_currentFile = fname;
     Module1::loadSettings(filePath(m_currentFile));
+    m_unreadFiles.remove(filePath(m_currentFile));
     fillControls();
 }
 
@@ -635,24 +650,60 @@ void lmset::List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
     List1_MouseDown(KeyCode == Qt::Key_Delete ? Qt::RightButton : Qt::LeftButton, Shift, 0, 0);
 }
 
+QString lmset::saveKeepingUnread(const QString& fname)
+{
+    const QString path = filePath(fname);
+    QString kept;
+    // The file may be the only copy of a list that a newer tool or a hand edit damaged.
+    if (m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
+        const QString backup = path + QStringLiteral(".bak");
+        const auto refuse = [&](const QString& why) {
+            return Error(ErrorNumber::PathFileAccessError,
+                QStringLiteral("%1 could not be read, and was not saved over because it could not "
+                               "be kept: %2")
+                    .arg(QDir::toNativeSeparators(path), why));
+        };
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            throw refuse(old.errorString());
+        const QByteArray bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw refuse(old.errorString());
+        try {
+            writeFileAtomically(backup, bytes);
+        } catch (const Error& e) {
+            throw refuse(e.description());
+        }
+        kept = QStringLiteral("\n\nThe file that could not be read was kept as %1")
+                   .arg(QDir::toNativeSeparators(backup));
+    }
+    Module1::saveSettings(path);
+    m_unreadFiles.remove(path);
+    return kept;
+}
+
 void lmset::cmdSave_Click()
 {
+    QString kept;
     try {
-        Module1::saveSettings(filePath(m_currentFile));
+        kept = saveKeepingUnread(m_currentFile);
     } catch (const Error& e) {
         // Never claim a save that did not happen.
         MsgBox(e.description());
         return;
     }
-    if (m_currentFile == settingsFileName) {
-        MsgBox(QStringLiteral("Current Screensaver options saved"));
+    // The saver's file under any name: its own full path, or a link to it.
+    if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
+        MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
         return;
     }
-    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?"),
+    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?")
+                + kept,
             MsgBoxStyle::YesNo)
         == MsgBoxResult::Yes) {
         try {
-            Module1::saveSettings(filePath(settingsFileName));
+            if (const QString keptToo = saveKeepingUnread(settingsFileName); !keptToo.isEmpty())
+                MsgBox(QStringLiteral("Current Screensaver options saved") + keptToo);
         } catch (const Error& e) {
             MsgBox(e.description());
         }
@@ -695,8 +746,10 @@ void lmset::Text1_Click()
     } catch (const Error& e) {
         // A set that does not exist yet is being named: the next Save creates it. One that
         // exists but cannot be read leaves everything as it was, and says why.
-        if (QFileInfo::exists(filePath(path)))
+        if (QFileInfo::exists(filePath(path))) {
+            m_unreadFiles.insert(filePath(path));
             MsgBox(e.description());
+        }
     }
 }
 
