@@ -256,6 +256,7 @@ bool writeFuzzSeeds(const QDir& root)
     ok &= write(heif, "alpha.heic", heicBytes(clear, 1, 50));
     ok &= write(heif, "turned-6.heic", heicBytes(plain, 6, 50));
     ok &= write(heif, "mirrored-5.heic", heicBytes(plain, 5, 50));
+    ok &= write(heif, "plain.avif", avifBytes(plain));
     return ok;
 }
 

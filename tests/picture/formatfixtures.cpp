@@ -281,16 +281,20 @@ QByteArray tiffClaiming(QSize size)
 
 bool canEncodeHeic()
 {
-    return heif_have_encoder_for_format(heif_compression_HEVC) != 0;
+    return heif_have_encoder_for_format(heif_compression_HEVC) != 0
+        && heif_have_encoder_for_format(heif_compression_AV1) != 0;
 }
 
-QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
+namespace {
+
+QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
+    int quality, int matrix, bool fullRange)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
         heif_context_alloc(), heif_context_free);
     heif_encoder* rawEncoder = nullptr;
-    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code
+    if (heif_context_get_encoder_for_format(context.get(), compression, &rawEncoder).code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder(
@@ -337,6 +341,18 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality, int matr
     if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
         return {};
     return bytes;
+}
+
+} // namespace
+
+QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
+{
+    return heifBytes(heif_compression_HEVC, image, orientation, quality, matrix, fullRange);
+}
+
+QByteArray avifBytes(const QImage& image, int orientation)
+{
+    return heifBytes(heif_compression_AV1, image, orientation, 80, 6, true);
 }
 
 QByteArray withHeicSize(QByteArray heic, QSize size)

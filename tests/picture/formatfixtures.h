@@ -38,13 +38,15 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// A TIFF whose header claims `size` but that holds only the first strip's pixels.
 [[nodiscard]] QByteArray tiffClaiming(QSize size);
 
-/// Whether this machine's libheif can encode HEVC (its x265 encoder).
+/// Whether this machine's libheif can encode HEVC and AV1 (its x265 and aom encoders).
 [[nodiscard]] bool canEncodeHeic();
 /// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`,
 /// its YCbCr coded with the matrix coefficients `matrix` (6: BT.601, 1: BT.709) in full or
 /// limited range.
 [[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
     int matrix = 6, bool fullRange = true);
+/// An AVIF written by libheif's AV1 encoder, with its container orientation.
+[[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

@@ -94,6 +94,8 @@ QByteArray encoded(const QString& format, const QImage& image, int orientation =
         return webpBytes(image, false, orientation);
     if (format == "tiff")
         return tiffBytes(image, orientation);
+    if (format == "avif")
+        return avifBytes(image, orientation);
     return heicBytes(image, orientation);
 }
 
@@ -125,8 +127,8 @@ private:
 void tst_formats::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The HEIC fixtures are encoded here with libheif's HEVC encoder; without it nothing
-    // about HEIC would be tested, so that is a failure, not a skip.
+    // The HEIC and AVIF fixtures are encoded here with libheif's encoders; without them nothing
+    // about them would be tested, so that is a failure, not a skip.
     QVERIFY(canEncodeHeic());
 }
 
@@ -166,6 +168,7 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    QTest::newRow("avif, reduced") << avifBytes(photo) << small << small << false;
 }
 
 void tst_formats::goodFiles()
@@ -220,6 +223,10 @@ void tst_formats::orientation_data()
         for (const auto& c : cases)
             QTest::addRow("%s %d %s", format, c.orientation, c.what)
                 << QString(format) << c.orientation << c.natural << c.expected;
+    // AVIF shares HEIC's container and reader: a turn and a mirror show it takes them.
+    for (const auto& c : {cases[1], cases[5]})
+        QTest::addRow("avif %d %s", c.orientation, c.what)
+            << QString("avif") << c.orientation << c.natural << c.expected;
 }
 
 void tst_formats::orientation()
@@ -385,7 +392,7 @@ void tst_formats::badFiles()
 void tst_formats::interrupted_data()
 {
     QTest::addColumn<QString>("format");
-    for (const char* format : {"png", "webp", "tiff", "heic"})
+    for (const char* format : {"png", "webp", "tiff", "heic", "avif"})
         QTest::newRow(format) << QString(format);
 }
 
