@@ -1,11 +1,11 @@
 #include "module1.h"
 
 #include "errors.h"
+#include "filewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -345,17 +345,8 @@ QString optionForm(const OptionValue& value, const char* what)
     return delimitedForm(value.fileForm(), true, what) + QLatin1Char(' ');
 }
 
-int errorNumberForOpen(const QFileInfo& info, bool forWriting)
+int errorNumberForOpen(const QFileInfo& info)
 {
-    if (forWriting) {
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir())
-            return ErrorNumber::PathNotFound;
-        if (info.exists() && (!info.isFile() || !info.isWritable()))
-            return info.isFile() ? ErrorNumber::PermissionDenied : ErrorNumber::PathFileAccessError;
-        return folder.isWritable() ? ErrorNumber::PathFileAccessError
-                                   : ErrorNumber::PermissionDenied;
-    }
     if (!info.exists())
         return info.absoluteDir().exists() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
     if (!info.isFile())
@@ -474,13 +465,13 @@ Settings readSettingsFile(const QString& fname)
     const QFileInfo info(fname);
     // A FIFO or device would block or never end: only a regular file is a settings file.
     if (!info.exists() || !info.isFile())
-        throw Error::forFile(errorNumberForOpen(info, false), fname);
+        throw Error::forFile(errorNumberForOpen(info), fname);
     if (info.size() > maxFileSize)
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
             QStringLiteral("Too large to be a settings file"));
     QFile file(fname);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error::forFile(errorNumberForOpen(info, false), fname);
+        throw Error::forFile(errorNumberForOpen(info), fname);
     // Sized from the file itself: read(n) reserves n bytes before it reads.
     const QByteArray bytes = file.read(info.size() + 1);
     if (bytes.size() > maxFileSize)
@@ -500,21 +491,7 @@ void writeSettingsFile(const QString& fname, const Settings& record)
         // Say which file was not written.
         throw Error::forFile(e.number(), fname, e.description());
     }
-    const QFileInfo info(fname);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        throw Error::forFile(errorNumberForOpen(info, true), fname);
-
-    // Written beside the target and then put in its place, so a failed write leaves the old
-    // settings whole.
-    QSaveFile file(fname);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error::forFile(errorNumberForOpen(info, true), fname);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const bool full = file.error() == QFileDevice::ResourceError;
-        file.cancelWriting();
-        throw Error::forFile(
-            full ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, fname);
-    }
+    writeFileAtomically(fname, bytes);
 }
 
 void loadSettings(const QString& fname)

@@ -22,6 +22,19 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
+{
+    // The selected row is the one a right press removes, so once a row is selected one stays
+    // selected: a press beside the rows, or with Ctrl on the selected row, would clear it.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void ListBox::contextMenuEvent(QContextMenuEvent* event)
 {
     // The right button removes; no menu of its own.

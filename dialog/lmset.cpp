@@ -4,14 +4,17 @@
 #include "cmnfunc.h"
 #include "controls.h"
 #include "errors.h"
+#include "filewrite.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
+#include "settingsplace.h"
 #include "shell.h"
 #include "twips.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -94,6 +97,9 @@ void lmset::createControls()
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
               member = new QPushButton(text, parent);
               member->setObjectName(QLatin1String(name));
+              // A dialog's buttons default to taking Enter from anywhere, and the first one is
+              // drawn as the default: here Enter only presses the button that has the focus.
+              member->setAutoDefault(false);
           };
 
     label(Label1, "Label1", QStringLiteral("File:"));
@@ -202,7 +208,9 @@ void lmset::createControls()
 
 QString lmset::filePath(const QString& fname) const
 {
-    // The working directory may have moved; "lumora.ini" always means the program's own file.
+    // The working directory may have moved; "lumora.ini" always means the programs' own file.
+    if (fname == settingsFileName)
+        return m_settingsFile;
     return QDir::isAbsolutePath(fname) ? fname : QDir(m_programFolder).filePath(fname);
 }
 
@@ -213,15 +221,24 @@ void lmset::Form_Load()
     } catch (const Error&) {
         // Every settings file name is resolved against the program's folder anyway.
     }
+    try {
+        m_settingsFile = settingsplace::settingsFile(m_programFolder);
+    } catch (const Error& e) {
+        // The system-wide default cannot be read: said once; Save makes the user's own file.
+        m_settingsFile = settingsplace::locate(m_programFolder);
+        MsgBox(e.description());
+    }
     setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
         + QLatin1Char('.') + QString::number(versionMinor));
     try {
         setOptions(settingsFileName);
     } catch (const Error& e) {
         // A first run has no settings file yet: defaults, quietly. A file that is there but
-        // cannot be read is reported once; it is not touched until the user saves.
-        if (QFileInfo::exists(filePath(settingsFileName)))
+        // cannot be read is reported once, and kept beside it before the first save over it.
+        if (QFileInfo::exists(filePath(settingsFileName))) {
+            m_unreadFiles.insert(filePath(settingsFileName));
             MsgBox(e.description());
+        }
         Module1::settings = Module1::Settings {};
         fillControls();
     }
@@ -233,6 +250,7 @@ void lmset::setOptions(const QString& fname)
 {
     m_currentFile = fname;
     Module1::loadSettings(filePath(m_currentFile));
+    m_unreadFiles.remove(filePath(m_currentFile));
     fillControls();
 }
 
@@ -348,12 +366,16 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's default or cancel button: Enter in a box presses no button
-    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    // No button is the dialog's default or cancel button: Enter in a box presses no button, a
+    // focused button takes it as it takes Space, and Esc does not throw the edits away.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:
@@ -418,24 +440,60 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     showimage(m_currentImage);
 }
 
+QString lmset::saveKeepingUnread(const QString& fname)
+{
+    const QString path = filePath(fname);
+    QString kept;
+    // The file may be the only copy of a list that a newer tool or a hand edit damaged.
+    if (m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
+        const QString backup = path + QStringLiteral(".bak");
+        const auto refuse = [&](const QString& why) {
+            return Error(ErrorNumber::PathFileAccessError,
+                QStringLiteral("%1 could not be read, and was not saved over because it could not "
+                               "be kept: %2")
+                    .arg(QDir::toNativeSeparators(path), why));
+        };
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            throw refuse(old.errorString());
+        const QByteArray bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw refuse(old.errorString());
+        try {
+            writeFileAtomically(backup, bytes);
+        } catch (const Error& e) {
+            throw refuse(e.description());
+        }
+        kept = QStringLiteral("\n\nThe file that could not be read was kept as %1")
+                   .arg(QDir::toNativeSeparators(backup));
+    }
+    Module1::saveSettings(path);
+    m_unreadFiles.remove(path);
+    return kept;
+}
+
 void lmset::cmdSave_Click()
 {
+    QString kept;
     try {
-        Module1::saveSettings(filePath(m_currentFile));
+        kept = saveKeepingUnread(m_currentFile);
     } catch (const Error& e) {
         // Never claim a save that did not happen.
         MsgBox(e.description());
         return;
     }
-    if (m_currentFile == settingsFileName) {
-        MsgBox(QStringLiteral("Current Screensaver options saved"));
+    // The saver's file under any name: its own full path, or a link to it.
+    if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
+        MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
         return;
     }
-    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?"),
+    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?")
+                + kept,
             MsgBoxStyle::YesNo)
         == MsgBoxResult::Yes) {
         try {
-            Module1::saveSettings(filePath(settingsFileName));
+            if (const QString keptToo = saveKeepingUnread(settingsFileName); !keptToo.isEmpty())
+                MsgBox(QStringLiteral("Current Screensaver options saved") + keptToo);
         } catch (const Error& e) {
             MsgBox(e.description());
         }
@@ -476,8 +534,10 @@ void lmset::Text1_Click()
     } catch (const Error& e) {
         // A set that does not exist yet is being named: the next Save creates it. One that
         // exists but cannot be read leaves everything as it was, and says why.
-        if (QFileInfo::exists(filePath(path)))
+        if (QFileInfo::exists(filePath(path))) {
+            m_unreadFiles.insert(filePath(path));
             MsgBox(e.description());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "commondialog.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -62,12 +63,19 @@ private:
     [[nodiscard]] QString filePath(const QString& fname) const;
     /// Shows CMDimage as an Open dialog: the chosen path, or nothing on Cancel or failure.
     [[nodiscard]] std::optional<QString> chooseFile();
+    /// Saves the record to `fname`, first keeping a file there that could not be read beside
+    /// it. Returns the sentence that says where it was kept, or nothing.
+    QString saveKeepingUnread(const QString& fname);
 
     QString m_programFolder;
+    /// The file "lumora.ini" names: beside the programs or in the user's folder.
+    QString m_settingsFile;
     QString m_currentFile;
     qint16 m_currentImage = 0;
     /// The interval kept while the box holds text that is not a number.
     qint32 m_lastValidInterval = 5000;
+    /// Files that failed to load, by full path: the first save over one keeps its bytes.
+    QSet<QString> m_unreadFiles;
 
     QLabel* Label1 = nullptr;
     TextBox* Text1 = nullptr;

@@ -63,6 +63,8 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // A desktop's own Open dialog may refuse a name that does not exist yet; Qt's takes it.
     dialog.setOption(QFileDialog::DontUseNativeDialog, !mustExist);
+    // The patterns stay out of sight: a filter shows its description as the form gives it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = nameFiltersFor(properties.Filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);

@@ -6,6 +6,7 @@
 #include "lmset.h"
 #include "module1.h"
 #include "options.h"
+#include "settingsplace.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -145,7 +146,7 @@ void Form1::Form_Load()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
 
-    Module1::loadSettings(QStringLiteral("lumora.ini"));
+    Module1::loadSettings(settingsplace::settingsFile(m_startup.folder));
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.

@@ -350,6 +350,82 @@ private Q_SLOTS:
         QCOMPARE(box.prompts().size(), 1);
     }
 
+    void saveKeepsUnreadFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isSet"); // an option set rather than lumora.ini
+        QTest::addColumn<bool>("olderBackup");
+        QByteArray many = "Long list\r\n 1  5000  1  40000  0 \r\n 65535  0  0  0  0 \r\n";
+        for (int i = 0; i < 40000; ++i)
+            many += "/p/" + QByteArray::number(i) + ".jpg\r\n";
+        for (int i = 0; i < 40000; ++i)
+            many += " \r\n";
+        QTest::newRow("40000 pictures") << many << false << false;
+        QTest::newRow("ends early, an older backup there")
+            << QByteArray("Title\r\n 1  5000  1  4  0 \r\n/a.jpg\r\n") << false << true;
+        QTest::newRow("option set") << QByteArray("Title only\r\n") << true << false;
+    }
+    void saveKeepsUnreadFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isSet);
+        QFETCH(bool, olderBackup);
+        const QString file = isSet ? path(QStringLiteral("broken.csv")) : ini();
+        const QString backup = file + QStringLiteral(".bak");
+        if (isSet)
+            writeSettings(ini(), threePictures());
+        writeAll(file, bytes);
+        if (olderBackup)
+            writeAll(backup, "older");
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        if (isSet) {
+            chooser.queueFile(file);
+            dialog.Text1_Click();
+        }
+        QCOMPARE(box.prompts().size(), 1);
+        QVERIFY2(box.prompts()[0].contains(file), qPrintable(box.prompts()[0]));
+        const Settings shown = Module1::settings;
+
+        box.queue(MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(backup), bytes);
+        QCOMPARE(readAll(file), Module1::formatSettings(shown));
+        QVERIFY(box.prompts().size() >= 2);
+        const QString said = box.prompts()[1];
+        QVERIFY2(said.startsWith(isSet ? file + QStringLiteral(" saved.")
+                                       : QStringLiteral("Current Screensaver options saved")),
+            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("could not be read was kept as ") + backup),
+            qPrintable(said));
+
+        // Only the first save keeps it: after that the file holds what the dialog wrote.
+        const qsizetype before = box.prompts().size();
+        typeInto(dialog, "txtTitle", QStringLiteral("Edited"));
+        box.queue(MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(backup), bytes);
+        QVERIFY(!box.prompts()[before].contains(QStringLiteral(".bak")));
+        QCOMPARE(Module1::readSettingsFile(file).titleText, QStringLiteral("Edited"));
+    }
+
+    void unreadFileThatCannotBeKept()
+    {
+        const QByteArray bytes = "T\r\n 1  5000  1  40000  0 \r\n";
+        writeAll(ini(), bytes);
+        // A folder where the backup belongs: the file cannot be kept, so it is not saved over.
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("lumora.ini.bak")));
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts().size(), 2);
+        QVERIFY2(box.prompts()[1].contains(QStringLiteral("not saved over")),
+            qPrintable(box.prompts()[1]));
+        QVERIFY(!box.prompts()[1].contains(QStringLiteral("options saved")));
+        QCOMPARE(readAll(ini()), bytes);
+    }
+
     void checkBoxes_data()
     {
         QTest::addColumn<QString>("name");
@@ -619,6 +695,40 @@ private Q_SLOTS:
         QCOMPARE(control<QListWidget>(dialog, "List1")->currentRow(), 1);
         QCOMPARE(dialog.currentImage(), 2);
         QCOMPARE(box.prompts().size(), 1);
+    }
+
+    void selectionSurvivesPressesThatWouldClearIt_data()
+    {
+        QTest::addColumn<bool>("emptyPart");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("empty part") << true << int(Qt::NoModifier);
+        QTest::newRow("empty part, Ctrl") << true << int(Qt::ControlModifier);
+        QTest::newRow("selected row, Ctrl") << false << int(Qt::ControlModifier);
+    }
+    void selectionSurvivesPressesThatWouldClearIt()
+    {
+        QFETCH(bool, emptyPart);
+        QFETCH(int, modifiers);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = control<QListWidget>(dialog, "List1");
+        pressRow(dialog, 1, Qt::LeftButton);
+        const QPoint at = emptyPart ? QPoint(5, list->viewport()->height() - 3)
+                                    : list->visualItemRect(list->item(1)).center();
+        QVERIFY(!list->itemAt(at) == emptyPart);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> {list->item(1)});
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(preview(dialog), QColor(Qt::green));
+
+        // So the next right press still concerns the selected picture.
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, 0, Qt::RightButton);
+        QCOMPARE(box.prompts(), QStringList {"Remove this image from screensaver"});
+        QCOMPARE(Module1::settings.imageFiles, QStringList({m_red, m_blue}));
     }
 
     void pressWithoutSelection()
@@ -917,6 +1027,10 @@ private Q_SLOTS:
         QVERIFY(chooser.calls().isEmpty());
         QVERIFY(box.prompts().isEmpty());
         QCOMPARE(Module1::settings, threePictures());
+
+        // Nor does any button look like the default one.
+        for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
 
         // A button with the focus takes Enter.
         QWidget* save = control(dialog, "cmdSave");
