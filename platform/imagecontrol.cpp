@@ -12,10 +12,25 @@ void ImageControl::setPicture(PictureRef picture)
     update();
 }
 
+void ImageControl::setMessage(const QString& message)
+{
+    m_message = message;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (!m_picture || m_picture->image.isNull())
+    if (!m_picture || m_picture->image.isNull()) {
+        if (m_message.isEmpty())
+            return;
+        // Under the empty picture's place, from its foot up, so a caption sample at its top
+        // stays readable.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(2, 2, -2, -2),
+            Qt::AlignBottom | Qt::AlignLeft | Qt::TextWrapAnywhere, m_message);
         return;
+    }
     QPainter painter(this);
     const QImage& image = m_picture->image;
     const qreal ratio = devicePixelRatioF();

@@ -7,6 +7,7 @@
 #include "hyperlnk.h"
 #include "layout.h"
 #include "lmreg.h"
+#include "lmset.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "photolike.h"
@@ -180,6 +181,7 @@ private Q_SLOTS:
     void settingsErrorEndsWithMessage();
     void secondCopyEndsSilently();
     void configureOpensDialog();
+    void settingsPreviewDecodesOffTheThread();
     void startLayout_data();
     void startLayout();
     void singleTicks();
@@ -295,6 +297,42 @@ void tst_form1::configureOpensDialog()
     QCOMPARE(title, f.title);
     QVERIFY(!form.isLoaded());
     QVERIFY(!form.isVisible());
+}
+
+void tst_form1::settingsPreviewDecodesOffTheThread()
+{
+    Sandbox box;
+    ShowFile f;
+    const QString slow = box.slowGif(65535);
+    f.pictures = {{slow, QStringLiteral(" ")}, {box.wide, QStringLiteral(" ")},
+        {box.text, QStringLiteral(" ")}, {box.missing, QStringLiteral(" ")}};
+    box.write(f);
+    ScriptedMsgBox msgbox;
+    lmset dialog(box.dir.path());
+    auto* preview = dialog.findChild<ImageControl*>(QStringLiteral("Image1"));
+    QVERIFY(preview);
+    // The first picture takes half a minute: the dialog answers meanwhile, and a newer
+    // request takes its place.
+    QVERIFY(dialog.previewPending());
+    dialog.showimage(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QVERIFY(preview->picture());
+    QCOMPARE(preview->picture()->naturalSize, QSize(90, 60));
+    // Made for the preview's own pixels.
+    QCOMPARE(preview->picture()->image.size(),
+        (preview->size().toSizeF() * preview->devicePixelRatioF()).toSize());
+    QVERIFY(preview->message().isEmpty());
+
+    // An empty preview says why.
+    dialog.showimage(3);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QVERIFY(!preview->picture());
+    QCOMPARE(preview->message(), slideshow::cannotBeShownCaption(f.title, box.text));
+    dialog.showimage(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QCOMPARE(preview->message(), slideshow::notFoundCaption(f.title, box.missing));
+    dialog.showimage(0);
+    QVERIFY(!preview->picture() && preview->message().isEmpty());
 }
 
 void tst_form1::startLayout_data()
