@@ -84,8 +84,15 @@ Taps tapsFor(int in, int out)
     return taps;
 }
 
-/// One channel count's resample: `channels` bytes a pixel, rows of `in` to rows of `out`.
-QImage resampleChannels(const QImage& image, QSize size, int channels)
+/// Rounds to the nearest whole number without a call into the maths library.
+inline int rounded(float v)
+{
+    return int(v + (v >= 0.0f ? 0.5f : -0.5f));
+}
+
+/// One channel count's resample: `Channels` bytes a pixel, rows of `in` to rows of `out`.
+template<int Channels>
+QImage resampleChannels(const QImage& image, QSize size)
 {
     const int inW = image.width(), inH = image.height();
     const int outW = size.width(), outH = size.height();
@@ -93,7 +100,7 @@ QImage resampleChannels(const QImage& image, QSize size, int channels)
     const Taps down = tapsFor(inH, outH);
     // The horizontal pass keeps a few bits below the byte, so the second pass rounds once.
     constexpr float fraction = 32.0f;
-    const size_t rowValues = size_t(outW) * size_t(channels);
+    const size_t rowValues = size_t(outW) * Channels;
     std::vector<qint16> middle(rowValues * size_t(inH));
     for (int y = 0; y < inH; ++y) {
         if (decode::interrupted())
@@ -102,15 +109,15 @@ QImage resampleChannels(const QImage& image, QSize size, int channels)
         qint16* to = middle.data() + rowValues * size_t(y);
         for (int o = 0; o < outW; ++o) {
             const float* w = across.weights.data() + size_t(o) * size_t(across.span);
-            const uchar* p = in + size_t(across.first[size_t(o)]) * size_t(channels);
+            const uchar* p = in + size_t(across.first[size_t(o)]) * Channels;
             const int n = across.count[size_t(o)];
-            float acc[4] = {0, 0, 0, 0};
-            for (int i = 0; i < n; ++i, p += channels)
-                for (int c = 0; c < channels; ++c)
+            float acc[Channels] = {};
+            for (int i = 0; i < n; ++i, p += Channels)
+                for (int c = 0; c < Channels; ++c)
                     acc[c] += w[i] * float(p[c]);
-            for (int c = 0; c < channels; ++c)
-                to[size_t(o) * size_t(channels) + size_t(c)]
-                    = qint16(std::clamp(std::lround(acc[c] * fraction), -32768L, 32767L));
+            for (int c = 0; c < Channels; ++c)
+                to[size_t(o) * Channels + size_t(c)]
+                    = qint16(std::clamp(rounded(acc[c] * fraction), -32768, 32767));
         }
     }
     QImage result(size, image.format());
@@ -126,24 +133,26 @@ QImage resampleChannels(const QImage& image, QSize size, int channels)
         for (int i = 0; i < down.count[size_t(y)]; ++i) {
             const qint16* from = middle.data() + rowValues * size_t(first + i);
             const float weight = w[i] / fraction;
+            float* a = acc.data();
             for (size_t v = 0; v < rowValues; ++v)
-                acc[v] += weight * float(from[v]);
+                a[v] += weight * float(from[v]);
         }
         uchar* out = result.scanLine(y);
         for (size_t v = 0; v < rowValues; ++v)
-            out[v] = uchar(std::clamp(int(std::lround(acc[v])), 0, 255));
-        if (channels == 4 && image.format() == QImage::Format_ARGB32_Premultiplied) {
-            // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+            out[v] = uchar(int(std::clamp(acc[v], 0.0f, 255.0f) + 0.5f));
+        if constexpr (Channels == 4) {
             auto* px = reinterpret_cast<QRgb*>(out);
-            for (int x = 0; x < outW; ++x) {
-                const int a = qAlpha(px[x]);
-                px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a),
-                    std::min(qBlue(px[x]), a), a);
+            if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+                // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+                for (int x = 0; x < outW; ++x) {
+                    const int a = qAlpha(px[x]);
+                    px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a),
+                        std::min(qBlue(px[x]), a), a);
+                }
+            } else {
+                for (int x = 0; x < outW; ++x)
+                    px[x] |= 0xff000000;
             }
-        } else if (channels == 4) {
-            auto* px = reinterpret_cast<QRgb*>(out);
-            for (int x = 0; x < outW; ++x)
-                px[x] |= 0xff000000;
         }
     }
     return result;
@@ -162,15 +171,15 @@ QImage resampled(const QImage& image, QSize size)
         return image;
     switch (image.format()) {
     case QImage::Format_Grayscale8:
-        return resampleChannels(image, size, 1);
+        return resampleChannels<1>(image, size);
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32_Premultiplied:
-        return resampleChannels(image, size, 4);
+        return resampleChannels<4>(image, size);
     default:
-        return resampleChannels(
+        return resampleChannels<4>(
             image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32),
-            size, 4);
+            size);
     }
 }
 
