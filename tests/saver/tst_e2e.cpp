@@ -141,8 +141,7 @@ std::unique_ptr<QTemporaryDir> tst_e2e::install(const QByteArray& ini)
     return folder;
 }
 
-QByteArray tst_e2e::iniFor(
-    const QStringList& pictures, int tile, qint32 colour, int interval) const
+QByteArray tst_e2e::iniFor(const QStringList& pictures, int tile, qint32 colour, int interval) const
 {
     QByteArray out = "Holiday\r\n";
     out += number(1) + number(interval) + number(1) + number(pictures.size()) + number(0) + "\r\n";
