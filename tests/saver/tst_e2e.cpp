@@ -319,6 +319,9 @@ void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
         {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
             QStringLiteral("-event"), QStringLiteral("substructure")});
     QVERIFY(monitor.waitForStarted(10000));
+    // xev listens only once it has connected, and the show's window now maps within a moment
+    // of its start: a map before that would be missed.
+    QTest::qSleep(1500);
     QByteArray events;
     const auto maps = [&] {
         monitor.waitForReadyRead(200);
