@@ -103,14 +103,9 @@ void inBands(int count, const std::function<void(int, int)>& rows)
         t.join();
 }
 
-/// Rounds to the nearest whole number without a call into the maths library.
-inline int rounded(float v)
-{
-    return int(v + (v >= 0.0f ? 0.5f : -0.5f));
-}
-
-/// One channel count's resample: `Channels` bytes a pixel. The rows are combined first, while
-/// whole rows can be added at once; the columns of the fewer rows that gives after.
+/// One channel count's resample: `Channels` bytes a pixel. Each new row combines the rows
+/// that fall on it first, while whole rows can be added at once, then the columns of that one
+/// row: nothing larger than a row is kept between the passes.
 template<int Channels>
 QImage resampleChannels(const QImage& image, QSize size)
 {
@@ -118,61 +113,48 @@ QImage resampleChannels(const QImage& image, QSize size)
     const int outW = size.width(), outH = size.height();
     const Taps across = tapsFor(inW, outW);
     const Taps down = tapsFor(inH, outH);
-    // The first pass keeps a few bits below the byte, so the second pass rounds once.
-    constexpr float fraction = 32.0f;
-    const size_t inValues = size_t(inW) * Channels;
-    std::vector<qint16> middle(inValues * size_t(outH));
-    inBands(outH, [&](int from, int end) {
-        std::vector<float> acc(inValues);
-        for (int y = from; y < end; ++y) {
-            std::fill(acc.begin(), acc.end(), 0.0f);
-            const float* w = down.weights.data() + size_t(y) * size_t(down.span);
-            const int first = down.first[size_t(y)];
-            float* a = acc.data();
-            for (int i = 0; i < down.count[size_t(y)]; ++i) {
-                const uchar* from = image.constScanLine(first + i);
-                const float weight = w[i] * fraction;
-                for (size_t v = 0; v < inValues; ++v)
-                    a[v] += weight * float(from[v]);
-            }
-            qint16* to = middle.data() + inValues * size_t(y);
-            for (size_t v = 0; v < inValues; ++v)
-                to[v] = qint16(rounded(std::clamp(a[v], -32768.0f, 32767.0f)));
-        }
-    });
-    // The bands cannot hear the worker's stop; it is heard between the passes.
-    if (decode::interrupted())
-        throw Error(ErrorNumber::InvalidPicture);
     QImage result(size, image.format());
     if (result.isNull())
         throw Error(ErrorNumber::InvalidPicture);
     // Taken once here: the bands must not each ask the picture for its rows.
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
+    const size_t inValues = size_t(inW) * Channels;
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     inBands(outH, [&](int from, int end) {
+        std::vector<float> row(inValues);
         for (int y = from; y < end; ++y) {
-            const qint16* in = middle.data() + inValues * size_t(y);
+            std::fill(row.begin(), row.end(), 0.0f);
+            const float* w = down.weights.data() + size_t(y) * size_t(down.span);
+            const int first = down.first[size_t(y)];
+            float* a = row.data();
+            for (int i = 0; i < down.count[size_t(y)]; ++i) {
+                const uchar* in = image.constScanLine(first + i);
+                const float weight = w[i];
+                for (size_t v = 0; v < inValues; ++v)
+                    a[v] += weight * float(in[v]);
+            }
             uchar* out = bits + stride * y;
             for (int o = 0; o < outW; ++o) {
-                const float* w = across.weights.data() + size_t(o) * size_t(across.span);
-                const qint16* p = in + size_t(across.first[size_t(o)]) * Channels;
+                const float* wx = across.weights.data() + size_t(o) * size_t(across.span);
+                const float* p = a + size_t(across.first[size_t(o)]) * Channels;
                 const int n = across.count[size_t(o)];
                 float sum[Channels] = {};
                 for (int i = 0; i < n; ++i, p += Channels)
                     for (int c = 0; c < Channels; ++c)
-                        sum[c] += w[i] * float(p[c]);
+                        sum[c] += wx[i] * p[c];
                 for (int c = 0; c < Channels; ++c)
                     out[size_t(o) * Channels + size_t(c)]
-                        = uchar(int(std::clamp(sum[c] / fraction, 0.0f, 255.0f) + 0.5f));
+                        = uchar(int(std::clamp(sum[c], 0.0f, 255.0f) + 0.5f));
             }
             if constexpr (Channels == 4) {
                 auto* px = reinterpret_cast<QRgb*>(out);
-                if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+                if (premultiplied) {
                     // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
                     for (int x = 0; x < outW; ++x) {
-                        const int a = qAlpha(px[x]);
-                        px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a),
-                            std::min(qBlue(px[x]), a), a);
+                        const int alpha = qAlpha(px[x]);
+                        px[x] = qRgba(std::min(qRed(px[x]), alpha), std::min(qGreen(px[x]), alpha),
+                            std::min(qBlue(px[x]), alpha), alpha);
                     }
                 } else {
                     for (int x = 0; x < outW; ++x)
@@ -181,6 +163,9 @@ QImage resampleChannels(const QImage& image, QSize size)
             }
         }
     });
+    // The bands cannot hear the worker's stop; it is heard once they are done.
+    if (decode::interrupted())
+        throw Error(ErrorNumber::InvalidPicture);
     return result;
 }
 
