@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace lumora {
@@ -20,6 +21,19 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     else
         event->accept();
     Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        Q_EMIT keyDown(event->key(), event->modifiers());
+        return;
+    }
+    const QList<QListWidgetItem*> before = selectedItems();
+    QListWidget::keyPressEvent(event);
+    if (selectedItems() != before)
+        Q_EMIT keyDown(event->key(), event->modifiers());
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(

@@ -53,6 +53,7 @@ public:
     void cmdExit_Click();
     void cmdAddImage_Click();
     void List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void cmdSave_Click();
     void Text1_Click();
 
@@ -68,6 +69,9 @@ private:
     [[nodiscard]] QString filePath(const QString& fname) const;
     /// Shows CMDimage as an Open dialog: the chosen path, or nothing on Cancel or failure.
     [[nodiscard]] std::optional<QString> chooseFile();
+    /// Appends the chosen pictures, and those in the chosen folders, in order; stops at the
+    /// list's limit or at a name the settings file cannot keep, keeping what came before.
+    void addPictures(const QStringList& chosen);
     /// Saves the record to `fname`, first keeping a file there that could not be read beside
     /// it. Returns the sentence that says where it was kept, or nothing.
     QString saveKeepingUnread(const QString& fname);

@@ -220,12 +220,17 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
+    void mixedEncodings();
+    void pathLongerThanAPath();
     void unstorableValues_data();
     void unstorableValues();
     void loadIsStaged();
+    void fileReadInBlocks_data();
+    void fileReadInBlocks();
     void loadErrors();
     void saveReplacesWholeOrNothing();
     void saveFollowsLink();
+    void saveKeepsAnotherAccountsOwnership();
     void savePermissions_data();
     void savePermissions();
     void saveOnFullDisk_data();
@@ -299,9 +304,11 @@ void tst_settings::parse_data()
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
         << record(QStringLiteral("Été"));
+    // The heading's line is written back in Windows-1252, so its record says so.
+    Settings windows = record(QString::fromUtf8("Été € “q”"));
+    windows.windows1252Texts.insert(windows.titleText);
     QTest::newRow("Windows-1252 from a Windows installation")
-        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
-        << record(QString::fromUtf8("Été € “q”"));
+        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n") << windows;
 
     Settings others = record(QString());
     others.stretchToFit = 0;
@@ -366,6 +373,9 @@ void tst_settings::parseErrors_data()
         << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("NUL byte") << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
                               << ErrorNumber::TypeMismatch;
+    QTest::newRow("path of 4097 bytes") << QByteArray("T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/")
+            + QByteArray(4096, 'p')
+            + "\r\n \r\n" << ErrorNumber::TypeMismatch;
     QTest::newRow("line of 70000 characters")
         << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
         << ErrorNumber::TypeMismatch;
@@ -451,6 +461,68 @@ void tst_settings::exactBytes()
         QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
 }
 
+void tst_settings::mixedEncodings()
+{
+    // UTF-8 lines around Windows-1252 ones, as a hand edit on another system leaves them.
+    const QByteArray bytes = "\xC3\x89t\xC3\xA9\r\n 1  5000  1  3  0 \r\n 65535  0  0  0  0 \r\n"
+                             "/p/caf\xC3\xA9.jpg\r\n"
+                             "/p/na\xEFve.jpg\r\n"
+                             "\"/p/\xC9t\xE9, plage.jpg\"\r\n"
+                             "\xA9 Ana\r\n"
+                             "No\xC3\xABl\r\n"
+                             " \r\n";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings s = Module1::readSettingsFile(file);
+    QCOMPARE(s.titleText, QString::fromUtf8("Été"));
+    QCOMPARE(s.imageFiles,
+        QStringList({QString::fromUtf8("/p/café.jpg"), QString::fromUtf8("/p/naïve.jpg"),
+            QString::fromUtf8("/p/Été, plage.jpg")}));
+    QCOMPARE(s.imageCaptions,
+        QStringList({QString::fromUtf8("© Ana"), QString::fromUtf8("Noël"), QStringLiteral(" ")}));
+
+    // Written back byte for byte, each line in the encoding it came in.
+    Module1::writeSettingsFile(file, s);
+    QCOMPARE(readAll(file), bytes);
+    QVERIFY(Module1::readSettingsFile(file) == s);
+
+    // A path the dialog adds is UTF-8, beside the lines that stay as they were.
+    Settings edited = s;
+    edited.imageFiles << QString::fromUtf8("/p/naïve 2.jpg");
+    edited.imageCaptions << QString::fromUtf8("é");
+    QVERIFY(!(edited == s));
+    const QByteArray written = Module1::formatSettings(edited);
+    QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
+    QVERIFY(written.contains("\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QVERIFY(written.endsWith(" \r\n\xC3\xA9\r\n"));
+    QVERIFY(Module1::parseSettings(written, file) == edited);
+}
+
+void tst_settings::pathLongerThanAPath()
+{
+    // The longest path the system takes loads; one byte more is damage, named by its line.
+    const QString longest = QLatin1Char('/') + QString(4095, u'p');
+    const QByteArray head = "T\r\n 1  5000  1  2  0 \r\n 65535  0  0  0  0 \r\n/a.jpg\r\n";
+    const QByteArray fits = head + longest.toLatin1() + "\r\n \r\n \r\n";
+    QCOMPARE(Module1::parseSettings(fits, QStringLiteral("t.ini")).imageFiles.value(1), longest);
+    try {
+        (void)Module1::parseSettings(
+            head + longest.toLatin1() + "p\r\n \r\n \r\n", QStringLiteral("t.ini"));
+        QFAIL("loaded");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), ErrorNumber::TypeMismatch);
+        QVERIFY2(
+            e.description().startsWith(QStringLiteral("Line 5 ")), qPrintable(e.description()));
+    }
+    // The writer refuses what the reader would refuse.
+    QCOMPARE(errorOf([&] {
+        (void)Module1::formatSettings(
+            record(QStringLiteral("T"), {{longest + QLatin1Char('p'), QStringLiteral(" ")}}));
+    }),
+        ErrorNumber::InvalidCall);
+}
+
 void tst_settings::unstorableValues_data()
 {
     QTest::addColumn<Settings>("bad");
@@ -488,6 +560,48 @@ void tst_settings::unstorableValues()
         QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
     }
     QCOMPARE(readAll(file), header);
+}
+
+void tst_settings::fileReadInBlocks_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<int>("shift"); // where the block boundary falls, from the line end
+    for (const char* end : {"\r\n", "\r", "\n"})
+        for (const int shift : {0, 1, 2})
+            QTest::addRow(
+                "%s, boundary %+d", QByteArray(end).toPercentEncoding().constData(), shift)
+                << QByteArray(end) << shift;
+}
+
+void tst_settings::fileReadInBlocks()
+{
+    // A file is read in blocks of 1 MB: a line end split between two, in any of the three
+    // kinds, must read as the same line end.
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(int, shift);
+    constexpr qsizetype block = 1 << 20;
+    Settings s = record(QStringLiteral("T"));
+    for (int i = 0; i < 32767; ++i) {
+        s.imageFiles
+            << QStringLiteral("/home/u/Pictures/holiday/%1.jpg").arg(i, 6, 10, QLatin1Char(u'0'));
+        s.imageCaptions << QStringLiteral("c %1").arg(i);
+    }
+    QByteArray bytes = Module1::formatSettings(s).replace("\r\n", lineEnd);
+    // Lengthen the heading so that a line end starts `shift` bytes before the boundary.
+    const qsizetype before = bytes.lastIndexOf(lineEnd.at(0), block - 1);
+    const qsizetype pad = block - 1 - shift - before;
+    QVERIFY(pad >= 0);
+    bytes.insert(1, QByteArray(pad, 'x'));
+    s.titleText += QString(pad, u'x');
+    QCOMPARE(bytes.at(block - 1 - shift), lineEnd.at(0));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings read = Module1::readSettingsFile(file);
+    QCOMPARE(read.imageFiles, s.imageFiles);
+    QCOMPARE(read.imageCaptions, s.imageCaptions);
+    QVERIFY(read == s);
 }
 
 void tst_settings::loadIsStaged()
@@ -573,6 +687,26 @@ void tst_settings::saveFollowsLink()
     QCOMPARE(readAll(real), Module1::formatSettings(s));
     QCOMPARE(entries(dir.path()),
         QStringList({QStringLiteral("lumora.ini"), QStringLiteral("real.ini")}));
+}
+
+void tst_settings::saveKeepsAnotherAccountsOwnership()
+{
+    // Root may give the new file the old one's owner, so the save stays a replace.
+    if (::geteuid() != 0)
+        QSKIP("only root can save over another account's file and keep its owner");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+    QVERIFY(setOwner(file, 65534, 65534) && setMode(file, 0640));
+    const FileState before = stateOf(file);
+    const Settings s = record(QStringLiteral("New"));
+    Module1::writeSettingsFile(file, s);
+    const FileState after = stateOf(file);
+    QCOMPARE(after.bytes, Module1::formatSettings(s));
+    QVERIFY(after.inode != before.inode);
+    QCOMPARE(after.uid, uid_t(65534));
+    QCOMPARE(after.gid, gid_t(65534));
+    QCOMPARE(after.mode, mode_t(0640));
 }
 
 void tst_settings::savePermissions_data()
