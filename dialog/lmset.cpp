@@ -156,27 +156,23 @@ bool hasSubfolders(const QString& folder)
 /// folders are not entered, so a link back up cannot loop. False when cancelled.
 bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
 {
-    const auto natural = [](const QFileInfo& a, const QFileInfo& b) {
-        return naturalLess(a.fileName(), b.fileName());
-    };
     const QDir dir(folder);
-    QFileInfoList files = dir.entryInfoList(QDir::Files);
-    std::sort(files.begin(), files.end(), natural);
-    for (const QFileInfo& f : files) {
-        if (pictureExtensions().contains(f.suffix().toLower()))
-            found << QDir::toNativeSeparators(f.absoluteFilePath());
-        if (!progress.step(
-                QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder), 0,
-                0))
+    const QString label
+        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
+    QStringList files = dir.entryList(QDir::Files);
+    std::sort(files.begin(), files.end(), naturalLess);
+    for (const QString& name : files) {
+        if (pictureExtensions().contains(QFileInfo(name).suffix().toLower()))
+            found << QDir::toNativeSeparators(dir.absoluteFilePath(name));
+        if (!progress.step(label, 0, 0))
             return false;
     }
     if (!deep)
         return true;
-    QFileInfoList subfolders
-        = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    std::sort(subfolders.begin(), subfolders.end(), natural);
-    for (const QFileInfo& d : subfolders)
-        if (!picturesInFolder(d.absoluteFilePath(), true, progress, found))
+    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    std::sort(subfolders.begin(), subfolders.end(), naturalLess);
+    for (const QString& name : subfolders)
+        if (!picturesInFolder(dir.absoluteFilePath(name), true, progress, found))
             return false;
     return true;
 }
