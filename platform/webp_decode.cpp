@@ -93,8 +93,10 @@ QImage decodeFrame(const uint8_t* bytes, size_t length, QSize full, QSize size, 
             || !WebPIDecGetRGB(decoder.get(), &lastRow, nullptr, nullptr, nullptr) || lastRow <= 0)
             return {};
     }
+    // Converted, not relabelled: rows a cut left clear, or a bitstream whose pixels are not
+    // opaque as its header says, must still give opaque words.
     if (opaque)
-        frame.reinterpretAsFormat(QImage::Format_RGB32);
+        frame.convertTo(QImage::Format_RGB32);
     return frame;
 }
 

@@ -8,6 +8,8 @@
 #include "photolike.h"
 #include "picture.h"
 
+#include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -49,6 +51,18 @@ bool sameQuadrants(const QImage& image, const Quadrants& expected)
     for (int i = 0; i < 4; ++i)
         if (!near(actual[i], expected[i]))
             return false;
+    return true;
+}
+
+/// Whether every word of an RGB32 picture is opaque (pixel() would hide it: it sets the alpha).
+bool allOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
     return true;
 }
 
@@ -98,6 +112,7 @@ private Q_SLOTS:
     void badFiles();
     void interrupted_data();
     void interrupted();
+    void samples();
 
 private:
     QTemporaryDir m_dir;
@@ -162,7 +177,7 @@ void tst_formats::goodFiles()
     QCOMPARE(picture->image.format(),
         alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (!alpha)
-        QCOMPARE(qAlpha(picture->image.pixel(0, 0)), 255);
+        QVERIFY(allOpaque(picture->image));
 }
 
 void tst_formats::orientation_data()
@@ -267,6 +282,12 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // Found by fuzzing: an extended file without the alpha flag around a lossless bitstream
+    // whose pixels are not opaque.
+    QTest::newRow("webp hides its alpha") << QByteArray::fromBase64(
+        "UklGRmwAAABXRUJQVlA4WAoAAAAIAAAAHwAAFwAAVlA4TCwAAAAvH8AFAB8gEEjaH3qN+RcQFPk/2vxEXySA"
+        "INtmkpOc5AUOENH/2DbVX4CqX0VYSUYaAAAATU8AKgAAAAgAAP0SAAMAAAABAAgAAAAAAAA=")
+                                          << -1;
 }
 
 void tst_formats::badFiles()
@@ -284,6 +305,10 @@ void tst_formats::badFiles()
         // Whatever the header claimed, no more than about a screen-sized picture stays.
         QVERIFY(qint64(picture->image.width()) * picture->image.height()
             <= 4 * qint64(bound.width()) * bound.height());
+        // An opaque picture holds opaque words, or painting it would show garbage.
+        const QImage& image = picture->image;
+        if (image.format() == QImage::Format_RGB32)
+            QVERIFY(allOpaque(image));
     } else {
         QCOMPARE(error.value_or(0), ErrorNumber::InvalidPicture);
     }
@@ -309,6 +334,25 @@ void tst_formats::interrupted()
         QCOMPARE(errorOf(path, QSize(160, 120)).value_or(0), ErrorNumber::InvalidPicture);
     }
     QVERIFY(!errorOf(path, QSize(160, 120)));
+}
+
+void tst_formats::samples()
+{
+    // The demo's pictures of the newer formats: each shown, upright as its name says.
+    const QDir dir(QStringLiteral(LUMORA_SAMPLES_DIR));
+    const QStringList names = dir.entryList({"*.heic", "*.png", "*.webp", "*.tif"}, QDir::Files);
+    QSet<QString> kinds;
+    for (const QString& name : names) {
+        const PictureRef picture = LoadPicture(dir.filePath(name), QSize(1920, 1080));
+        const QSize size = picture->naturalSize;
+        QVERIFY2(!picture->image.isNull(), qPrintable(name));
+        const QString shape = size.width() == size.height() ? "square"
+            : size.width() > size.height()                  ? "wide"
+                                                            : "tall";
+        QVERIFY2(name.contains("-" + shape + "."), qPrintable(name + " is " + shape));
+        kinds << name.section('.', -1);
+    }
+    QCOMPARE(kinds, QSet<QString>({"heic", "png", "webp", "tif"}));
 }
 
 QTEST_GUILESS_MAIN(tst_formats)

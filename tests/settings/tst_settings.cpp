@@ -220,6 +220,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
+    void mixedEncodings();
+    void pathLongerThanAPath();
     void unstorableValues_data();
     void unstorableValues();
     void loadIsStaged();
@@ -299,9 +301,11 @@ void tst_settings::parse_data()
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
         << record(QStringLiteral("Été"));
+    // The heading's line is written back in Windows-1252, so its record says so.
+    Settings windows = record(QString::fromUtf8("Été € “q”"));
+    windows.windows1252Texts.insert(windows.titleText);
     QTest::newRow("Windows-1252 from a Windows installation")
-        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
-        << record(QString::fromUtf8("Été € “q”"));
+        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n") << windows;
 
     Settings others = record(QString());
     others.stretchToFit = 0;
@@ -366,6 +370,9 @@ void tst_settings::parseErrors_data()
         << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("NUL byte") << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
                               << ErrorNumber::TypeMismatch;
+    QTest::newRow("path of 4097 bytes") << QByteArray("T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/")
+            + QByteArray(4096, 'p')
+            + "\r\n \r\n" << ErrorNumber::TypeMismatch;
     QTest::newRow("line of 70000 characters")
         << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
         << ErrorNumber::TypeMismatch;
@@ -449,6 +456,68 @@ void tst_settings::exactBytes()
                    "\"/b,c.jpg\"\r\n \r\ntwo\r\n"));
     QCOMPARE(Module1::formatSettings(Settings()),
         QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::mixedEncodings()
+{
+    // UTF-8 lines around Windows-1252 ones, as a hand edit on another system leaves them.
+    const QByteArray bytes = "\xC3\x89t\xC3\xA9\r\n 1  5000  1  3  0 \r\n 65535  0  0  0  0 \r\n"
+                             "/p/caf\xC3\xA9.jpg\r\n"
+                             "/p/na\xEFve.jpg\r\n"
+                             "\"/p/\xC9t\xE9, plage.jpg\"\r\n"
+                             "\xA9 Ana\r\n"
+                             "No\xC3\xABl\r\n"
+                             " \r\n";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings s = Module1::readSettingsFile(file);
+    QCOMPARE(s.titleText, QString::fromUtf8("Été"));
+    QCOMPARE(s.imageFiles,
+        QStringList({QString::fromUtf8("/p/café.jpg"), QString::fromUtf8("/p/naïve.jpg"),
+            QString::fromUtf8("/p/Été, plage.jpg")}));
+    QCOMPARE(s.imageCaptions,
+        QStringList({QString::fromUtf8("© Ana"), QString::fromUtf8("Noël"), QStringLiteral(" ")}));
+
+    // Written back byte for byte, each line in the encoding it came in.
+    Module1::writeSettingsFile(file, s);
+    QCOMPARE(readAll(file), bytes);
+    QVERIFY(Module1::readSettingsFile(file) == s);
+
+    // A path the dialog adds is UTF-8, beside the lines that stay as they were.
+    Settings edited = s;
+    edited.imageFiles << QString::fromUtf8("/p/naïve 2.jpg");
+    edited.imageCaptions << QString::fromUtf8("é");
+    QVERIFY(!(edited == s));
+    const QByteArray written = Module1::formatSettings(edited);
+    QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
+    QVERIFY(written.contains("\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QVERIFY(written.endsWith(" \r\n\xC3\xA9\r\n"));
+    QVERIFY(Module1::parseSettings(written, file) == edited);
+}
+
+void tst_settings::pathLongerThanAPath()
+{
+    // The longest path the system takes loads; one byte more is damage, named by its line.
+    const QString longest = QLatin1Char('/') + QString(4095, u'p');
+    const QByteArray head = "T\r\n 1  5000  1  2  0 \r\n 65535  0  0  0  0 \r\n/a.jpg\r\n";
+    const QByteArray fits = head + longest.toLatin1() + "\r\n \r\n \r\n";
+    QCOMPARE(Module1::parseSettings(fits, QStringLiteral("t.ini")).imageFiles.value(1), longest);
+    try {
+        (void)Module1::parseSettings(
+            head + longest.toLatin1() + "p\r\n \r\n \r\n", QStringLiteral("t.ini"));
+        QFAIL("loaded");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), ErrorNumber::TypeMismatch);
+        QVERIFY2(
+            e.description().startsWith(QStringLiteral("Line 5 ")), qPrintable(e.description()));
+    }
+    // The writer refuses what the reader would refuse.
+    QCOMPARE(errorOf([&] {
+        (void)Module1::formatSettings(
+            record(QStringLiteral("T"), {{longest + QLatin1Char('p'), QStringLiteral(" ")}}));
+    }),
+        ErrorNumber::InvalidCall);
 }
 
 void tst_settings::unstorableValues_data()
