@@ -111,9 +111,6 @@ public:
     /// has pressed Cancel.
     bool step(const QString& label, int done, int total)
     {
-        // Looking at the clock every time costs more than checking a file's header.
-        if (++m_calls % 16 != 0)
-            return !m_cancelled;
         const qint64 now = m_clock.elapsed();
         if (now < 1000 || now - m_lastPump < 50)
             return !m_cancelled;
@@ -140,7 +137,6 @@ private:
     QWidget* m_parent;
     QElapsedTimer m_clock;
     qint64 m_lastPump = 0;
-    unsigned m_calls = 0;
     bool m_cancelled = false;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
@@ -607,7 +603,9 @@ void lmset::addPictures(const QStringList& chosen)
     }
     if (stopped) {
         if (!added.isEmpty())
-            report << QStringLiteral("%1 pictures were added before this one.").arg(added.size());
+            report << (added.size() == 1
+                    ? QStringLiteral("Adding stopped after 1 picture.")
+                    : QStringLiteral("Adding stopped after %1 pictures.").arg(added.size()));
         report << *stopped;
     }
     if (!report.isEmpty())
