@@ -158,15 +158,19 @@ private Q_SLOTS:
     void manyFilesOrAFolder_data()
     {
         QTest::addColumn<int>("flags");
-        QTest::addColumn<QString>("typed"); // into the name box, in the chooser's folder
+        // Typed into the name box, "@" for the chooser's folder: Qt's chooser looks for a
+        // typed relative name in the working directory when it decides whether to add the
+        // default extension, so a folder is named in full (clicked in the list, it is).
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("chosen"); // empty: the chooser is still open
         const int many = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
         QTest::newRow("two files")
             << many << "\"b.bmp\" \"a.bmp\"" << QStringList {"b.bmp", "a.bmp"};
-        QTest::newRow("a folder") << many << "trip" << QStringList {"trip"};
+        QTest::newRow("a folder") << many << "@/trip" << QStringList {"trip"};
+        QTest::newRow("a name without extension") << many << "a" << QStringList {"a.bmp"};
         // Without the flag, Open on a folder goes into it, as always.
         QTest::newRow("folder, one file at a time")
-            << ChooserFlags::FileMustExist << "trip" << QStringList();
+            << ChooserFlags::FileMustExist << "@/trip" << QStringList();
     }
     void manyFilesOrAFolder()
     {
@@ -180,10 +184,11 @@ private Q_SLOTS:
         CommonDialog chooser;
         chooser.InitDir = dir.path();
         chooser.Flags = flags;
+        chooser.DefaultExt = QStringLiteral("bmp");
         bool stillOpen = false;
         whenShown<QFileDialog>([&](QFileDialog& d) {
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-                name->setText(typed);
+                name->setText(QString(typed).replace(QLatin1Char('@'), dir.path()));
                 QTest::keyClick(name, Qt::Key_Return);
             }
             stillOpen = d.isVisible();
