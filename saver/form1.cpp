@@ -10,12 +10,13 @@
 #include "timer.h"
 #include "twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace lumora {
 
@@ -87,7 +88,8 @@ void Form1::Form_Load()
     tmrExit->setEnabled(false);
     Label1->setText(QString());
     App::chDir(m_startup.folder);
-    if (m_startup.anotherCopy && m_startup.anotherCopy()) {
+    // A host runs one copy on each of its screens and one in its preview beside them.
+    if (watchesInput() && m_startup.anotherCopy && m_startup.anotherCopy()) {
         unload();
         return;
     }
@@ -95,12 +97,26 @@ void Form1::Form_Load()
     m_tileIndex = 0;
     cmdOK->hide();
 
-    // At the screen's top-left corner and exactly its size, set explicitly: without a window
-    // manager nothing else would place or size the window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (m_startup.host) {
+        // A child of the host's window, filling it; the host stacks, maps and unmaps it.
+        winId();
+        windowHandle()->setParent(m_startup.host);
+        setGeometry(QRect(QPoint(), m_startup.hostSize));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // At the screen's top-left corner and exactly its size, set explicitly: without a
+        // window manager nothing else would place or size the window.
         setGeometry(screen->geometry());
+    }
 
-    Module1::loadSettings(QStringLiteral("lumora.ini"));
+    if (watchesInput()) {
+        Module1::loadSettings(QStringLiteral("lumora.ini"));
+    } else {
+        try {
+            Module1::loadSettings(QStringLiteral("lumora.ini"));
+        } catch (const Error& e) {
+            m_settingsError = e.description();
+        }
+    }
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
@@ -117,7 +133,10 @@ void Form1::Form_Load()
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
 
-    switch (slideshow::parseSwitch(m_startup.command)) {
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
+    switch (mode) {
     case slideshow::RunMode::Configure:
         // A failure in the dialog is not the saver's to report.
         try {
@@ -141,9 +160,18 @@ void Form1::runShow()
     Module1::slideIndex = 0;
     // The display time the user chose, read once when the show starts.
     tmrDisplay->setInterval(options::displayIntervalMs(Module1::settings.intervalMs));
-    tmrDisplay->setEnabled(true);
-    setCursor(Qt::BlankCursor);
-    bool first = true;
+    // With no settings there is nothing to show but the reason.
+    const bool ticking = m_settingsError.isEmpty();
+    if (!ticking) {
+        Label1->setText(m_settingsError);
+        Label1->resize(Twips::toPixels(0.95f * windowTwips().width), Label1->height());
+        Label1->show();
+    }
+    tmrDisplay->setEnabled(ticking);
+    // The host owns the pointer in its window.
+    if (watchesInput())
+        setCursor(Qt::BlankCursor);
+    bool first = watchesInput();
     do {
         show();
         if (first) {
@@ -154,7 +182,7 @@ void Form1::runShow()
             grabKeyboard();
             first = false;
         }
-        tmrDisplay->setEnabled(true);
+        tmrDisplay->setEnabled(ticking);
         // Sleeps until the next event instead of spinning; the flag is tested after each pass.
         App::doEvents(true);
     } while (m_exitFlag == 0);
@@ -202,8 +230,11 @@ void Form1::applyOverlays()
     palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
     Label1->setPalette(palette);
     cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
-    cmdOK->show();
-    cmdOK->setFocus();
+    // Inside a host's window nobody could press it: the host takes the input.
+    if (watchesInput()) {
+        cmdOK->show();
+        cmdOK->setFocus();
+    }
 }
 
 void Form1::tmrDisplay_Timer()
@@ -287,6 +318,22 @@ void Form1::tmrDisplay_Timer()
     }
 }
 
+void Form1::endShow()
+{
+    m_exitFlag = -1;
+    // A modal panel or message box holds the show's loop inside its own until it closes.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+    }
+}
+
+void Form1::hostResized(QSize size)
+{
+    setGeometry(QRect(QPoint(), size));
+}
+
 void Form1::tmrExit_Timer()
 {
     unload();
@@ -363,6 +410,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    if (!watchesInput())
+        return;
     // Under the keyboard grab the keys meant for the About button, which each tick focuses,
     // arrive here.
     if (cmdOK->isVisible() && pressesButton(*event)) {
@@ -375,6 +424,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseDown(event->button(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -382,11 +433,15 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent*)
 {
+    if (!watchesInput())
+        return;
     Form_Click();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseMove(event->buttons(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -394,6 +449,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::wheelEvent(QWheelEvent*)
 {
+    if (!watchesInput())
+        return;
     // A turn of the wheel is a sign of the user too.
     m_exitFlag = -1;
 }
