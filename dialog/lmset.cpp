@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
+#include "settingsplace.h"
 #include "shell.h"
 #include "twips.h"
 
@@ -202,7 +203,9 @@ void lmset::createControls()
 
 QString lmset::filePath(const QString& fname) const
 {
-    // The working directory may have moved; "lumora.ini" always means the program's own file.
+    // The working directory may have moved; "lumora.ini" always means the programs' own file.
+    if (fname == settingsFileName)
+        return m_settingsFile;
     return QDir::isAbsolutePath(fname) ? fname : QDir(m_programFolder).filePath(fname);
 }
 
@@ -212,6 +215,13 @@ void lmset::Form_Load()
         App::chDir(m_programFolder);
     } catch (const Error&) {
         // Every settings file name is resolved against the program's folder anyway.
+    }
+    try {
+        m_settingsFile = settingsplace::settingsFile(m_programFolder);
+    } catch (const Error& e) {
+        // The system-wide default cannot be read: said once; Save makes the user's own file.
+        m_settingsFile = settingsplace::locate(m_programFolder);
+        MsgBox(e.description());
     }
     setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
         + QLatin1Char('.') + QString::number(versionMinor));
@@ -427,7 +437,8 @@ void lmset::cmdSave_Click()
         MsgBox(e.description());
         return;
     }
-    if (m_currentFile == settingsFileName) {
+    // The saver's file under any name: its own full path, or a link to it.
+    if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
         MsgBox(QStringLiteral("Current Screensaver options saved"));
         return;
     }

@@ -64,6 +64,8 @@ private:
     [[nodiscard]] std::optional<QString> chooseFile();
 
     QString m_programFolder;
+    /// The file "lumora.ini" names: beside the programs or in the user's folder.
+    QString m_settingsFile;
     QString m_currentFile;
     qint16 m_currentImage = 0;
     /// The interval kept while the box holds text that is not a number.

@@ -6,6 +6,7 @@
 #include "lmset.h"
 #include "module1.h"
 #include "options.h"
+#include "settingsplace.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -108,11 +109,13 @@ void Form1::Form_Load()
         setGeometry(screen->geometry());
     }
 
+    const auto load
+        = [this] { Module1::loadSettings(settingsplace::settingsFile(m_startup.folder)); };
     if (watchesInput()) {
-        Module1::loadSettings(QStringLiteral("lumora.ini"));
+        load();
     } else {
         try {
-            Module1::loadSettings(QStringLiteral("lumora.ini"));
+            load();
         } catch (const Error& e) {
             m_settingsError = e.description();
         }

@@ -1,11 +1,27 @@
+#include "commandline.h"
 #include "saver.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    using namespace lumora;
+    // Help, the version and a malformed command line are answered before the window system is
+    // touched, so they work with no display at all.
+    const commandline::Parsed command
+        = commandline::parseProcess(commandline::Program::Saver, argc, argv);
+    if (const std::optional<int> status
+        = commandline::respond(commandline::Program::Saver, command))
+        return *status;
+    // A host's window is an X window, whatever session the saver runs in.
+    if (command.host && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    return lumora::runSaver();
+    QApplication::setApplicationVersion(commandline::version());
+    std::optional<quint32> host;
+    if (command.host)
+        host = command.host->root ? 0 : command.host->id;
+    return runSaver(Form1::fromProgram(), host);
 }

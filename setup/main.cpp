@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "errors.h"
 #include "lmset.h"
 #include "msgbox.h"
@@ -6,19 +7,28 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace lumora;
+    // Answered before the window system is touched, so they work with no display at all.
+    const commandline::Parsed command
+        = commandline::parseProcess(commandline::Program::Setup, argc, argv);
+    if (const std::optional<int> status
+        = commandline::respond(commandline::Program::Setup, command))
+        return *status;
+
     QApplication app(argc, argv);
     // Message boxes take their title from this name.
     QApplication::setApplicationName(QStringLiteral("lumorasetup"));
+    QApplication::setApplicationVersion(commandline::version());
     try {
-        lumora::lmset dialog;
+        lmset dialog;
         // The program's own window: a task-bar entry and a minimise button, size still fixed.
         dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         dialog.show();
         return QApplication::exec();
-    } catch (const lumora::Error& e) {
+    } catch (const Error& e) {
         // An error nothing took ends the program with its description, as the saver does.
-        lumora::MsgBox(e.description());
+        MsgBox(e.description());
         return 1;
     }
 }

@@ -1,0 +1,230 @@
+#include "commandline.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumora::commandline {
+
+namespace {
+
+const QString rootOption = QStringLiteral("--root");
+const QString windowIdOption = QStringLiteral("--window-id");
+
+QString programName(Program program)
+{
+    return program == Program::Saver ? QStringLiteral("lumora") : QStringLiteral("lumorasetup");
+}
+
+Parsed usageError(Parsed parsed, const QString& message)
+{
+    parsed.action = Action::UsageError;
+    parsed.message = message;
+    return parsed;
+}
+
+/// The host window XSCREENSAVER_WINDOW names; BadWindow in `parsed` when it names none.
+std::optional<HostWindow> hostFromVariable(const QString& value, Parsed& parsed)
+{
+    if (const std::optional<quint32> id = windowIdFromText(value))
+        return HostWindow {false, *id};
+    parsed.action = Action::BadWindow;
+    parsed.message = QStringLiteral("XSCREENSAVER_WINDOW=\"%1\" names no window").arg(value);
+    return std::nullopt;
+}
+
+Parsed parseSetup(const QStringList& arguments, Parsed parsed)
+{
+    // The setup program takes no arguments; only the ones meant for this side are answered.
+    for (const QString& arg : arguments) {
+        if (arg == QLatin1String("--help")) {
+            parsed.action = Action::Help;
+            return parsed;
+        }
+        if (arg == QLatin1String("--version")) {
+            parsed.action = Action::Version;
+            return parsed;
+        }
+        if (arg.startsWith(QLatin1String("--")))
+            return usageError(parsed, QStringLiteral("unknown option \"%1\"").arg(arg));
+    }
+    return parsed;
+}
+
+Parsed parseHostOptions(
+    const QStringList& arguments, const std::optional<QString>& variable, Parsed parsed)
+{
+    bool root = false;
+    std::optional<QString> windowId;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        // XScreenSaver's hacks take their options with one dash or two.
+        if (arg.startsWith(QLatin1Char('-')) && !arg.startsWith(QLatin1String("--")))
+            arg.prepend(QLatin1Char('-'));
+        if (arg == QLatin1String("--help")) {
+            parsed.action = Action::Help;
+            return parsed;
+        }
+        if (arg == QLatin1String("--version")) {
+            parsed.action = Action::Version;
+            return parsed;
+        }
+        if (arg == rootOption) {
+            root = true;
+        } else if (arg == windowIdOption) {
+            if (i + 1 >= arguments.size())
+                return usageError(parsed, QStringLiteral("%1 needs a window id").arg(arguments[i]));
+            windowId = arguments[++i];
+        } else if (arg.startsWith(windowIdOption + QLatin1Char('='))) {
+            windowId = arg.mid(windowIdOption.size() + 1);
+        } else if (arguments[i].startsWith(QLatin1Char('-'))) {
+            return usageError(parsed, QStringLiteral("unknown option \"%1\"").arg(arguments[i]));
+        } else {
+            return usageError(parsed, QStringLiteral("unexpected \"%1\"").arg(arguments[i]));
+        }
+    }
+
+    parsed.mode = slideshow::RunMode::Show;
+    if (windowId) {
+        // The window the host names on the command line comes before its variable.
+        if (const std::optional<quint32> id = windowIdFromText(*windowId)) {
+            parsed.host = HostWindow {false, *id};
+        } else {
+            parsed.action = Action::BadWindow;
+            parsed.message = QStringLiteral("\"%1\" is not a window id").arg(*windowId);
+        }
+    } else if (root) {
+        parsed.host = variable ? hostFromVariable(*variable, parsed) : HostWindow {true, 0};
+    }
+    return parsed;
+}
+
+} // namespace
+
+QString version()
+{
+    return QStringLiteral(LUMORA_VERSION);
+}
+
+std::optional<quint32> windowIdFromText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(0[xX][0-9a-fA-F]+|[0-9]+)\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString digits = match.captured(1);
+    const bool hex
+        = digits.size() > 1 && (digits[1] == QLatin1Char('x') || digits[1] == QLatin1Char('X'));
+    bool ok = false;
+    const qulonglong id = hex ? digits.mid(2).toULongLong(&ok, 16) : digits.toULongLong(&ok, 10);
+    // An X window id is 32 bits wide; 0 is None.
+    if (!ok || id == 0 || id > 0xFFFFFFFFu)
+        return std::nullopt;
+    return static_cast<quint32>(id);
+}
+
+Parsed parse(
+    Program program, const QStringList& arguments, const std::optional<QString>& xscreensaverWindow)
+{
+    Parsed parsed;
+    parsed.command = arguments.join(QLatin1Char(' '));
+    if (program == Program::Setup)
+        return parseSetup(arguments, parsed);
+
+    // An unset or empty variable names no host.
+    const std::optional<QString> variable
+        = xscreensaverWindow && !xscreensaverWindow->isEmpty() ? xscreensaverWindow : std::nullopt;
+    const QString first = arguments.value(0);
+    const bool hostOption = first.startsWith(QLatin1String("--")) || first == QLatin1String("-root")
+        || first == QLatin1String("-window-id") || first.startsWith(QLatin1String("-window-id="));
+    if (hostOption)
+        return parseHostOptions(arguments, variable, parsed);
+
+    // Everything else is a Windows-style switch: its first two characters decide.
+    parsed.mode = slideshow::parseSwitch(parsed.command);
+    // XScreenSaver runs the command line the user typed, "/S" too, naming its window this way.
+    if (parsed.mode == slideshow::RunMode::Show && variable)
+        parsed.host = hostFromVariable(*variable, parsed);
+    return parsed;
+}
+
+Parsed parseProcess(Program program, int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const char* variable = std::getenv("XSCREENSAVER_WINDOW");
+    return parse(program, arguments,
+        variable ? std::optional<QString>(QString::fromLocal8Bit(variable)) : std::nullopt);
+}
+
+QString usage(Program program)
+{
+    const QString place = QStringLiteral(
+        "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
+        "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini (~/.config/lumora),\n"
+        "first copied from a lumora.ini beside the programs when there is one.\n");
+    if (program == Program::Setup) {
+        return QStringLiteral("Usage: lumorasetup\n"
+                              "       lumorasetup --help | --version\n"
+                              "\n"
+                              "Opens the settings dialog of the Lumora screen saver.\n"
+                              "\n")
+            + place;
+    }
+    return QStringLiteral(
+               "Usage: lumora /S | /C | /P\n"
+               "       lumora --root | --window-id ID\n"
+               "       lumora --help | --version\n"
+               "\n"
+               "A picture-slideshow screen saver.\n"
+               "  /S              run the show, covering every screen; a key or the mouse ends it\n"
+               "  /C              open the settings dialog (as lumorasetup does)\n"
+               "  /P              end at once: there is no preview\n"
+               "                  Only the first two characters count (/s, /c:123); anything\n"
+               "                  else ends at once.\n"
+               "  --root          run the show in the window XSCREENSAVER_WINDOW names, or on\n"
+               "                  the root window; a saver host (XScreenSaver, mate-screensaver)\n"
+               "                  ends it\n"
+               "  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)\n"
+               "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
+               "                  set, /S runs the show in that window\n"
+               "  --help          show this text\n"
+               "  --version       show the version\n"
+               "\n")
+        + place;
+}
+
+QString versionText(Program program)
+{
+    return programName(program) + QLatin1Char(' ') + version() + QLatin1Char('\n');
+}
+
+std::optional<int> respond(Program program, const Parsed& parsed)
+{
+    const auto print = [](std::FILE* stream, const QString& text) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+    };
+    const QString name = programName(program);
+    switch (parsed.action) {
+    case Action::Run:
+        return std::nullopt;
+    case Action::Help:
+        print(stdout, usage(program));
+        return 0;
+    case Action::Version:
+        print(stdout, versionText(program));
+        return 0;
+    case Action::UsageError:
+        print(stderr,
+            name + QStringLiteral(": ") + parsed.message + QStringLiteral("\n\n") + usage(program));
+        return 2;
+    case Action::BadWindow:
+        print(stderr, name + QStringLiteral(": ") + parsed.message + QLatin1Char('\n'));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace lumora::commandline

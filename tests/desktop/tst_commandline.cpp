@@ -1,0 +1,271 @@
+// The command line of both programs: the parser's rules as a table, and the real programs
+// answering --help, --version and unknown options with no display at all.
+#include "commandline.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace lumora;
+using namespace lumora::commandline;
+using slideshow::RunMode;
+
+Q_DECLARE_METATYPE(lumora::commandline::Parsed)
+
+namespace {
+
+Parsed run(RunMode mode, const QString& command, std::optional<HostWindow> host = std::nullopt)
+{
+    Parsed p;
+    p.mode = mode;
+    p.command = command;
+    p.host = host;
+    return p;
+}
+
+Parsed ends(Action action, const QString& command, const QString& message = {})
+{
+    Parsed p;
+    p.action = action;
+    p.command = command;
+    p.message = message;
+    return p;
+}
+
+/// Runs a program with no display: no X or Wayland server named, Qt's default platform.
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XSCREENSAVER_WINDOW"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAllStandardOutput()),
+        QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+class tst_commandline : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void saver_data();
+    void saver();
+    void setup_data();
+    void setup();
+    void windowId_data();
+    void windowId();
+    void programsWithoutDisplay_data();
+    void programsWithoutDisplay();
+};
+
+void tst_commandline::saver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("variable"); // XSCREENSAVER_WINDOW; "-" for unset
+    QTest::addColumn<Parsed>("expected");
+
+    const QString unset = QStringLiteral("-");
+    const HostWindow w42 {false, 42};
+    const HostWindow root {true, 0};
+    const QStringList none;
+    const auto args = [](const char* text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+
+    // Windows-style switches: the first two characters, whatever follows.
+    QTest::newRow("/S") << args("/S") << unset << run(RunMode::Show, "/S");
+    QTest::newRow("/s lower case") << args("/s") << unset << run(RunMode::Show, "/s");
+    QTest::newRow("/c:1234") << args("/c:1234") << unset << run(RunMode::Configure, "/c:1234");
+    QTest::newRow("/p 1234") << args("/p 1234") << unset << run(RunMode::Preview, "/p 1234");
+    QTest::newRow("/x ends silently") << args("/x") << unset << run(RunMode::Other, "/x");
+    QTest::newRow("empty") << none << unset << run(RunMode::Other, QString());
+    QTest::newRow("one dash is a switch") << args("-x") << unset << run(RunMode::Other, "-x");
+    QTest::newRow("/S then --foo") << args("/S --foo") << unset << run(RunMode::Show, "/S --foo");
+    QTest::newRow("/s under XScreenSaver")
+        << args("/s") << QStringLiteral("0x2a") << run(RunMode::Show, "/s", w42);
+    QTest::newRow("/S, empty variable") << args("/S") << QString() << run(RunMode::Show, "/S");
+    QTest::newRow("/C ignores the variable")
+        << args("/C") << QStringLiteral("42") << run(RunMode::Configure, "/C");
+    QTest::newRow("/P ignores the variable")
+        << args("/P") << QStringLiteral("42") << run(RunMode::Preview, "/P");
+    QTest::newRow("no switch ignores the variable")
+        << none << QStringLiteral("42") << run(RunMode::Other, QString());
+    QTest::newRow("/S, variable names no window")
+        << args("/S") << QStringLiteral("junk")
+        << ends(Action::BadWindow, "/S", "XSCREENSAVER_WINDOW=\"junk\" names no window");
+
+    // The host's options.
+    QTest::newRow("--root") << args("--root") << unset << run(RunMode::Show, "--root", root);
+    QTest::newRow("-root") << args("-root") << unset << run(RunMode::Show, "-root", root);
+    QTest::newRow("--root in the variable's window")
+        << args("--root") << QStringLiteral("42") << run(RunMode::Show, "--root", w42);
+    QTest::newRow("--window-id decimal")
+        << args("--window-id 42") << unset << run(RunMode::Show, "--window-id 42", w42);
+    QTest::newRow("-window-id hex")
+        << args("-window-id 0x2A") << unset << run(RunMode::Show, "-window-id 0x2A", w42);
+    QTest::newRow("--window-id=") << args("--window-id=0x2a") << unset
+                                  << run(RunMode::Show, "--window-id=0x2a", w42);
+    QTest::newRow("--window-id before the variable") << args(
+        "--window-id 42") << QStringLiteral("7") << run(RunMode::Show, "--window-id 42", w42);
+    QTest::newRow("--root and --window-id") << args("--root --window-id 42") << unset
+                                            << run(RunMode::Show, "--root --window-id 42", w42);
+    QTest::newRow("--window-id of no window")
+        << args("--window-id 0") << unset
+        << ends(Action::BadWindow, "--window-id 0", "\"0\" is not a window id");
+    QTest::newRow("--window-id not a number")
+        << args("--window-id x1") << unset
+        << ends(Action::BadWindow, "--window-id x1", "\"x1\" is not a window id");
+    QTest::newRow("--root, variable names no window")
+        << args("--root") << QStringLiteral("0x")
+        << ends(Action::BadWindow, "--root", "XSCREENSAVER_WINDOW=\"0x\" names no window");
+
+    // Help, version, mistakes.
+    QTest::newRow("--help") << args("--help") << unset << ends(Action::Help, "--help");
+    QTest::newRow("--version") << args("--version") << unset << ends(Action::Version, "--version");
+    QTest::newRow("--root --help")
+        << args("--root --help") << unset << ends(Action::Help, "--root --help");
+    QTest::newRow("--foo") << args("--foo") << unset
+                           << ends(Action::UsageError, "--foo", "unknown option \"--foo\"");
+    QTest::newRow("--") << args("--") << unset
+                        << ends(Action::UsageError, "--", "unknown option \"--\"");
+    QTest::newRow("--root -x") << args("--root -x") << unset
+                               << ends(Action::UsageError, "--root -x", "unknown option \"-x\"");
+    QTest::newRow("--root /S") << args("--root /S") << unset
+                               << ends(Action::UsageError, "--root /S", "unexpected \"/S\"");
+    QTest::newRow("--window-id without id")
+        << args("--window-id") << unset
+        << ends(Action::UsageError, "--window-id", "--window-id needs a window id");
+    QTest::newRow("--foo before --help")
+        << args("--foo --help") << unset
+        << ends(Action::UsageError, "--foo --help", "unknown option \"--foo\"");
+}
+
+void tst_commandline::saver()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, variable);
+    QFETCH(Parsed, expected);
+    const std::optional<QString> env
+        = variable == QLatin1String("-") ? std::nullopt : std::optional<QString>(variable);
+    const Parsed got = parse(Program::Saver, arguments, env);
+    QCOMPARE(int(got.action), int(expected.action));
+    QCOMPARE(got.message, expected.message);
+    if (expected.action == Action::Run)
+        QCOMPARE(int(got.mode), int(expected.mode));
+    QCOMPARE(got.host.has_value(), expected.host.has_value());
+    if (expected.host) {
+        QCOMPARE(got.host->root, expected.host->root);
+        QCOMPARE(got.host->id, expected.host->id);
+    }
+    QCOMPARE(got.command, expected.command);
+}
+
+void tst_commandline::setup_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+
+    QTest::newRow("none") << QStringList() << int(Action::Run);
+    QTest::newRow("anything else is ignored") << QStringList {"/S", "x"} << int(Action::Run);
+    QTest::newRow("--help") << QStringList {"--help"} << int(Action::Help);
+    QTest::newRow("--version after other text")
+        << QStringList {"x", "--version"} << int(Action::Version);
+    QTest::newRow("--root is the saver's") << QStringList {"--root"} << int(Action::UsageError);
+    QTest::newRow("--foo") << QStringList {"--foo"} << int(Action::UsageError);
+}
+
+void tst_commandline::setup()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    // The host's window means nothing to the setup program.
+    const Parsed got = parse(Program::Setup, arguments, QStringLiteral("42"));
+    QCOMPARE(int(got.action), action);
+    QVERIFY(!got.host);
+    QCOMPARE(int(got.mode), int(RunMode::Other));
+}
+
+void tst_commandline::windowId_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("id"); // -1: not a window id
+
+    QTest::newRow("decimal") << QStringLiteral("12582919") << qint64(12582919);
+    QTest::newRow("hex") << QStringLiteral("0xC00007") << qint64(0xC00007);
+    QTest::newRow("hex, upper-case X") << QStringLiteral("0XABC") << qint64(0xABC);
+    QTest::newRow("spaces around") << QStringLiteral(" 0x10 ") << qint64(16);
+    QTest::newRow("largest") << QStringLiteral("0xFFFFFFFF") << qint64(0xFFFFFFFF);
+    QTest::newRow("beyond 32 bits") << QStringLiteral("4294967296") << qint64(-1);
+    QTest::newRow("beyond 64 bits") << QStringLiteral("0x1FFFFFFFFFFFFFFFF") << qint64(-1);
+    QTest::newRow("zero") << QStringLiteral("0x0") << qint64(-1);
+    QTest::newRow("negative") << QStringLiteral("-5") << qint64(-1);
+    QTest::newRow("plus sign") << QStringLiteral("+5") << qint64(-1);
+    QTest::newRow("hex digits without 0x") << QStringLiteral("ff") << qint64(-1);
+    QTest::newRow("trailing text") << QStringLiteral("12abc") << qint64(-1);
+    QTest::newRow("bare 0x") << QStringLiteral("0x") << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(-1);
+}
+
+void tst_commandline::windowId()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, id);
+    const std::optional<quint32> got = windowIdFromText(text);
+    QCOMPARE(got ? qint64(*got) : qint64(-1), id);
+}
+
+void tst_commandline::programsWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("lumora") << QStringLiteral(LUMORA_EXE) << QStringLiteral("lumora");
+    QTest::newRow("lumorasetup") << QStringLiteral(LUMORASETUP_EXE)
+                                 << QStringLiteral("lumorasetup");
+}
+
+void tst_commandline::programsWithoutDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+
+    const Result help = runProgram(program, {QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: ") + name), qPrintable(help.out));
+    QVERIFY2(help.out.contains(QStringLiteral("lumora/lumora.ini")), qPrintable(help.out));
+    QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
+
+    const Result version = runProgram(program, {QStringLiteral("--version")});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, name + QStringLiteral(" 1.00\n"));
+    QVERIFY2(version.err.isEmpty(), qPrintable(version.err));
+
+    const Result unknown = runProgram(program, {QStringLiteral("--foo")});
+    QCOMPARE(unknown.status, 2);
+    QVERIFY(unknown.out.isEmpty());
+    QVERIFY2(unknown.err.startsWith(name + QStringLiteral(": unknown option \"--foo\"\n")),
+        qPrintable(unknown.err));
+    QVERIFY2(unknown.err.contains(help.out), qPrintable(unknown.err));
+
+    if (name == QLatin1String("lumora")) {
+        const Result bad
+            = runProgram(program, {QStringLiteral("--window-id"), QStringLiteral("x")});
+        QCOMPARE(bad.status, 1);
+        QCOMPARE(bad.err, QStringLiteral("lumora: \"x\" is not a window id\n"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_commandline)
+#include "tst_commandline.moc"
