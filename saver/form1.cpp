@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app.h"
+#include "blackout.h"
 #include "errors.h"
 #include "lmreg.h"
 #include "lmset.h"
@@ -183,6 +184,9 @@ void Form1::runShow()
             activateWindow();
             setFocus();
             grabKeyboard();
+            // The other screens go black; a host's window is one screen's worth.
+            m_blackout = std::make_unique<Blackout>(*this);
+            followPrimaryScreen();
             first = false;
         }
         tmrDisplay->setEnabled(ticking);
@@ -194,8 +198,23 @@ void Form1::runShow()
     tmrExit->setEnabled(true);
 }
 
+void Form1::followPrimaryScreen()
+{
+    const auto cover = [this] {
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            disconnect(m_screenWatch);
+            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
+                [this](const QRect& rect) { setGeometry(rect); });
+            setGeometry(primary->geometry());
+        }
+    };
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
+    cover();
+}
+
 void Form1::unload()
 {
+    m_blackout.reset();
     tmrDisplay->setEnabled(false);
     tmrExit->setEnabled(false);
     hide();

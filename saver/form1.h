@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,7 @@ class QWindow;
 
 namespace lumora {
 
+class Blackout;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -86,6 +88,8 @@ private:
     void placeCell(int index, const layout::TwipsRect& rect);
     void applyOverlays();
     void keepOverlaysInFront();
+    /// Keeps the show on the primary screen, and as large, while the screens change.
+    void followPrimaryScreen();
     /// False inside a host's window, whose owner watches the input and ends the show.
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
 
@@ -107,6 +111,8 @@ private:
     // Inside a host's window a settings file that cannot be read is told in the caption, as no
     // one could answer a message box there; the show then shows nothing else.
     QString m_settingsError;
+    std::unique_ptr<Blackout> m_blackout;
+    QMetaObject::Connection m_screenWatch;
 };
 
 } // namespace lumora
