@@ -2,7 +2,7 @@
 // told to draw in. Prints the window's id, then takes commands on stdin:
 //   resize W H    resizes the window
 //   destroy       destroys the window (the process stays until stdin ends)
-//   testhost WxH+X+Y [RRGGBB]
+//   testhost WxH+X+Y [RRGGBB [--input-only]]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     unsigned width = 0, height = 0;
     int x = 0, y = 0;
     if (argc < 2 || std::sscanf(argv[1], "%ux%u+%d+%d", &width, &height, &x, &y) != 4) {
-        std::fprintf(stderr, "usage: testhost WxH+X+Y [RRGGBB]\n");
+        std::fprintf(stderr, "usage: testhost WxH+X+Y [RRGGBB [--input-only]]\n");
         return 2;
     }
     const unsigned colour = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 16)) : 0x404040;
@@ -29,11 +29,18 @@ int main(int argc, char* argv[])
         xcb_screen_next(&it);
     const xcb_screen_t* screen = it.data;
     const xcb_window_t window = xcb_generate_id(c);
-    // Override-redirect keeps a window manager, if any, from moving it.
-    const uint32_t values[] = {colour, 1};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(x), int16_t(y),
-        uint16_t(width), uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-        XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    if (argc > 3 && std::strcmp(argv[3], "--input-only") == 0) {
+        const uint32_t redirect = 1;
+        xcb_create_window(c, 0, window, screen->root, int16_t(x), int16_t(y), uint16_t(width),
+            uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+            XCB_CW_OVERRIDE_REDIRECT, &redirect);
+    } else {
+        // Override-redirect keeps a window manager, if any, from moving it.
+        const uint32_t values[] = {colour, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(x), int16_t(y),
+            uint16_t(width), uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    }
     xcb_map_window(c, window);
     xcb_flush(c);
     std::printf("0x%x\n", window);
