@@ -159,11 +159,15 @@ void tst_xscreensaver::activateShowsOurPicture()
     }
     QVERIFY(!processesOf(exe).isEmpty());
 
-    // Unblanking ends the saver (XScreenSaver sends SIGTERM).
-    QProcess command;
-    asSaverUser(command, QStringLiteral("xscreensaver-command"), {QStringLiteral("-exit")});
-    command.waitForFinished(20000);
+    // Unblanking, as on the user's input, ends the saver: XScreenSaver sends it SIGTERM.
+    QProcess deactivate;
+    asSaverUser(
+        deactivate, QStringLiteral("xscreensaver-command"), {QStringLiteral("-deactivate")});
+    deactivate.waitForFinished(20000);
     QTRY_VERIFY_WITH_TIMEOUT(processesOf(exe).isEmpty(), 10000);
+    QProcess exit;
+    asSaverUser(exit, QStringLiteral("xscreensaver-command"), {QStringLiteral("-exit")});
+    exit.waitForFinished(20000);
     if (!daemon.waitForFinished(10000)) {
         daemon.kill();
         daemon.waitForFinished();
