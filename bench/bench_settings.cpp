@@ -1,21 +1,27 @@
 // Times loadSettings and saveSettings on a settings file of the most pictures a file can list
-// (about 3 MB), next to reading and writing the same bytes raw in the same folder.
-// Budget: load and save each within 4x of the raw byte time. Prints PASS or FAIL per budget
-// and exits non-zero when one fails.
+// (about 3 MB), next to reading and writing the same bytes raw in the same folder; then the peak
+// memory of a process that loads a settings file of about 250 MB (32767 long entries, just under
+// the largest file read).
+// Budgets: load and save each within 4x of the raw byte time; the large load's peak within 3x
+// of the file's size. Prints PASS or FAIL per budget and exits non-zero when one fails.
 //   build-bench/bench/bench_settings [RUNS]
 
 #include "errors.h"
 #include "module1.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <unistd.h>
@@ -26,6 +32,7 @@ namespace {
 namespace Module1 = lumora::Module1;
 
 constexpr double budgetRatio = 4.0;
+constexpr double memoryBudgetRatio = 3.0;
 
 /// A record like a large real collection: paths of 80 to 100 characters in dated folders, a few
 /// with commas or accents, most captions the dialog's " " and the others short titles.
@@ -116,6 +123,71 @@ void writeRawAtomic(const QString& path, const QByteArray& bytes)
         die(QStringLiteral("cannot write ") + path);
 }
 
+/// Writes a settings file of `count` entries whose paths and captions are long enough to make
+/// about `megabytes` in all; straight to the file, so the bench never holds it.
+void writeLargeFile(const QString& path, int count, int megabytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        die(QStringLiteral("cannot write ") + path);
+    const qint64 perEntry = qint64(megabytes) * 1024 * 1024 / count;
+    // Paths as long as a path can be, captions take the rest.
+    const qint64 pathBytes = std::min<qint64>(perEntry / 2, 4000);
+    const qint64 captionBytes = perEntry - pathBytes - 4;
+    QByteArray out = "Large collection\r\n 1  5000  1  " + QByteArray::number(count)
+        + "  0 \r\n 65535  0  0  0  0 \r\n";
+    const QByteArray folder = "/home/u/Pictures/" + QByteArray(pathBytes - 40, 'd') + "/";
+    for (int i = 0; i < count; ++i) {
+        out += folder + QByteArray::number(100000 + i) + ".jpg\r\n";
+        if (out.size() > (1 << 20)) {
+            file.write(out);
+            out.clear();
+        }
+    }
+    const QByteArray caption = QByteArray(captionBytes, 'c') + "\r\n";
+    for (int i = 0; i < count; ++i) {
+        out += caption;
+        if (out.size() > (1 << 20)) {
+            file.write(out);
+            out.clear();
+        }
+    }
+    if (file.write(out) != out.size() || !file.flush())
+        die(QStringLiteral("cannot write ") + path);
+}
+
+/// The child's side: loads the file, and prints the process's peak resident size in KB.
+int printPeakAfterLoad(const QString& path)
+{
+    try {
+        if (!path.isEmpty())
+            Module1::loadSettings(path);
+    } catch (const lumora::Error& e) {
+        die(QStringLiteral("error %1: %2").arg(e.number()).arg(e.description()));
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        die(QStringLiteral("no /proc/self/status"));
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+    std::printf("%d\n", int(Module1::settings.imageCount()));
+    return 0;
+}
+
+/// The peak resident size in MB of a fresh process that loads `path` (none: loads nothing),
+/// and the pictures it read.
+std::pair<double, int> peakOfLoad(const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), path});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        die(QStringLiteral("the loading process failed: ")
+            + QString::fromLocal8Bit(child.readAllStandardError()));
+    const QList<QByteArray> out = child.readAllStandardOutput().split('\n');
+    return {out.value(0).toDouble() / 1024.0, out.value(1).toInt()};
+}
+
 bool report(const char* what, double ms, const char* rawWhat, double rawMs)
 {
     const double ratio = ms / rawMs;
@@ -129,6 +201,10 @@ bool report(const char* what, double ms, const char* rawWhat, double rawMs)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--peak") == 0)
+        return printPeakAfterLoad(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    // The peak is measured in a process of its own, started from this program's path.
+    QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -184,6 +260,25 @@ int main(int argc, char** argv)
             linesMs, loadMs / linesMs);
         std::printf("context: from a cold cache, load %.2f ms and raw read %.2f ms (ratio %.2fx)\n",
             coldLoadMs, coldReadMs, coldLoadMs / coldReadMs);
+
+        // The saver holds the record for the whole show; reading the file must not cost a
+        // multiple of it on top.
+        const QString largePath = dir.filePath(QStringLiteral("large.ini"));
+        writeLargeFile(largePath, Module1::maxImageCount, 250);
+        const double fileMb = static_cast<double>(QFileInfo(largePath).size()) / (1024.0 * 1024.0);
+        const auto [baseMb, none] = peakOfLoad(QString());
+        const auto [peakMb, loaded] = peakOfLoad(largePath);
+        QFile::remove(largePath);
+        if (loaded != Module1::maxImageCount)
+            die(QStringLiteral("the large file read back %1 pictures").arg(loaded));
+        const double memoryRatio = peakMb / fileMb;
+        const bool memoryPass = memoryRatio <= memoryBudgetRatio;
+        std::printf("large load: file %.1f MB, peak %.1f MB, ratio %.2fx   budget %.0fx   %s\n",
+            fileMb, peakMb, memoryRatio, memoryBudgetRatio, memoryPass ? "PASS" : "FAIL");
+        std::printf("context: a process that loads nothing peaks at %.1f MB; the record itself "
+                    "holds the texts as UTF-16, twice the bytes of an ASCII file\n",
+            baseMb);
+        pass = memoryPass && pass;
         return pass ? 0 : 1;
     } catch (const lumora::Error& e) {
         die(QStringLiteral("error %1: %2").arg(e.number()).arg(e.description()));

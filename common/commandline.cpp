@@ -162,8 +162,9 @@ QString usage(Program program)
 {
     const QString place = QStringLiteral(
         "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
-        "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini (~/.config/lumora),\n"
-        "first copied from a lumora.ini beside the programs when there is one.\n");
+        "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini\n"
+        "(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the\n"
+        "programs when there is one. Both programs use the same file.\n");
     if (program == Program::Setup) {
         return QStringLiteral("Usage: lumorasetup\n"
                               "       lumorasetup --help | --version\n"
@@ -178,14 +179,14 @@ QString usage(Program program)
                "       lumora --help | --version\n"
                "\n"
                "A picture-slideshow screen saver.\n"
-               "  /S              run the show, covering every screen; a key or the mouse ends it\n"
+               "  /S              run the show on every screen; a key or the mouse ends it\n"
                "  /C              open the settings dialog (as lumorasetup does)\n"
                "  /P              end at once: there is no preview\n"
                "                  Only the first two characters count (/s, /c:123); anything\n"
                "                  else ends at once.\n"
                "  --root          run the show in the window XSCREENSAVER_WINDOW names, or on\n"
-               "                  the root window; a saver host (XScreenSaver, mate-screensaver)\n"
-               "                  ends it\n"
+               "                  the root window; the saver host (XScreenSaver,\n"
+               "                  mate-screensaver) ends it\n"
                "  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)\n"
                "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
                "                  set, /S runs the show in that window\n"

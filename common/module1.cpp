@@ -1,13 +1,16 @@
 #include "module1.h"
 
 #include "errors.h"
+#include "filewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace lumora::Module1 {
@@ -18,6 +21,8 @@ namespace {
 constexpr qsizetype maxLineLength = 65536;
 // Largest file worth reading: every line at its longest would still be far below this.
 constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
+// The longest path the system takes: a longer picture path cannot name a file.
+constexpr qsizetype maxPathBytes = 4096;
 
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
 constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
@@ -36,42 +41,124 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-bool isLineEnd(QChar c)
+/// The Windows-1252 bytes of `text`; nothing when a character has no byte there.
+std::optional<QByteArray> encodeWindows1252(QStringView text)
 {
-    return c == u'\r' || c == u'\n';
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        const auto* hit = std::find(std::begin(cp1252High), std::end(cp1252High) - 1, u);
+        if (hit == std::end(cp1252High) - 1)
+            return std::nullopt;
+        *out++ = static_cast<char>(0x80 + (hit - std::begin(cp1252High)));
+    }
+    return bytes;
 }
 
-// UTF-8 as written on this system; a file that is not valid UTF-8 comes from a Windows
-// installation and is read as Windows-1252 so its accented titles survive.
-QString decodeSettingsText(const QByteArray& bytes, const QString& fileName)
+/// The bytes a line written in Windows-1252 holds for `text`, when only that encoding gives
+/// the text back: bytes that are valid UTF-8 would read as UTF-8.
+std::optional<QByteArray> windows1252Only(QStringView text)
 {
-    if (bytes.contains('\0'))
-        throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
-            QStringLiteral("Not a settings file (it holds a NUL byte)"));
+    std::optional<QByteArray> bytes = encodeWindows1252(text);
+    if (bytes && QByteArrayView(*bytes).isValidUtf8())
+        return std::nullopt;
+    return bytes;
+}
 
-    // Line lengths in bytes; the array need not end in a NUL, so the search is bounded.
-    const char* const dataEnd = bytes.constData() + bytes.size();
-    const char* line = bytes.constData();
-    for (int number = 1;; ++number) {
-        const char* end
-            = std::find_if(line, dataEnd, [](char c) { return c == '\r' || c == '\n'; });
-        if (end - line > maxLineLength)
-            throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
-                QStringLiteral("Line %1 is too long to be part of a settings file").arg(number));
-        if (end == dataEnd)
-            break;
-        line = end + (*end == '\r' && end + 1 < dataEnd && end[1] == '\n' ? 2 : 1);
+/// The first CR or LF in [from, end), or end.
+const char* firstLineEnd(const char* from, const char* end)
+{
+    // Two memchr passes beat one loop that tests both bytes.
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(end - from)));
+    const char* stop = cr ? cr : end;
+    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(stop - from)));
+    return lf ? lf : stop;
+}
+
+/// The bytes of a settings file, one line at a time, from memory or read from a file in
+/// blocks, so that a large file is never held whole. A line ends at CR, LF or CR LF.
+class LineSplitter
+{
+public:
+    LineSplitter(const QByteArray& bytes, const QString& fileName)
+        : m_buffer(bytes), m_fileName(fileName), m_exhausted(true)
+    { }
+    LineSplitter(QFile& file, const QString& fileName) : m_file(&file), m_fileName(fileName) { }
+
+    /// The next line without its line end, valid until the next call; false at the end.
+    /// `ended` tells whether a line end followed it. Raises 13 for a NUL byte or a line too
+    /// long for a settings file.
+    bool next(QByteArrayView& line, bool& ended)
+    {
+        ++m_number;
+        for (qsizetype scanned = m_pos;;) {
+            const char* const begin = m_buffer.constData() + m_pos;
+            const char* const end = m_buffer.constData() + m_buffer.size();
+            const char* const from = m_buffer.constData() + scanned;
+            const char* brk = firstLineEnd(from, end);
+            // A CR at the end of what has been read may be the first half of a CR LF.
+            const bool needMore = brk == end || (*brk == '\r' && brk + 1 == end);
+            if (brk - begin > maxLineLength)
+                throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
+                    QStringLiteral("Line %1 is too long to be part of a settings file")
+                        .arg(m_number));
+            if (needMore && !m_exhausted) {
+                scanned = brk - m_buffer.constData();
+                const qsizetype shift = m_pos;
+                refill();
+                scanned -= shift;
+                continue;
+            }
+            if (brk == end && begin == end)
+                return false;
+            line = QByteArrayView(begin, brk);
+            if (line.contains('\0'))
+                throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
+                    QStringLiteral("Not a settings file (it holds a NUL byte)"));
+            ended = brk != end;
+            if (ended)
+                brk += (*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1;
+            m_pos = brk - m_buffer.constData();
+            return true;
+        }
     }
 
-    // A leading byte-order mark is dropped (fromUtf8 drops it); a second one belongs to the
-    // heading.
-    if (QByteArrayView(bytes).isValidUtf8())
-        return QString::fromUtf8(bytes);
-    QByteArrayView body(bytes);
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body = body.sliced(3);
-    return decodeWindows1252(body);
-}
+    /// The number of the line `next` last gave, from 1.
+    [[nodiscard]] int lineNumber() const { return m_number; }
+
+private:
+    // Reads the next block behind what is left of the buffer.
+    void refill()
+    {
+        constexpr qsizetype block = 1 << 20;
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + block);
+        const qint64 n = m_file->read(m_buffer.data() + kept, block);
+        if (n < 0)
+            throw Error::forFile(ErrorNumber::PathFileAccessError, m_fileName);
+        m_buffer.resize(kept + n);
+        m_total += n;
+        if (m_total > maxFileSize)
+            throw Error::forFile(ErrorNumber::PathFileAccessError, m_fileName,
+                QStringLiteral("Too large to be a settings file"));
+        m_exhausted = n == 0;
+    }
+
+    QFile* m_file = nullptr;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qint64 m_total = 0;
+    QString m_fileName;
+    bool m_exhausted = false;
+    int m_number = 0;
+};
 
 /// A whole number as written in the file; nullopt for text. `overflow` is set for digits that
 /// do not fit 64 bits.
@@ -95,70 +182,85 @@ std::optional<qint64> parseWhole(QStringView token, bool& overflow)
     return n;
 }
 
-/// The reader of the file's text: whole lines, and delimited values that may be quoted.
+/// The reader of the file's text: whole lines, and delimited values that may be quoted. Each
+/// line is decoded on its own: UTF-8 where it is valid UTF-8, else Windows-1252, as files from
+/// a Windows installation are.
 class Reader
 {
 public:
-    Reader(QString text, const QString& fileName)
-        : m_text(std::move(text)), m_p(m_text.constData()), m_end(m_p + m_text.size()),
-          m_fileName(fileName)
-    { }
+    Reader(LineSplitter& lines, const QString& fileName) : m_lines(lines), m_fileName(fileName)
+    {
+        loadLine(true);
+    }
 
-    /// Everything up to the line end; the line end is consumed.
-    QString readLine()
+    /// Everything up to the line end; the line end is consumed. `windows1252` tells whether
+    /// the line was read as Windows-1252.
+    QString readLine(bool* windows1252 = nullptr)
     {
         if (atEnd())
             throw endOfFile();
-        const QChar* start = m_p;
-        // Every delimiter sorts at or below ',', so most characters take one comparison.
-        while (m_p < m_end && (m_p->unicode() > u'\r' || !isLineEnd(*m_p)))
-            ++m_p;
-        QString line(start, m_p - start);
+        if (windows1252)
+            *windows1252 = m_windows1252;
+        // The whole line shares the decoded text instead of copying it.
+        QString line = m_line.mid(m_pos);
+        m_pos = m_line.size();
         consumeLineEnd();
         return line;
     }
 
     /// One delimited value. A number ends at a space, a comma or the line end, and line ends
     /// before it are skipped; a text ends at a comma or the line end. A quoted value runs to
-    /// the closing quote. `quoted` tells whether the value was in quotes.
-    QString readValue(bool number, bool* quoted = nullptr)
+    /// the closing quote. `quoted` tells whether the value was in quotes, `windows1252`
+    /// whether its line was read as Windows-1252.
+    QString readValue(bool number, bool* quoted = nullptr, bool* windows1252 = nullptr)
     {
         skipSpaces();
         if (number) {
-            while (m_p < m_end && isLineEnd(*m_p)) {
+            while (atLineEnd()) {
                 consumeLineEnd();
                 skipSpaces();
             }
         }
         if (atEnd())
             throw endOfFile();
+        m_valueLine = m_lines.lineNumber();
+        if (windows1252)
+            *windows1252 = m_windows1252;
+        const bool inQuotes = here() == u'"';
         if (quoted)
-            *quoted = *m_p == u'"';
+            *quoted = inQuotes;
 
-        if (*m_p == u'"') {
-            const QChar* start = ++m_p;
-            while (m_p < m_end && *m_p != u'"' && !isLineEnd(*m_p))
-                ++m_p;
-            QString value(start, m_p - start);
-            if (m_p < m_end && *m_p == u'"')
-                ++m_p;
+        if (inQuotes) {
+            const qsizetype start = ++m_pos;
+            while (m_pos < m_line.size() && m_line[m_pos] != u'"')
+                ++m_pos;
+            QString value = m_line.mid(start, m_pos - start);
+            if (here() == u'"')
+                ++m_pos;
             // Whatever stands between the closing quote and the delimiter is not part of it;
             // for values of lines 2 and 3 a space is a delimiter too.
-            while (m_p < m_end && *m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))
-                ++m_p;
+            while (m_pos < m_line.size() && here() != u',' && !(number && here() == u' '))
+                ++m_pos;
             endValue(number);
             return value;
         }
 
-        const QChar* start = m_p;
-        while (m_p < m_end
-            && (m_p->unicode() > u','
-                || (*m_p != u',' && !isLineEnd(*m_p) && !(number && *m_p == u' '))))
-            ++m_p;
-        QString value(start, m_p - start);
+        const qsizetype start = m_pos;
+        if (number) {
+            while (m_pos < m_line.size() && here() != u',' && here() != u' ')
+                ++m_pos;
+        } else {
+            // A text ends only at a comma: a path is most of a line, so a fast search pays.
+            const qsizetype comma = m_line.indexOf(u',', m_pos);
+            m_pos = comma < 0 ? m_line.size() : comma;
+        }
+        QString value = m_line.mid(start, m_pos - start);
         endValue(number);
         return value;
     }
+
+    /// The line that the last value began on, from 1.
+    [[nodiscard]] int valueLine() const { return m_valueLine; }
 
     /// A value that must be a whole number within [min, max].
     qint64 readNumber(const QString& field, qint64 min, qint64 max)
@@ -195,34 +297,61 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
+    /// Reads the lines after the last one needed, which may not hold a NUL byte or be too long
+    /// either; they are not decoded.
+    void checkRest()
+    {
+        QByteArrayView line;
+        bool ended = false;
+        if (m_ended)
+            while (m_lines.next(line, ended)) { }
+    }
+
 private:
-    [[nodiscard]] bool atEnd() const { return m_p >= m_end; }
+    [[nodiscard]] bool atEnd() const { return m_pos >= m_line.size() && !m_ended; }
+    [[nodiscard]] bool atLineEnd() const { return m_pos >= m_line.size() && m_ended; }
+    /// The character at the read position; NUL at the end of the line.
+    [[nodiscard]] QChar here() const { return m_pos < m_line.size() ? m_line[m_pos] : QChar(); }
+
+    void loadLine(bool first)
+    {
+        QByteArrayView bytes;
+        m_pos = 0;
+        if (!m_lines.next(bytes, m_ended)) {
+            m_line.clear();
+            m_ended = false;
+            return;
+        }
+        // A leading byte-order mark is dropped; a second one belongs to the heading.
+        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        // One pass for the usual UTF-8 line; a line the decoder finds invalid is decoded again.
+        m_utf8.resetState();
+        m_line = m_utf8.decode(bytes);
+        m_windows1252 = m_utf8.hasError();
+        if (m_windows1252)
+            m_line = decodeWindows1252(bytes);
+    }
 
     void skipSpaces()
     {
-        while (m_p < m_end && *m_p == u' ')
-            ++m_p;
+        while (m_pos < m_line.size() && m_line[m_pos] == u' ')
+            ++m_pos;
     }
 
     void consumeLineEnd()
     {
-        if (m_p < m_end && *m_p == u'\r')
-            ++m_p;
-        else if (m_p < m_end && *m_p == u'\n')
-            ++m_p;
-        else
-            return;
-        if (m_p[-1] == u'\r' && m_p < m_end && *m_p == u'\n')
-            ++m_p;
+        if (atLineEnd())
+            loadLine(false);
     }
 
     /// Consumes what ends a value: spaces after a number belong to it, and so does a comma or
     /// line end after them.
     void endValue(bool number)
     {
-        if (number && m_p < m_end && *m_p == u' ') {
+        if (number && here() == u' ') {
             skipSpaces();
-            if (m_p < m_end && (*m_p == u',' || isLineEnd(*m_p)))
+            if (here() == u',' || atLineEnd())
                 consumeDelimiter();
         } else {
             consumeDelimiter();
@@ -231,8 +360,8 @@ private:
 
     void consumeDelimiter()
     {
-        if (m_p < m_end && *m_p == u',')
-            ++m_p;
+        if (here() == u',')
+            ++m_pos;
         else
             consumeLineEnd();
     }
@@ -242,10 +371,15 @@ private:
         return Error::forFile(ErrorNumber::InputPastEndOfFile, m_fileName);
     }
 
-    QString m_text;
-    const QChar* m_p;
-    const QChar* m_end;
+    LineSplitter& m_lines;
     QString m_fileName;
+    QStringDecoder m_utf8 {QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QString m_line;
+    qsizetype m_pos = 0;
+    bool m_ended = false;
+    bool m_windows1252 = false;
+    int m_valueLine = 0;
 };
 
 bool hasLineBreak(const QString& text)
@@ -265,16 +399,14 @@ qsizetype utf8Length(QStringView text)
     return bytes;
 }
 
-/// Why a line of the file cannot hold `text`, or an empty string when it can.
+/// Why a line of the file cannot hold `text` (its length aside), or an empty string when it
+/// can.
 QString unstorable(const QString& text)
 {
     if (hasLineBreak(text))
         return QStringLiteral("it holds a line break");
     if (text.contains(QChar(0)))
         return QStringLiteral("it holds a NUL character");
-    // The reader counts a line's bytes as written, quotes included.
-    if (text.size() * 3 + 2 > maxLineLength && utf8Length(text) + 2 > maxLineLength)
-        return QStringLiteral("it is too long");
     return {};
 }
 
@@ -288,8 +420,6 @@ bool needsQuotes(const QString& value, bool number)
     return number && value.contains(u' ');
 }
 
-/// A delimited text value as the file holds it, quoted when needed. Raises 5 when the file
-/// cannot carry it at all.
 // What a value is, for an error message: made only when one is raised.
 QString describe(const char* what)
 {
@@ -302,28 +432,115 @@ QString describe(F what)
 }
 
 template<typename What>
-QString delimitedForm(const QString& value, bool number, What what)
+[[noreturn]] void refuse(What what, const QString& why)
 {
-    const bool quotes = needsQuotes(value, number);
+    throw Error(ErrorNumber::InvalidCall,
+        QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
+}
+
+/// A delimited option text as the file holds it, quoted when needed. Raises 5 when the file
+/// cannot carry it at all.
+QString delimitedForm(const QString& value, const char* what)
+{
+    const bool quotes = needsQuotes(value, true);
     QString why = unstorable(value);
     if (why.isEmpty() && quotes && value.contains(u'"'))
         why = QStringLiteral("it holds a double quote and needs quotes");
+    // The reader counts a line's bytes as written, quotes included.
+    if (why.isEmpty() && utf8Length(value) + 2 > maxLineLength)
+        why = QStringLiteral("it is too long");
     if (!why.isEmpty())
-        throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
+        refuse(what, why);
     return quotes ? QLatin1Char('"') + value + QLatin1Char('"') : value;
 }
 
-/// A whole line of the file; raises 5 when the file cannot carry it.
-template<typename What>
-const QString& lineForm(const QString& value, What what)
+/// The bytes of a settings file, built line by line: each text line in UTF-8, or in
+/// Windows-1252 where the record read it so.
+class FileWriter
 {
-    const QString why = unstorable(value);
-    if (!why.isEmpty())
-        throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
-    return value;
-}
+public:
+    FileWriter(const Settings& record, qsizetype estimate) : m_record(record)
+    {
+        m_out.reserve(estimate);
+    }
+
+    /// Line 1. Raises 5 for a heading the file cannot carry.
+    void heading(const QString& text)
+    {
+        const char* what = "The caption heading";
+        if (const QString why = unstorable(text); !why.isEmpty())
+            refuse(what, why);
+        const qsizetype length = append(text, true);
+        // A line that starts like a byte-order mark keeps it only behind one the reader drops.
+        if (m_out.startsWith("\xEF\xBB\xBF"))
+            m_out.prepend("\xEF\xBB\xBF");
+        if (length + 2 > maxLineLength)
+            refuse(what, QStringLiteral("it is too long"));
+        m_out += "\r\n";
+    }
+
+    /// Lines 2 and 3, made of numbers and option texts.
+    void values(const QString& text)
+    {
+        append(text, false);
+        m_out += "\r\n";
+    }
+
+    /// A picture path, quoted when the reader would not give it back otherwise. Raises 5 for
+    /// a path the file cannot carry.
+    template<typename What>
+    void path(const QString& text, What what)
+    {
+        const bool quotes = needsQuotes(text, false);
+        QString why = unstorable(text);
+        if (why.isEmpty() && quotes && text.contains(u'"'))
+            why = QStringLiteral("it holds a double quote and needs quotes");
+        if (!why.isEmpty())
+            refuse(what, why);
+        if (quotes)
+            m_out += '"';
+        if (append(text, true) > maxPathBytes)
+            refuse(what, QStringLiteral("it is longer than a path can be"));
+        if (quotes)
+            m_out += '"';
+        m_out += "\r\n";
+    }
+
+    /// A caption line. Raises 5 for a caption the file cannot carry.
+    template<typename What>
+    void caption(const QString& text, What what)
+    {
+        if (const QString why = unstorable(text); !why.isEmpty())
+            refuse(what, why);
+        if (append(text, true) + 2 > maxLineLength)
+            refuse(what, QStringLiteral("it is too long"));
+        m_out += "\r\n";
+    }
+
+    [[nodiscard]] QByteArray take() { return std::move(m_out); }
+
+private:
+    /// Appends `text` in its line's encoding; returns its length in bytes.
+    qsizetype append(const QString& text, bool kept)
+    {
+        const qsizetype at = m_out.size();
+        if (kept && !m_record.windows1252Texts.isEmpty()
+            && m_record.windows1252Texts.contains(text)) {
+            if (const std::optional<QByteArray> bytes = windows1252Only(text)) {
+                m_out += *bytes;
+                return bytes->size();
+            }
+        }
+        m_out.resize(at + m_utf8.requiredSpace(text.size()));
+        char* const end = m_utf8.appendToBuffer(m_out.data() + at, text);
+        m_out.resize(end - m_out.constData());
+        return m_out.size() - at;
+    }
+
+    const Settings& m_record;
+    QByteArray m_out;
+    QStringEncoder m_utf8 {QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
 
 QString numberForm(qint64 n)
 {
@@ -342,20 +559,11 @@ QString optionForm(const OptionValue& value, const char* what)
                 .arg(QString::fromUtf8(what), value.fileForm()));
     // A text ends at a space like a number, so it gets the space a number carries after it;
     // without it the next value would run into this one.
-    return delimitedForm(value.fileForm(), true, what) + QLatin1Char(' ');
+    return delimitedForm(value.fileForm(), what) + QLatin1Char(' ');
 }
 
-int errorNumberForOpen(const QFileInfo& info, bool forWriting)
+int errorNumberForOpen(const QFileInfo& info)
 {
-    if (forWriting) {
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir())
-            return ErrorNumber::PathNotFound;
-        if (info.exists() && (!info.isFile() || !info.isWritable()))
-            return info.isFile() ? ErrorNumber::PermissionDenied : ErrorNumber::PathFileAccessError;
-        return folder.isWritable() ? ErrorNumber::PathFileAccessError
-                                   : ErrorNumber::PermissionDenied;
-    }
     if (!info.exists())
         return info.absoluteDir().exists() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
     if (!info.isFile())
@@ -363,29 +571,19 @@ int errorNumberForOpen(const QFileInfo& info, bool forWriting)
     return info.isReadable() ? ErrorNumber::PathFileAccessError : ErrorNumber::PermissionDenied;
 }
 
-} // namespace
-
-OptionValue OptionValue::fromText(const QString& text)
+/// Reads a settings file line by line into a record.
+Settings parseLines(LineSplitter& lines, const QString& fileName)
 {
-    bool overflow = false;
-    const std::optional<qint64> n = parseWhole(text, overflow);
-    if (n && *n >= std::numeric_limits<qint32>::min() && *n <= std::numeric_limits<qint32>::max())
-        return OptionValue(static_cast<qint32>(*n));
-    OptionValue v;
-    v.m_text = text;
-    return v;
-}
-
-QString OptionValue::fileForm() const
-{
-    return m_text ? *m_text : numberForm(m_number);
-}
-
-Settings parseSettings(const QByteArray& bytes, const QString& fileName)
-{
-    Reader in(decodeSettingsText(bytes, fileName), fileName);
+    Reader in(lines, fileName);
     Settings s;
-    s.titleText = in.readLine();
+    bool windows1252 = false;
+    // Only a text whose Windows-1252 bytes are no UTF-8 needs to be written back that way.
+    const auto keep = [&](const QString& text) {
+        if (windows1252 && windows1252Only(text))
+            s.windows1252Texts.insert(text);
+    };
+    s.titleText = in.readLine(&windows1252);
+    keep(s.titleText);
     s.stretchToFit = in.readOption(QStringLiteral("the stretch option"));
     s.intervalMs = in.readOption(QStringLiteral("the display time"));
     s.showCaption = in.readOption(QStringLiteral("the caption option"));
@@ -417,11 +615,51 @@ Settings parseSettings(const QByteArray& bytes, const QString& fileName)
 
     s.imageFiles.reserve(imageCount);
     s.imageCaptions.reserve(imageCount);
-    for (int i = 0; i < imageCount; ++i)
-        s.imageFiles.append(in.readValue(false));
-    for (int i = 0; i < imageCount; ++i)
-        s.imageCaptions.append(in.readLine());
+    for (int i = 0; i < imageCount; ++i) {
+        QString path = in.readValue(false, nullptr, &windows1252);
+        // A character takes at most three bytes: only a long path needs counting.
+        const qsizetype bytes
+            = windows1252 || path.size() * 3 <= maxPathBytes ? path.size() : utf8Length(path);
+        // No file system takes a longer name: the line is damage, not a picture.
+        if (bytes > maxPathBytes)
+            throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
+                QStringLiteral("Line %1 holds a picture path of %2 bytes, longer than any file "
+                               "name can be")
+                    .arg(in.valueLine())
+                    .arg(bytes));
+        keep(path);
+        s.imageFiles.append(std::move(path));
+    }
+    for (int i = 0; i < imageCount; ++i) {
+        s.imageCaptions.append(in.readLine(&windows1252));
+        keep(s.imageCaptions.constLast());
+    }
+    in.checkRest();
     return s;
+}
+
+} // namespace
+
+OptionValue OptionValue::fromText(const QString& text)
+{
+    bool overflow = false;
+    const std::optional<qint64> n = parseWhole(text, overflow);
+    if (n && *n >= std::numeric_limits<qint32>::min() && *n <= std::numeric_limits<qint32>::max())
+        return OptionValue(static_cast<qint32>(*n));
+    OptionValue v;
+    v.m_text = text;
+    return v;
+}
+
+QString OptionValue::fileForm() const
+{
+    return m_text ? *m_text : numberForm(m_number);
+}
+
+Settings parseSettings(const QByteArray& bytes, const QString& fileName)
+{
+    LineSplitter lines(bytes, fileName);
+    return parseLines(lines, fileName);
 }
 
 QByteArray formatSettings(const Settings& record)
@@ -431,42 +669,48 @@ QByteArray formatSettings(const Settings& record)
     if (record.imageFiles.size() > maxImageCount)
         throw Error(ErrorNumber::Overflow);
 
-    QString text;
     qsizetype size = record.titleText.size() + 64;
     for (const QString& f : record.imageFiles)
         size += f.size() + 4;
     for (const QString& c : record.imageCaptions)
         size += c.size() + 2;
-    text.reserve(size);
+    FileWriter out(record, size);
 
-    // A heading that starts with a byte-order mark keeps it only behind one that the reader
-    // drops.
-    if (record.titleText.startsWith(QChar(0xFEFF)))
-        text += QChar(0xFEFF);
-    text += lineForm(record.titleText, "The caption heading");
-    text += crlf;
-    text += optionForm(record.stretchToFit, "The stretch option");
-    text += optionForm(record.intervalMs, "The display time");
-    text += optionForm(record.showCaption, "The caption option");
-    text += numberForm(record.imageCount());
-    text += numberForm(record.reservedValue);
-    text += crlf;
-    text += numberForm(record.captionColor);
-    text += numberForm(record.tileImages);
-    for (int i = 0; i < 3; ++i)
-        text += numberForm(0);
-    text += crlf;
-    for (const QString& file : record.imageFiles) {
-        text += delimitedForm(
-            file, false, [&]() -> QString { return QStringLiteral("The picture path ") + file; });
-        text += crlf;
-    }
-    for (qsizetype i = 0; i < record.imageCaptions.size(); ++i) {
-        text += lineForm(record.imageCaptions[i],
+    out.heading(record.titleText);
+    out.values(optionForm(record.stretchToFit, "The stretch option")
+        + optionForm(record.intervalMs, "The display time")
+        + optionForm(record.showCaption, "The caption option") + numberForm(record.imageCount())
+        + numberForm(record.reservedValue));
+    out.values(numberForm(record.captionColor) + numberForm(record.tileImages) + numberForm(0)
+        + numberForm(0) + numberForm(0));
+    for (const QString& file : record.imageFiles)
+        out.path(file, [&]() -> QString { return QStringLiteral("The picture path ") + file; });
+    for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
+        out.caption(record.imageCaptions[i],
             [&] { return QStringLiteral("The caption of picture %1").arg(i + 1); });
-        text += crlf;
-    }
-    return text.toUtf8();
+    return out.take();
+}
+
+bool Settings::keepsWindows1252(const QString& text) const
+{
+    return windows1252Texts.contains(text) && windows1252Only(text).has_value();
+}
+
+bool operator==(const Settings& a, const Settings& b)
+{
+    if (a.titleText != b.titleText || a.stretchToFit != b.stretchToFit
+        || a.intervalMs != b.intervalMs || a.showCaption != b.showCaption
+        || a.reservedValue != b.reservedValue || a.captionColor != b.captionColor
+        || a.tileImages != b.tileImages || a.imageFiles != b.imageFiles
+        || a.imageCaptions != b.imageCaptions)
+        return false;
+    if (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty())
+        return true;
+    // The same texts: they must also be written in the same encoding.
+    const auto same
+        = [&](const QString& text) { return a.keepsWindows1252(text) == b.keepsWindows1252(text); };
+    return same(a.titleText) && std::all_of(a.imageFiles.begin(), a.imageFiles.end(), same)
+        && std::all_of(a.imageCaptions.begin(), a.imageCaptions.end(), same);
 }
 
 Settings readSettingsFile(const QString& fname)
@@ -474,21 +718,16 @@ Settings readSettingsFile(const QString& fname)
     const QFileInfo info(fname);
     // A FIFO or device would block or never end: only a regular file is a settings file.
     if (!info.exists() || !info.isFile())
-        throw Error::forFile(errorNumberForOpen(info, false), fname);
+        throw Error::forFile(errorNumberForOpen(info), fname);
     if (info.size() > maxFileSize)
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
             QStringLiteral("Too large to be a settings file"));
     QFile file(fname);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error::forFile(errorNumberForOpen(info, false), fname);
-    // Sized from the file itself: read(n) reserves n bytes before it reads.
-    const QByteArray bytes = file.read(info.size() + 1);
-    if (bytes.size() > maxFileSize)
-        throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
-            QStringLiteral("Too large to be a settings file"));
-    if (file.error() != QFileDevice::NoError)
-        throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
-    return parseSettings(bytes, fname);
+    // Our own blocks: the file is read once, a line at a time, and never held whole.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Error::forFile(errorNumberForOpen(info), fname);
+    LineSplitter lines(file, fname);
+    return parseLines(lines, fname);
 }
 
 void writeSettingsFile(const QString& fname, const Settings& record)
@@ -500,21 +739,7 @@ void writeSettingsFile(const QString& fname, const Settings& record)
         // Say which file was not written.
         throw Error::forFile(e.number(), fname, e.description());
     }
-    const QFileInfo info(fname);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        throw Error::forFile(errorNumberForOpen(info, true), fname);
-
-    // Written beside the target and then put in its place, so a failed write leaves the old
-    // settings whole.
-    QSaveFile file(fname);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error::forFile(errorNumberForOpen(info, true), fname);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const bool full = file.error() == QFileDevice::ResourceError;
-        file.cancelWriting();
-        throw Error::forFile(
-            full ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, fname);
-    }
+    writeFileAtomically(fname, bytes);
 }
 
 void loadSettings(const QString& fname)

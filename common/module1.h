@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,11 +51,18 @@ struct Settings
     qint16 tileImages = 0;
     QStringList imageFiles;
     QStringList imageCaptions; // always as long as imageFiles
+    /// Heading, paths and captions that were read from Windows-1252 lines (a file from a
+    /// Windows installation): their lines are written back so, and so a path keeps naming its
+    /// file. Every other line is UTF-8, as a text typed in the dialog is.
+    QSet<QString> windows1252Texts;
 
     /// The number of pictures; a 16-bit count, so at most 32767.
     [[nodiscard]] qint16 imageCount() const { return static_cast<qint16>(imageFiles.size()); }
+    /// Whether the line holding `text` is written in Windows-1252.
+    [[nodiscard]] bool keepsWindows1252(const QString& text) const;
 
-    friend bool operator==(const Settings&, const Settings&) = default;
+    /// Equal records write the same file: the same texts in the same encodings.
+    friend bool operator==(const Settings& a, const Settings& b);
 };
 
 /// The most pictures a settings file can list.
@@ -68,8 +76,9 @@ inline int slideIndex = 0;
 inline const QString crlf = QStringLiteral("\r\n");
 
 /// Parses the bytes of a settings file; `fileName` names it in error descriptions.
-/// Raises 62 when it ends early, 13 for a value that must be a number and is not, 6 for a
-/// number too large for its field, 9 for a negative picture count.
+/// Raises 62 when it ends early, 13 for a value that must be a number and is not (or a NUL
+/// byte, a line too long, a picture path longer than a path can be), 6 for a number too large
+/// for its field, 9 for a negative picture count.
 [[nodiscard]] Settings parseSettings(const QByteArray& bytes, const QString& fileName);
 /// The bytes of a settings file for `record`. Raises 5 for a text that the file cannot carry.
 [[nodiscard]] QByteArray formatSettings(const Settings& record);

@@ -33,10 +33,15 @@ public:
 Q_SIGNALS:
     /// After the press has been handled, so a left press has already moved the selection.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    /// After a key has moved the selection, and for Delete (which the list leaves alone).
+    void keyDown(int keyCode, Qt::KeyboardModifiers shift);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    [[nodiscard]] QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
 };
 
 } // namespace lumora

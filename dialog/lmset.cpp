@@ -4,23 +4,30 @@
 #include "cmnfunc.h"
 #include "controls.h"
 #include "errors.h"
+#include "filewrite.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
+#include "pictureformat.h"
 #include "settingsplace.h"
 #include "shell.h"
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace lumora {
@@ -46,6 +53,132 @@ QFont dialogFont(double pointSize)
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+/// The chooser's entry for every picture format read, after the one the form has always shown.
+QString allPicturesFilter()
+{
+    QStringList patterns;
+    for (const QString& extension : pictureExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    return QStringLiteral("|All pictures|") + patterns.join(QLatin1Char(';'));
+}
+
+/// Natural order of names: runs of digits compare by their value ("2" before "10"), the rest
+/// without regard to case; names still equal then compare as plain text, so the order never
+/// depends on the locale.
+bool naturalLess(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype si = i, sj = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            QStringView x = QStringView(a).sliced(si, i - si);
+            QStringView y = QStringView(b).sliced(sj, j - sj);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.sliced(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.sliced(1);
+            if (x.size() != y.size())
+                return x.size() < y.size();
+            if (const int c = x.compare(y); c != 0)
+                return c < 0;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+/// Shows a progress dialog with Cancel once work on the dialog's thread has taken a second,
+/// and keeps the window painted while it goes on.
+class AddProgress
+{
+public:
+    explicit AddProgress(QWidget* parent) : m_parent(parent) { m_clock.start(); }
+
+    /// Reports `done` of `total` (0 while the total is not known yet); false once the user
+    /// has pressed Cancel.
+    bool step(const QString& label, int done, int total)
+    {
+        // Looking at the clock every time costs more than checking a file's header.
+        if (++m_calls % 16 != 0)
+            return !m_cancelled;
+        const qint64 now = m_clock.elapsed();
+        if (now < 1000 || now - m_lastPump < 50)
+            return !m_cancelled;
+        m_lastPump = now;
+        if (!m_dialog) {
+            m_dialog = std::make_unique<QProgressDialog>(m_parent);
+            m_dialog->setWindowModality(Qt::WindowModal);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->setAutoReset(false);
+            m_dialog->setAutoClose(false);
+            m_dialog->show();
+        }
+        m_dialog->setLabelText(label);
+        m_dialog->setRange(0, total);
+        m_dialog->setValue(std::min(done, total));
+        QCoreApplication::processEvents();
+        m_cancelled = m_dialog->wasCanceled();
+        return !m_cancelled;
+    }
+
+    void close() { m_dialog.reset(); }
+
+private:
+    QWidget* m_parent;
+    QElapsedTimer m_clock;
+    qint64 m_lastPump = 0;
+    unsigned m_calls = 0;
+    bool m_cancelled = false;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+/// Does `folder` hold folders of its own (hidden ones and links aside)?
+bool hasSubfolders(const QString& folder)
+{
+    return !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty();
+}
+
+/// The files in `folder` whose names end in a picture extension, in natural order; with
+/// `deep` each subfolder's follow its own files, subfolders in natural order too. Linked
+/// folders are not entered, so a link back up cannot loop. False when cancelled.
+bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
+{
+    const auto natural = [](const QFileInfo& a, const QFileInfo& b) {
+        return naturalLess(a.fileName(), b.fileName());
+    };
+    const QDir dir(folder);
+    QFileInfoList files = dir.entryInfoList(QDir::Files);
+    std::sort(files.begin(), files.end(), natural);
+    for (const QFileInfo& f : files) {
+        if (pictureExtensions().contains(f.suffix().toLower()))
+            found << QDir::toNativeSeparators(f.absoluteFilePath());
+        if (!progress.step(
+                QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder), 0,
+                0))
+            return false;
+    }
+    if (!deep)
+        return true;
+    QFileInfoList subfolders
+        = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    std::sort(subfolders.begin(), subfolders.end(), natural);
+    for (const QFileInfo& d : subfolders)
+        if (!picturesInFolder(d.absoluteFilePath(), true, progress, found))
+            return false;
+    return true;
 }
 
 /// Why the settings file could not keep `path` as a picture's name; nothing when it can. Asks
@@ -95,6 +228,9 @@ void lmset::createControls()
         = [](QPushButton*& member, QWidget* parent, const char* name, const QString& text) {
               member = new QPushButton(text, parent);
               member->setObjectName(QLatin1String(name));
+              // A dialog's buttons default to taking Enter from anywhere, and the first one is
+              // drawn as the default: here Enter only presses the button that has the focus.
+              member->setAutoDefault(false);
           };
 
     label(Label1, "Label1", QStringLiteral("File:"));
@@ -198,6 +334,7 @@ void lmset::createControls()
     connect(cmdAddImage, &QPushButton::clicked, this, &lmset::cmdAddImage_Click);
     connect(cmdSave, &QPushButton::clicked, this, &lmset::cmdSave_Click);
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
+    connect(List1, &ListBox::keyDown, this, &lmset::List1_KeyDown);
     connect(Text1, &TextBox::clicked, this, &lmset::Text1_Click);
 }
 
@@ -229,9 +366,11 @@ void lmset::Form_Load()
         setOptions(settingsFileName);
     } catch (const Error& e) {
         // A first run has no settings file yet: defaults, quietly. A file that is there but
-        // cannot be read is reported once; it is not touched until the user saves.
-        if (QFileInfo::exists(filePath(settingsFileName)))
+        // cannot be read is reported once, and kept beside it before the first save over it.
+        if (QFileInfo::exists(filePath(settingsFileName))) {
+            m_unreadFiles.insert(filePath(settingsFileName));
             MsgBox(e.description());
+        }
         Module1::settings = Module1::Settings {};
         fillControls();
     }
@@ -243,6 +382,7 @@ void lmset::setOptions(const QString& fname)
 {
     m_currentFile = fname;
     Module1::loadSettings(filePath(m_currentFile));
+    m_unreadFiles.remove(filePath(m_currentFile));
     fillControls();
 }
 
@@ -358,12 +498,16 @@ void lmset::cmdExit_Click()
 
 void lmset::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the dialog's default or cancel button: Enter in a box presses no button
-    // (a focused button takes Enter itself), and Esc does not throw the edits away.
+    // No button is the dialog's default or cancel button: Enter in a box presses no button, a
+    // focused button takes it as it takes Space, and Esc does not throw the edits away.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:
@@ -378,29 +522,100 @@ void lmset::cmdAddImage_Click()
     CMDimage.DefaultExt = QStringLiteral("bmp");
     CMDimage.DialogTitle = QStringLiteral("Add images to screensaver list");
     CMDimage.FileName.clear();
-    CMDimage.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
-    CMDimage.Flags = ChooserFlags::FileMustExist;
+    CMDimage.Filter
+        = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg") + allPicturesFilter();
+    // Several pictures, or a whole folder, in one round through the chooser.
+    CMDimage.Flags = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
     CMDimage.InitDir = pictureFolder;
-    const std::optional<QString> chosen = chooseFile();
-    if (!chosen)
+    if (!chooseFile())
         return;
-    const QString& path = *chosen;
+    addPictures(CMDimage.FileNames);
+}
+
+void lmset::addPictures(const QStringList& chosen)
+{
+    AddProgress progress(this);
+    // A folder stands for the pictures in it, with its subfolders' when the user wants them.
+    QStringList paths;
+    for (const QString& path : chosen) {
+        if (!QFileInfo(path).isDir()) {
+            paths << path;
+            continue;
+        }
+        const bool deep = hasSubfolders(path)
+            && MsgBox(QDir::toNativeSeparators(path)
+                       + QStringLiteral(" has folders in it. Add the pictures in them too?"),
+                   MsgBoxStyle::YesNo)
+                == MsgBoxResult::Yes;
+        if (!picturesInFolder(path, deep, progress, paths))
+            return;
+    }
+
     Module1::Settings& s = Module1::settings;
-    if (s.imageCount() >= Module1::maxImageCount) {
-        MsgBox(QStringLiteral("The list already holds %1 pictures, the most a settings file can "
-                              "keep. Remove one before adding another.")
-                   .arg(Module1::maxImageCount));
-        return;
+    QStringList added;
+    QStringList refused;
+    std::optional<QString> stopped;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!progress.step(QStringLiteral("Adding pictures: %1 of %2").arg(i).arg(paths.size()),
+                static_cast<int>(i), static_cast<int>(paths.size())))
+            break;
+        const QString& path = paths[i];
+        // The header tells the format without decoding, so thousands of files go quickly.
+        try {
+            if (pictureFormatOf(path) == PictureFormat::Unknown) {
+                refused << path;
+                continue;
+            }
+        } catch (const Error& e) {
+            refused << e.description();
+            continue;
+        }
+        if (s.imageCount() + added.size() >= Module1::maxImageCount) {
+            stopped = QStringLiteral("The list already holds %1 pictures, the most a settings "
+                                     "file can keep. Remove one before adding another.")
+                          .arg(Module1::maxImageCount);
+            break;
+        }
+        if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
+            stopped = *why + QStringLiteral(".\nThe picture was not added.");
+            break;
+        }
+        added << path;
     }
-    if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
-        MsgBox(*why + QStringLiteral(".\nThe picture was not added."));
-        return;
+    progress.close();
+
+    if (!added.isEmpty()) {
+        List1->setUpdatesEnabled(false);
+        List1->addItems(added);
+        List1->setUpdatesEnabled(true);
+        s.imageFiles.append(added);
+        s.imageCaptions.append(QStringList(added.size(), QStringLiteral(" ")));
+        m_currentImage = s.imageCount();
+        showimage(m_currentImage);
     }
-    List1->addItem(path);
-    s.imageFiles.append(path);
-    s.imageCaptions.append(QStringLiteral(" "));
-    m_currentImage = s.imageCount();
-    showimage(m_currentImage);
+
+    QStringList report;
+    if (!refused.isEmpty()) {
+        constexpr qsizetype named = 10;
+        QString text = refused.size() == 1
+            ? QStringLiteral("This file is not a picture that can be shown, and was not added:")
+            : QStringLiteral("These %1 files are not pictures that can be shown, and were not "
+                             "added:")
+                  .arg(refused.size());
+        text += QLatin1Char('\n') + refused.mid(0, named).join(QLatin1Char('\n'));
+        if (refused.size() > named)
+            text += QStringLiteral("\n(and %1 more)").arg(refused.size() - named);
+        text += QStringLiteral("\nPictures are read from ") + readableFormatsText()
+            + QStringLiteral(" files.");
+        report << text;
+    }
+    if (stopped) {
+        if (!added.isEmpty())
+            report << QStringLiteral("%1 pictures were added before this one.").arg(added.size());
+        report << *stopped;
+    }
+    if (!report.isEmpty())
+        MsgBox(report.join(QStringLiteral("\n\n")));
 }
 
 void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
@@ -428,10 +643,50 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     showimage(m_currentImage);
 }
 
+void lmset::List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
+{
+    // A key that moved the selection previews as a left press does; Delete asks as the right
+    // button does.
+    List1_MouseDown(KeyCode == Qt::Key_Delete ? Qt::RightButton : Qt::LeftButton, Shift, 0, 0);
+}
+
+QString lmset::saveKeepingUnread(const QString& fname)
+{
+    const QString path = filePath(fname);
+    QString kept;
+    // The file may be the only copy of a list that a newer tool or a hand edit damaged.
+    if (m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
+        const QString backup = path + QStringLiteral(".bak");
+        const auto refuse = [&](const QString& why) {
+            return Error(ErrorNumber::PathFileAccessError,
+                QStringLiteral("%1 could not be read, and was not saved over because it could not "
+                               "be kept: %2")
+                    .arg(QDir::toNativeSeparators(path), why));
+        };
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            throw refuse(old.errorString());
+        const QByteArray bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw refuse(old.errorString());
+        try {
+            writeFileAtomically(backup, bytes);
+        } catch (const Error& e) {
+            throw refuse(e.description());
+        }
+        kept = QStringLiteral("\n\nThe file that could not be read was kept as %1")
+                   .arg(QDir::toNativeSeparators(backup));
+    }
+    Module1::saveSettings(path);
+    m_unreadFiles.remove(path);
+    return kept;
+}
+
 void lmset::cmdSave_Click()
 {
+    QString kept;
     try {
-        Module1::saveSettings(filePath(m_currentFile));
+        kept = saveKeepingUnread(m_currentFile);
     } catch (const Error& e) {
         // Never claim a save that did not happen.
         MsgBox(e.description());
@@ -439,14 +694,16 @@ void lmset::cmdSave_Click()
     }
     // The saver's file under any name: its own full path, or a link to it.
     if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
-        MsgBox(QStringLiteral("Current Screensaver options saved"));
+        MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
         return;
     }
-    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?"),
+    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?")
+                + kept,
             MsgBoxStyle::YesNo)
         == MsgBoxResult::Yes) {
         try {
-            Module1::saveSettings(filePath(settingsFileName));
+            if (const QString keptToo = saveKeepingUnread(settingsFileName); !keptToo.isEmpty())
+                MsgBox(QStringLiteral("Current Screensaver options saved") + keptToo);
         } catch (const Error& e) {
             MsgBox(e.description());
         }
@@ -472,7 +729,9 @@ void lmset::Text1_Click()
     try {
         App::chDir(m_programFolder);
     } catch (const Error&) { }
-    // Folder, must-exist rule and longest name stay as Add image last set them.
+    // Folder, must-exist rule and longest name stay as Add image last set them; one option
+    // set is opened at a time.
+    CMDimage.Flags &= ~ChooserFlags::AllowMultiSelect;
     CMDimage.CancelError = true;
     CMDimage.DefaultExt = QStringLiteral("csv");
     CMDimage.DialogTitle = QStringLiteral("Open Screensaver Options");
@@ -487,8 +746,10 @@ void lmset::Text1_Click()
     } catch (const Error& e) {
         // A set that does not exist yet is being named: the next Save creates it. One that
         // exists but cannot be read leaves everything as it was, and says why.
-        if (QFileInfo::exists(filePath(path)))
+        if (QFileInfo::exists(filePath(path))) {
+            m_unreadFiles.insert(filePath(path));
             MsgBox(e.description());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "commondialog.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -47,6 +48,7 @@ public:
     void cmdExit_Click();
     void cmdAddImage_Click();
     void List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void cmdSave_Click();
     void Text1_Click();
 
@@ -62,6 +64,12 @@ private:
     [[nodiscard]] QString filePath(const QString& fname) const;
     /// Shows CMDimage as an Open dialog: the chosen path, or nothing on Cancel or failure.
     [[nodiscard]] std::optional<QString> chooseFile();
+    /// Appends the chosen pictures, and those in the chosen folders, in order; stops at the
+    /// list's limit or at a name the settings file cannot keep, keeping what came before.
+    void addPictures(const QStringList& chosen);
+    /// Saves the record to `fname`, first keeping a file there that could not be read beside
+    /// it. Returns the sentence that says where it was kept, or nothing.
+    QString saveKeepingUnread(const QString& fname);
 
     QString m_programFolder;
     /// The file "lumora.ini" names: beside the programs or in the user's folder.
@@ -70,6 +78,8 @@ private:
     qint16 m_currentImage = 0;
     /// The interval kept while the box holds text that is not a number.
     qint32 m_lastValidInterval = 5000;
+    /// Files that failed to load, by full path: the first save over one keeps its bytes.
+    QSet<QString> m_unreadFiles;
 
     QLabel* Label1 = nullptr;
     TextBox* Text1 = nullptr;

@@ -1,6 +1,7 @@
 // Builds a settings record from arbitrary bytes, as the dialog could leave it, and saves it: the
 // file must read back to the same record, or the writer refuses with error 5 (a text that the
-// file cannot carry). This reaches the writer's quoting with values no file would give.
+// file cannot carry). This reaches the writer's quoting with values no file would give, and its
+// Windows-1252 lines with texts that one encoding or the other cannot hold.
 
 #include "errors.h"
 #include "module1.h"
@@ -84,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < count; ++i) {
         record.imageFiles.append(text(in));
         record.imageCaptions.append(text(in));
+    }
+    // Some texts as if read from Windows-1252 lines; the writer keeps that only where it can.
+    const int marked = in.ConsumeIntegralInRange(0, 4);
+    for (int i = 0; i < marked && !record.imageFiles.isEmpty(); ++i) {
+        const int pick = in.ConsumeIntegralInRange<int>(0, 2 * int(record.imageFiles.size()));
+        record.windows1252Texts.insert(pick == 0 ? record.titleText
+                : pick % 2                       ? record.imageFiles[(pick - 1) / 2]
+                                                 : record.imageCaptions[(pick - 1) / 2]);
     }
 
     try {

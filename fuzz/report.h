@@ -30,17 +30,20 @@ inline QByteArray shown(const QString& text)
     return shown(text.toUtf8());
 }
 
-/// Every field of a record, and its first pictures.
+/// Every field of a record, and its first pictures; "1252:" marks a text kept in Windows-1252.
 inline QByteArray describe(const Module1::Settings& s)
 {
-    QByteArray out = "title=[" + shown(s.titleText) + "] options=["
-        + shown(s.stretchToFit.fileForm()) + "|" + shown(s.intervalMs.fileForm()) + "|"
-        + shown(s.showCaption.fileForm()) + "] reserved=" + QByteArray::number(s.reservedValue)
-        + " color=" + QByteArray::number(s.captionColor) + " tile="
-        + QByteArray::number(s.tileImages) + " count=" + QByteArray::number(s.imageCount()) + "\n";
+    const auto text = [&](const QString& t) {
+        return QByteArray(s.keepsWindows1252(t) ? "1252:[" : "[") + shown(t) + "]";
+    };
+    QByteArray out = "title=" + text(s.titleText) + " options=[" + shown(s.stretchToFit.fileForm())
+        + "|" + shown(s.intervalMs.fileForm()) + "|" + shown(s.showCaption.fileForm())
+        + "] reserved=" + QByteArray::number(s.reservedValue) + " color="
+        + QByteArray::number(s.captionColor) + " tile=" + QByteArray::number(s.tileImages)
+        + " count=" + QByteArray::number(s.imageCount()) + "\n";
     const qsizetype listed = std::min<qsizetype>(s.imageFiles.size(), 20);
     for (qsizetype i = 0; i < listed; ++i)
-        out += "  [" + shown(s.imageFiles[i]) + "] [" + shown(s.imageCaptions.value(i)) + "]\n";
+        out += "  " + text(s.imageFiles[i]) + " " + text(s.imageCaptions.value(i)) + "\n";
     if (listed < s.imageFiles.size())
         out += "  ... " + QByteArray::number(s.imageFiles.size()) + " pictures\n";
     return out;
@@ -77,6 +80,18 @@ inline std::optional<Error> checkRoundTrip(
         fail("what the writer wrote reads back as another record",
             "expected:\n" + describe(expected) + "read back:\n" + describe(back) + "written:\n"
                 + shown(written));
+    // Each line keeps its encoding: writing what was read gives the same bytes again (where
+    // loading changed nothing), and records that compare equal write the same bytes.
+    QByteArray again, fromExpected;
+    try {
+        again = Module1::formatSettings(back);
+        fromExpected = record == expected ? written : Module1::formatSettings(expected);
+    } catch (const Error& e) {
+        fail("what was read back cannot be written", e.description().toUtf8());
+    }
+    if (again != fromExpected)
+        fail("writing what was read back gives other bytes",
+            "first:\n" + shown(fromExpected) + "\nsecond:\n" + shown(again));
     return std::nullopt;
 }
 

@@ -17,6 +17,25 @@ void cancelled(const ChooserProperties& properties)
     if (properties.CancelError)
         throw Error(ErrorNumber::Cancelled);
 }
+
+/// Qt's file dialog, which in ExistingFiles mode also takes a folder: Open on a folder hands
+/// the folder back, while a double click still goes into it.
+class FileOrFolderDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (fileMode() == QFileDialog::ExistingFiles && chosen.size() == 1
+            && QFileInfo(chosen.constFirst()).isDir()) {
+            QDialog::accept(); // QFileDialog's own would open the folder in the chooser
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 } // namespace
 
 ScriptedCommonDialog::ScriptedCommonDialog() : m_previous(scripted)
@@ -60,9 +79,15 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Without must-exist the chooser also takes the name of a file still to be made.
     const bool mustExist = (properties.Flags & ChooserFlags::FileMustExist) != 0;
-    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // A desktop's own Open dialog may refuse a name that does not exist yet; Qt's takes it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !mustExist);
+    const bool many = (properties.Flags & ChooserFlags::AllowMultiSelect) != 0;
+    dialog.setFileMode(many ? QFileDialog::ExistingFiles
+            : mustExist     ? QFileDialog::ExistingFile
+                            : QFileDialog::AnyFile);
+    // A desktop's own Open dialog may refuse a name that does not exist yet, and never hands
+    // back a folder from a file chooser; Qt's does both.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, many || !mustExist);
+    // The patterns stay out of sight: a filter shows its description as the form gives it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = nameFiltersFor(properties.Filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
@@ -77,19 +102,25 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
 
 void CommonDialog::ShowOpen(QWidget* parent)
 {
+    QStringList chosen;
     if (scripted) {
         const ScriptedCommonDialog::Answer a
             = scripted->answer(ScriptedCommonDialog::Kind::Open, *this);
-        if (a.cancel)
+        if (a.cancel || a.fileNames.isEmpty())
             return cancelled(*this);
-        FileName = a.fileName;
-        return;
+        chosen = a.fileNames;
+    } else {
+        FileOrFolderDialog dialog(parent);
+        configureFileDialog(dialog, *this);
+        if (dialog.exec() != QDialog::Accepted)
+            return cancelled(*this);
+        for (const QString& f : dialog.selectedFiles())
+            chosen << QDir::toNativeSeparators(f);
+        if (chosen.isEmpty())
+            return cancelled(*this);
     }
-    QFileDialog dialog(parent);
-    configureFileDialog(dialog, *this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return cancelled(*this);
-    FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    FileName = chosen.constFirst();
+    FileNames = chosen;
 }
 
 void CommonDialog::ShowColor(QWidget* parent)

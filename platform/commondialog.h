@@ -15,6 +15,8 @@ namespace lumora {
 namespace ChooserFlags {
 /// Colour chooser: open on the colour held in `Color`.
 constexpr int RgbInit = 0x1;
+/// File chooser: take several files at once, or a folder (opened with the Open button).
+constexpr int AllowMultiSelect = 0x200;
 /// File chooser: accept only names of files that exist.
 constexpr int FileMustExist = 0x1000;
 } // namespace ChooserFlags
@@ -44,11 +46,15 @@ struct ChooserProperties
 class CommonDialog : public ChooserProperties
 {
 public:
-    /// Shows the Open chooser. On OK `FileName` holds the full path chosen. On Cancel `FileName`
-    /// is left as it was, and error 32755 is raised when `CancelError` is set.
+    /// Shows the Open chooser. On OK `FileName` holds the full path chosen and `FileNames` every
+    /// path chosen, in the chooser's order (with AllowMultiSelect several files, or one
+    /// folder). On Cancel both are left as they were, and error 32755 is raised when
+    /// `CancelError` is set.
     void ShowOpen(QWidget* parent = nullptr);
     /// Shows the colour chooser. On OK `Color` holds the colour chosen; Cancel as for ShowOpen.
     void ShowColor(QWidget* parent = nullptr);
+
+    QStringList FileNames;
 };
 
 /// Qt name filters for a chooser filter: " Images|*.bmp;*.gif" gives " Images (*.bmp *.gif)".
@@ -80,7 +86,9 @@ public:
     ScriptedCommonDialog& operator=(const ScriptedCommonDialog&) = delete;
 
     /// The next chooser is answered with OK on this full path.
-    void queueFile(const QString& fileName) { m_answers.push_back({false, fileName, 0}); }
+    void queueFile(const QString& fileName) { queueFiles({fileName}); }
+    /// The next chooser is answered with OK on these paths (files, or a folder), in this order.
+    void queueFiles(const QStringList& fileNames) { m_answers.push_back({false, fileNames, 0}); }
     /// The next chooser is answered with OK on this colour (0x00BBGGRR).
     void queueColor(qint32 color) { m_answers.push_back({false, {}, color}); }
     /// The next chooser is cancelled.
@@ -93,7 +101,7 @@ private:
     struct Answer
     {
         bool cancel;
-        QString fileName;
+        QStringList fileNames;
         qint32 color;
     };
     Answer answer(Kind kind, const ChooserProperties& properties);

@@ -2,8 +2,13 @@
 
 #include "errors.h"
 #include "gif_decode.h"
+#include "heif_decode.h"
 #include "jpeg_decode.h"
 #include "picture_limits.h"
+#include "pictureformat.h"
+#include "png_decode.h"
+#include "tiff_decode.h"
+#include "webp_decode.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +247,15 @@ PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const QString& path)
     return makePicture(shrinkToCover(std::move(decoded.image), bound, 2.0), decoded.naturalSize);
 }
 
+/// A picture from one of the readers that decode at the size that covers the bound.
+template<typename Decoded>
+PictureRef fromDecoded(Decoded decoded, const QString& path)
+{
+    if (decoded.image.isNull())
+        raise(ErrorNumber::InvalidPicture, path);
+    return makePicture(std::move(decoded.image), decoded.naturalSize);
+}
+
 QSize screenBound()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -267,13 +281,24 @@ PictureRef LoadPicture(const QString& path, const BoundRule& boundFor)
     };
     const std::unique_ptr<QFile> file = openRegularFile(path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
-    const QByteArray magic = file->peek(6);
-    if (magic.startsWith("\xFF\xD8\xFF"))
+    switch (sniffPictureFormat(file->peek(32))) {
+    case PictureFormat::Jpeg:
         return loadJpeg(*file, bounded, path);
-    if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
+    case PictureFormat::Gif:
         return loadGif(*file, bounded, path);
-    if (magic.startsWith("BM"))
+    case PictureFormat::Bmp:
         return loadBmp(*file, bounded, path);
+    case PictureFormat::Png:
+        return fromDecoded(png::decode(*file, file->size(), bounded), path);
+    case PictureFormat::Webp:
+        return fromDecoded(webp::decode(*file, file->size(), bounded), path);
+    case PictureFormat::Tiff:
+        return fromDecoded(tiff::decode(*file, file->size(), bounded), path);
+    case PictureFormat::Heif:
+        return fromDecoded(heif::decode(*file, file->size(), bounded), path);
+    case PictureFormat::Unknown:
+        break;
+    }
     raise(ErrorNumber::InvalidPicture, path);
 }
 

@@ -4,8 +4,10 @@
 //
 //   lumora_make_samples DIR           the committed samples, into DIR
 //   lumora_make_samples --photos DIR  photo-24mp.jpg and photo-24mp-portrait.jpg, into DIR
+//   lumora_make_samples --fuzz-seeds DIR  the fuzz targets' seeds, into DIR/png, DIR/webp, ...
 
 #include "badpictures.h"
+#include "formatfixtures.h"
 #include "photolike.h"
 
 #include <QBuffer>
@@ -215,6 +217,47 @@ QImage quantised(const QImage& image)
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+/// Small files of each format the newer readers take, in the layouts and with the tags that
+/// lead a fuzzer into their different paths.
+bool writeFuzzSeeds(const QDir& root)
+{
+    bool ok = true;
+    const QImage plain = quadrants(QSize(32, 24));
+    QImage clear = plain.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < clear.width(); ++x)
+        clear.setPixel(x, 0, qRgba(40, 80, 120, 90));
+    const auto folder = [&](const char* name) {
+        QDir dir(root.filePath(name));
+        ok &= dir.mkpath(QStringLiteral("."));
+        return dir;
+    };
+    const QDir png = folder("png");
+    ok &= write(png, "plain.png", pngBytes(plain));
+    ok &= write(png, "alpha.png", pngBytes(clear));
+    ok &= write(png, "exif-6.png", pngBytes(plain, 6));
+    ok &= write(png, "palette.png", pngBytes(quantised(plain)));
+    ok &= write(png, "deep.png", pngBytes(plain.convertToFormat(QImage::Format_RGBA64)));
+    const QDir webp = folder("webp");
+    ok &= write(webp, "lossy.webp", webpBytes(plain, false));
+    ok &= write(webp, "lossless.webp", webpBytes(plain, true));
+    ok &= write(webp, "alpha-lossy.webp", webpBytes(clear, false));
+    ok &= write(webp, "exif-8.webp", webpBytes(plain, true, 8));
+    ok &= write(
+        webp, "animated.webp", animatedWebpBytes(plain, QPoint(8, 6), clear, QSize(48, 36)));
+    const QDir tiff = folder("tiff");
+    ok &= write(tiff, "strips.tif", tiffBytes(plain));
+    ok &= write(tiff, "one-strip.tif", tiffBytes(plain, 1, TiffLayout::OneStrip));
+    ok &= write(tiff, "tiles.tif", tiffBytes(plain, 1, TiffLayout::Tiles));
+    ok &= write(tiff, "alpha-5.tif", tiffBytes(clear, 5));
+    ok &= write(tiff, "claims-more.tif", tiffClaiming(QSize(40, 30)));
+    const QDir heif = folder("heif");
+    ok &= write(heif, "plain.heic", heicBytes(plain, 1, 50));
+    ok &= write(heif, "alpha.heic", heicBytes(clear, 1, 50));
+    ok &= write(heif, "turned-6.heic", heicBytes(plain, 6, 50));
+    ok &= write(heif, "mirrored-5.heic", heicBytes(plain, 5, 50));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -222,14 +265,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool photos = args.value(0) == QLatin1String("--photos");
-    const QString target = photos ? args.value(1) : args.value(0);
+    const bool seeds = args.value(0) == QLatin1String("--fuzz-seeds");
+    const QString target = photos || seeds ? args.value(1) : args.value(0);
     if (target.isEmpty()) {
-        std::fprintf(stderr, "usage: lumora_make_samples [--photos] DIR\n");
+        std::fprintf(stderr, "usage: lumora_make_samples [--photos | --fuzz-seeds] DIR\n");
         return 2;
     }
     QDir dir(target);
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
+    if (seeds)
+        return writeFuzzSeeds(dir) ? 0 : 1;
     bool ok = true;
     if (photos) {
         ok &= write(dir, "photo-24mp.jpg", jpegBytes(photoLike(QSize(6000, 4000), 7), 88));
@@ -252,5 +298,16 @@ int main(int argc, char** argv)
         ok &= write(dir, "rings-square.bmp", bmp);
     }
     ok &= write(dir, "kite-tall.bmp", bmpRle8Bytes(quantised(kite(QSize(360, 600)))));
+    {
+        // A phone's portrait photo: stored on its side, stood upright by the container.
+        const QImage upright = photoLike(QSize(600, 800), 11);
+        ok &= write(dir, "meadow-tall.heic",
+            heicBytes(upright.transformed(QTransform().rotate(270)), 6, 50));
+    }
+    ok &= write(dir, "mosaic-wide.png", pngBytes(mosaic(QSize(960, 540), 12)));
+    ok &= write(dir, "harbour-wide.webp", webpBytes(photoLike(QSize(1280, 720), 12), false));
+    // Stored upside down with an Orientation tag that turns it, as some scanners write.
+    ok &= write(dir, "rings-square.tif",
+        tiffBytes(rings(QSize(360, 360)).transformed(QTransform().rotate(180)), 3));
     return ok ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # lumorasetup on a real X server with real input: a copy of the program in a folder of its own
 # with a "lumora.ini", its window caption, and a real click on Save that writes the file and
-# shows the confirmation in a box titled with the program's name. A picture is added first
-# through the real file chooser, typed by name.
+# shows the confirmation in a box titled with the program's name. A picture and then a folder
+# of pictures are added first through the real file chooser, typed by name.
 #   e2e_setup.sh PATH/TO/lumorasetup
 set -euo pipefail
 
@@ -21,15 +21,35 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# Every step waits for the state the next input needs, never for a time: a busy machine only
+# makes the test slower.
+wait_for() { # what command...: polls the command for up to 60 s
+  local what=$1
+  shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+gone() { ! viewable "$1"; }
+pointer_in() {
+  local WINDOW=
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  [[ $WINDOW == "$1" ]]
+}
+# With no window manager the focus falls back to the root when a chooser closes: the dialog
+# is given it again, and only once it is viewable.
+focus() {
+  wait_for "window $1 not shown" viewable "$1"
+  xdotool windowfocus --sync "$1"
+}
 
 # A free display: the server picks the number and writes it to the file.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.2
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_for "Xvfb did not start" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
@@ -38,9 +58,19 @@ cp "$program" "$work/app/lumorasetup"
 # Commas between the values and an interval below the least: Save writes the file's own form,
 # with the interval held at 1000.
 printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
-: >"$work/app/pic.bmp"
-printf 'E2E heading\r\n 1  1000  0  1  0 \r\n 255  1  0  0  0 \r\n%s\r\n \r\n' \
-  "$work/app/pic.bmp" >"$work/expected.ini"
+# One red pixel; Add image checks that a file is a picture by its header.
+bmp='BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0'
+bmp+='\0\0\0\0\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0'
+printf "$bmp" >"$work/app/pic.bmp"
+# A folder of pictures, added in one go: by name in natural order, the text file left out.
+mkdir "$work/trip"
+for n in 10 2 1; do cp "$work/app/pic.bmp" "$work/trip/$n.bmp"; done
+echo "not a picture" >"$work/trip/notes.txt"
+{
+  printf 'E2E heading\r\n 1  1000  0  4  0 \r\n 255  1  0  0  0 \r\n'
+  printf '%s\r\n' "$work/app/pic.bmp" "$work/trip/1.bmp" "$work/trip/2.bmp" "$work/trip/10.bmp"
+  printf ' \r\n \r\n \r\n \r\n'
+} >"$work/expected.ini"
 
 (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -59,21 +89,26 @@ click() { # left top width height, in twips
   local x y
   x=$(awk -v w="$WIDTH" -v l="$1" -v s="$3" 'BEGIN { printf "%d", (l + s / 2) * w / 7890 }')
   y=$(awk -v w="$WIDTH" -v t="$2" -v s="$4" 'BEGIN { printf "%d", (t + s / 2) * w / 7890 }')
-  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  focus "$wid"
+  xdotool mousemove --window "$wid" "$x" "$y"
+  # A window still on its way out may lie over the button: the click waits until the pointer
+  # is over the dialog itself.
+  wait_for "pointer not over the dialog" pointer_in "$wid"
+  xdotool click 1
 }
 
-click 120 3360 1335 495 # Add image
-chooser=$(timeout 30 xdotool search --sync --onlyvisible --name '^Add images to screensaver list$' \
-  | head -n1) || fail "no picture chooser"
-xdotool windowfocus --sync "$chooser"
-xdotool type --delay 20 "$work/app/pic.bmp"
-xdotool key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Add images to screensaver list$' >/dev/null || break
-  sleep 0.2
-done
-xdotool search --onlyvisible --name '^Add images to screensaver list$' >/dev/null \
-  && fail "the picture chooser did not take the typed name"
+# Add image, then a name typed into the picture chooser and Return.
+add() {
+  click 120 3360 1335 495 # Add image
+  chooser=$(timeout 30 xdotool search --sync --onlyvisible --name \
+    '^Add images to screensaver list$' | head -n1) || fail "no picture chooser"
+  focus "$chooser"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_for "the picture chooser did not take $1" gone "$chooser"
+}
+add "$work/app/pic.bmp"
+add "$work/trip"
 
 click 5160 4200 1215 375 # Save
 
@@ -82,18 +117,12 @@ box=$(timeout 30 xdotool search --sync --onlyvisible --name '^lumorasetup$' | he
 cmp "$work/app/lumora.ini" "$work/expected.ini" || fail "lumora.ini not written as expected"
 
 # Close the message, then leave with Exit: the program ends by itself.
-xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^lumorasetup$' >/dev/null || break
-  sleep 0.2
-done
-xdotool search --onlyvisible --name '^lumorasetup$' >/dev/null && fail "message box did not close"
+focus "$box"
+xdotool key Return
+wait_for "message box did not close" gone "$box"
 click 6600 4200 1095 375 # Exit
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "lumorasetup did not end on Exit"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for "lumorasetup did not end on Exit" ended
 wait "$app_pid" || fail "lumorasetup ended with status $?"
 app_pid=
-echo "PASS: caption, Add image through the chooser, Save through a real click, message box titled lumorasetup, Exit"
+echo "PASS: caption, Add image of a file and a folder through the chooser, Save through a real click, message box titled lumorasetup, Exit"

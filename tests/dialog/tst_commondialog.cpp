@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -92,6 +93,39 @@ private Q_SLOTS:
         QCOMPARE(d.defaultSuffix(), QStringLiteral("bmp"));
         QCOMPARE(QDir(d.directory()).canonicalPath(),
             folderExists ? QDir(dir.path()).canonicalPath() : QDir::current().canonicalPath());
+    }
+
+    void filtersAsShown_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("pictures") << " Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg"
+                                  << QStringList {"Image Files (bmp, jpg or gif)"};
+        QTest::newRow("sets") << " Screensaver Option Files (*.csv)|*.csv"
+                              << QStringList {"Screensaver Option Files (*.csv)"};
+        QTest::newRow("two") << "Text|*.txt|All|*.*" << QStringList {"Text", "All"};
+    }
+    void filtersAsShown()
+    {
+        // The chooser's own list of filters shows the descriptions, without the patterns.
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        QTemporaryDir dir;
+        for (const int flags : {ChooserFlags::FileMustExist, 0}) {
+            CommonDialog chooser;
+            chooser.InitDir = dir.path();
+            chooser.Filter = filter;
+            chooser.Flags = flags;
+            QStringList items;
+            whenShown<QFileDialog>([&items](QFileDialog& d) {
+                if (const auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                    for (int i = 0; i < types->count(); ++i)
+                        items << types->itemText(i);
+                d.reject();
+            });
+            chooser.ShowOpen();
+            QCOMPARE(items, shown);
+        }
     }
 
     void openAcceptAndCancel()

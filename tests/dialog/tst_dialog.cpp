@@ -3,21 +3,27 @@
 #include "lmset.h"
 #include "module1.h"
 #include "msgbox.h"
+#include "pictureformat.h"
 #include "shell.h"
 #include "testutil.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -350,6 +356,82 @@ private Q_SLOTS:
         QCOMPARE(box.prompts().size(), 1);
     }
 
+    void saveKeepsUnreadFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isSet"); // an option set rather than lumora.ini
+        QTest::addColumn<bool>("olderBackup");
+        QByteArray many = "Long list\r\n 1  5000  1  40000  0 \r\n 65535  0  0  0  0 \r\n";
+        for (int i = 0; i < 40000; ++i)
+            many += "/p/" + QByteArray::number(i) + ".jpg\r\n";
+        for (int i = 0; i < 40000; ++i)
+            many += " \r\n";
+        QTest::newRow("40000 pictures") << many << false << false;
+        QTest::newRow("ends early, an older backup there")
+            << QByteArray("Title\r\n 1  5000  1  4  0 \r\n/a.jpg\r\n") << false << true;
+        QTest::newRow("option set") << QByteArray("Title only\r\n") << true << false;
+    }
+    void saveKeepsUnreadFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isSet);
+        QFETCH(bool, olderBackup);
+        const QString file = isSet ? path(QStringLiteral("broken.csv")) : ini();
+        const QString backup = file + QStringLiteral(".bak");
+        if (isSet)
+            writeSettings(ini(), threePictures());
+        writeAll(file, bytes);
+        if (olderBackup)
+            writeAll(backup, "older");
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        if (isSet) {
+            chooser.queueFile(file);
+            dialog.Text1_Click();
+        }
+        QCOMPARE(box.prompts().size(), 1);
+        QVERIFY2(box.prompts()[0].contains(file), qPrintable(box.prompts()[0]));
+        const Settings shown = Module1::settings;
+
+        box.queue(MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(backup), bytes);
+        QCOMPARE(readAll(file), Module1::formatSettings(shown));
+        QVERIFY(box.prompts().size() >= 2);
+        const QString said = box.prompts()[1];
+        QVERIFY2(said.startsWith(isSet ? file + QStringLiteral(" saved.")
+                                       : QStringLiteral("Current Screensaver options saved")),
+            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("could not be read was kept as ") + backup),
+            qPrintable(said));
+
+        // Only the first save keeps it: after that the file holds what the dialog wrote.
+        const qsizetype before = box.prompts().size();
+        typeInto(dialog, "txtTitle", QStringLiteral("Edited"));
+        box.queue(MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(backup), bytes);
+        QVERIFY(!box.prompts()[before].contains(QStringLiteral(".bak")));
+        QCOMPARE(Module1::readSettingsFile(file).titleText, QStringLiteral("Edited"));
+    }
+
+    void unreadFileThatCannotBeKept()
+    {
+        const QByteArray bytes = "T\r\n 1  5000  1  40000  0 \r\n";
+        writeAll(ini(), bytes);
+        // A folder where the backup belongs: the file cannot be kept, so it is not saved over.
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("lumora.ini.bak")));
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts().size(), 2);
+        QVERIFY2(box.prompts()[1].contains(QStringLiteral("not saved over")),
+            qPrintable(box.prompts()[1]));
+        QVERIFY(!box.prompts()[1].contains(QStringLiteral("options saved")));
+        QCOMPARE(readAll(ini()), bytes);
+    }
+
     void checkBoxes_data()
     {
         QTest::addColumn<QString>("name");
@@ -461,10 +543,209 @@ private Q_SLOTS:
         expected.CancelError = false;
         expected.DefaultExt = QStringLiteral("bmp");
         expected.DialogTitle = QStringLiteral("Add images to screensaver list");
-        expected.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
-        expected.Flags = ChooserFlags::FileMustExist;
+        // The form's own filter first, then every format read; the real chooser's view of
+        // them is tested in addImageChooserFilters.
+        const QStringList filter = chooser.calls()[0].properties.Filter.split(QLatin1Char('|'));
+        QCOMPARE(filter.mid(0, 3),
+            QStringList({" Image Files (bmp, jpg or gif)", "*.bmp;*.gif;*.jpg", "All pictures"}));
+        const QStringList all = filter.value(3).split(QLatin1Char(';'));
+        for (const char* ext :
+            {"bmp", "gif", "jpg", "jpeg", "jpe", "png", "webp", "tif", "tiff", "heic", "heif"})
+            QVERIFY2(all.contains(QStringLiteral("*.") + QLatin1String(ext)), ext);
+        QCOMPARE(filter.size(), 4);
+        expected.Filter = chooser.calls()[0].properties.Filter;
+        expected.Flags = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
         expected.InitDir = QStringLiteral("/zorvik/images");
         QCOMPARE(chooser.calls()[0].properties, expected);
+    }
+
+    void addImageChooserFilters()
+    {
+        // The real chooser, as Add image shows it: the form's filter, then all pictures, each
+        // matching names in any case.
+        const QStringList pictures {"a.bmp", "b.JPG", "c.jpeg", "d.Png", "e.webp", "f.TIFF",
+            "g.heic", "h.jpe", "i.Gif", "j.tif", "k.HEIF"};
+        QTemporaryDir folder;
+        for (const QString& name : pictures + QStringList {"notes.txt", "l.jpg.txt"})
+            writeAll(QDir(folder.path()).filePath(name), "x");
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QVERIFY(QDir::setCurrent(folder.path())); // the chooser's folder does not exist here
+        QStringList types;
+        QList<QStringList> shown;
+        bool listed = true;
+        QTimer::singleShot(0, &dialog, [&] {
+            QFileDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
+                    d = f;
+            if (!d)
+                qFatal("no chooser is shown");
+            const auto* combo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* view = d->findChild<QListView*>(QStringLiteral("listView"));
+            for (int i = 0; combo && i < combo->count(); ++i)
+                types << combo->itemText(i);
+            const QList<int> counts {3, int(pictures.size())};
+            for (qsizetype i = 0; view && i < d->nameFilters().size() && i < counts.size(); ++i) {
+                d->selectNameFilter(d->nameFilters()[i]);
+                const auto names = [view] {
+                    QStringList out;
+                    const QModelIndex root = view->rootIndex();
+                    for (int r = 0; r < view->model()->rowCount(root); ++r)
+                        out << view->model()->index(r, 0, root).data().toString();
+                    out.sort();
+                    return out;
+                };
+                // The folder is read in the background.
+                listed
+                    = QTest::qWaitFor([&] { return names().size() == counts[i]; }, 20000) && listed;
+                shown << names();
+            }
+            d->reject();
+        });
+        dialog.cmdAddImage_Click();
+        QCOMPARE(types, QStringList({"Image Files (bmp, jpg or gif)", "All pictures"}));
+        QVERIFY2(listed, qPrintable(shown.value(0).join(' ') + " | " + shown.value(1).join(' ')));
+        QCOMPARE(shown.value(0), QStringList({"a.bmp", "b.JPG", "i.Gif"}));
+        QStringList all = pictures;
+        all.sort();
+        QCOMPARE(shown.value(1), all);
+        QCOMPARE(Module1::settings.imageCount(), 0);
+    }
+
+    void addMany_data()
+    {
+        // A folder "trip" holds 10, 2 and 1.BMP (blue, red, green), "notes.txt" and, in
+        // "trip/later" and "trip/later/2", the pictures 9 and 3 (white) and a fake "x.jpg".
+        QTest::addColumn<QStringList>("chosen"); // names under the test folder
+        QTest::addColumn<int>("answer"); // to the question about subfolders: 0 none, 1 Yes, 2 No
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("files in the chooser's order")
+            << QStringList {"white.bmp", "red.bmp", "green.bmp"} << 0
+            << QStringList {"white.bmp", "red.bmp", "green.bmp"} << QStringList();
+        QTest::newRow("the same file twice, and a stranger")
+            << QStringList {"green.bmp", "trip/notes.txt", "green.bmp"} << 0
+            << QStringList {"green.bmp", "green.bmp"} << QStringList {"trip/notes.txt"};
+        QTest::newRow("a file that is gone")
+            << QStringList {"gone.bmp", "red.bmp"} << 0 << QStringList {"red.bmp"}
+            << QStringList {"File not found: " + QString("gone.bmp")};
+        QTest::newRow("folder, its own pictures")
+            << QStringList {"trip"} << 2 << QStringList {"trip/1.BMP", "trip/2.bmp", "trip/10.bmp"}
+            << QStringList();
+        QTest::newRow("folder and subfolders")
+            << QStringList {"trip"} << 1
+            << QStringList {"trip/1.BMP", "trip/2.bmp", "trip/10.bmp", "trip/later/3.bmp",
+                   "trip/later/9.bmp", "trip/later/2/3.bmp"}
+            << QStringList {"trip/later/x.jpg"};
+        QTest::newRow("folder without subfolders")
+            << QStringList {"trip/later/2"} << 0 << QStringList {"trip/later/2/3.bmp"}
+            << QStringList();
+    }
+    void addMany()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(int, answer);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, refused);
+        QDir dir(m_dir->path());
+        QVERIFY(dir.mkpath(QStringLiteral("trip/later/2")));
+        QVERIFY(QFile::copy(m_blue, path("trip/10.bmp")));
+        QVERIFY(QFile::copy(m_red, path("trip/2.bmp")));
+        QVERIFY(QFile::copy(m_green, path("trip/1.BMP")));
+        writeAll(path("trip/notes.txt"), "not a picture");
+        for (const char* name : {"trip/later/9.bmp", "trip/later/3.bmp", "trip/later/2/3.bmp"})
+            QVERIFY(QFile::copy(m_white, path(name)));
+        writeAll(path("trip/later/x.jpg"), "not a picture either");
+        writeSettings(ini(), threePictures());
+
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        QStringList paths;
+        for (const QString& c : chosen)
+            paths << path(c);
+        chooser.queueFiles(paths);
+        if (answer)
+            box.queue(answer == 1 ? MsgBoxResult::Yes : MsgBoxResult::No);
+        control<QPushButton>(dialog, "cmdAddImage")->click();
+
+        QStringList expected = threePictures().imageFiles;
+        for (const QString& a : added)
+            expected << path(a);
+        QCOMPARE(Module1::settings.imageFiles, expected);
+        QCOMPARE(rows(dialog), expected);
+        QCOMPARE(Module1::settings.imageCaptions,
+            threePictures().imageCaptions + QStringList(added.size(), QStringLiteral(" ")));
+        QCOMPARE(dialog.currentImage(), expected.size());
+        const QImage last(expected.last());
+        QCOMPARE(preview(dialog), last.pixelColor(0, 0));
+
+        QStringList prompts = box.prompts();
+        if (answer) {
+            QCOMPARE(box.styles().value(0), MsgBoxStyle::YesNo);
+            QCOMPARE(prompts.takeFirst(),
+                path("trip") + QStringLiteral(" has folders in it. Add the pictures in them too?"));
+        }
+        QCOMPARE(prompts.size(), refused.isEmpty() ? 0 : 1);
+        for (const QString& r : refused) {
+            const QString named = r.startsWith(QStringLiteral("File not found: "))
+                ? QStringLiteral("File not found: ") + path(r.mid(16))
+                : path(r);
+            QVERIFY2(prompts[0].contains(named), qPrintable(prompts[0]));
+            QVERIFY2(prompts[0].contains(readableFormatsText()), qPrintable(prompts[0]));
+        }
+    }
+
+    void addManyStops_data()
+    {
+        QTest::addColumn<int>("before"); // pictures in the list before
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<int>("kept"); // of the chosen, the first ones added
+        QTest::addColumn<QString>("said");
+        QTest::newRow("list limit")
+            << Module1::maxImageCount - 2 << QStringList {"red.bmp", "green.bmp", "blue.bmp"} << 2
+            << "the most a settings file can keep";
+        QTest::newRow("list full") << Module1::maxImageCount << QStringList {"red.bmp"} << 0
+                                   << "the most a settings file can keep";
+        QTest::newRow("name the file cannot keep")
+            << 3 << QStringList {"red.bmp", "a\",b.bmp", "green.bmp"} << 1 << "a\",b.bmp";
+        QTest::newRow("folder at the limit") << Module1::maxImageCount - 1 << QStringList {"trip"}
+                                             << 1 << "the most a settings file can keep";
+    }
+    void addManyStops()
+    {
+        QFETCH(int, before);
+        QFETCH(QStringList, chosen);
+        QFETCH(int, kept);
+        QFETCH(QString, said);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("trip")));
+        QVERIFY(QFile::copy(m_red, path("trip/1.bmp")));
+        QVERIFY(QFile::copy(m_green, path("trip/2.bmp")));
+        QVERIFY(QFile::copy(m_red, path("a\",b.bmp")));
+        Settings s;
+        s.imageFiles = QStringList(before, m_blue);
+        s.imageCaptions = QStringList(before, QStringLiteral("c"));
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        QStringList paths;
+        for (const QString& c : chosen)
+            paths << path(c);
+        chooser.queueFiles(paths);
+        control<QPushButton>(dialog, "cmdAddImage")->click();
+
+        const QStringList candidates = chosen == QStringList {"trip"}
+            ? QStringList {path("trip/1.bmp"), path("trip/2.bmp")}
+            : paths;
+        QCOMPARE(Module1::settings.imageCount(), before + kept);
+        QCOMPARE(Module1::settings.imageFiles.mid(before), candidates.first(kept));
+        QCOMPARE(rows(dialog).size(), before + kept);
+        QCOMPARE(box.prompts().size(), 1);
+        QVERIFY2(box.prompts()[0].contains(said), qPrintable(box.prompts()[0]));
+        if (kept > 0)
+            QCOMPARE(dialog.currentImage(), before + kept);
     }
 
     void addTwiceAndCancel()
@@ -619,6 +900,114 @@ private Q_SLOTS:
         QCOMPARE(control<QListWidget>(dialog, "List1")->currentRow(), 1);
         QCOMPARE(dialog.currentImage(), 2);
         QCOMPARE(box.prompts().size(), 1);
+    }
+
+    void selectionSurvivesPressesThatWouldClearIt_data()
+    {
+        QTest::addColumn<bool>("emptyPart");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("empty part") << true << int(Qt::NoModifier);
+        QTest::newRow("empty part, Ctrl") << true << int(Qt::ControlModifier);
+        QTest::newRow("selected row, Ctrl") << false << int(Qt::ControlModifier);
+    }
+    void selectionSurvivesPressesThatWouldClearIt()
+    {
+        QFETCH(bool, emptyPart);
+        QFETCH(int, modifiers);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = control<QListWidget>(dialog, "List1");
+        pressRow(dialog, 1, Qt::LeftButton);
+        const QPoint at = emptyPart ? QPoint(5, list->viewport()->height() - 3)
+                                    : list->visualItemRect(list->item(1)).center();
+        QVERIFY(!list->itemAt(at) == emptyPart);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> {list->item(1)});
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(preview(dialog), QColor(Qt::green));
+
+        // So the next right press still concerns the selected picture.
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, 0, Qt::RightButton);
+        QCOMPARE(box.prompts(), QStringList {"Remove this image from screensaver"});
+        QCOMPARE(Module1::settings.imageFiles, QStringList({m_red, m_blue}));
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("from"); // the row selected first, -1 for none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to"); // the row selected after the key
+        QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1;
+        QTest::newRow("Up at the top") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("End") << 0 << int(Qt::Key_End) << 3;
+        QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0;
+        QTest::newRow("PageDown") << 0 << int(Qt::Key_PageDown) << 3;
+        QTest::newRow("PageUp") << 3 << int(Qt::Key_PageUp) << 0;
+        // The focus puts the current row on the first one, unselected.
+        QTest::newRow("Down, none selected") << -1 << int(Qt::Key_Down) << 1;
+        QTest::newRow("Space, none selected") << -1 << int(Qt::Key_Space) << 0;
+    }
+    void keys()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        Settings s = threePictures();
+        s.imageFiles << m_white;
+        s.imageCaptions << QStringLiteral("cap 4");
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = control<QListWidget>(dialog, "List1");
+        if (from >= 0)
+            pressRow(dialog, from, Qt::LeftButton);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(list->currentRow(), to);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> {list->item(to)});
+        QCOMPARE(dialog.currentImage(), to + 1);
+        const QList<QColor> colours {Qt::red, Qt::green, Qt::blue, Qt::white};
+        QCOMPARE(preview(dialog), colours[to]);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings, s);
+    }
+
+    void deleteKey_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void deleteKey()
+    {
+        QFETCH(bool, yes);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = control<QListWidget>(dialog, "List1");
+        list->setFocus();
+        // Nothing selected yet: Delete asks nothing.
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(box.prompts().isEmpty());
+        pressRow(dialog, 1, Qt::LeftButton);
+        box.queue(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(box.prompts(), QStringList {"Remove this image from screensaver"});
+        QCOMPARE(box.styles(), QList<MsgBoxStyle> {MsgBoxStyle::YesNo});
+        QCOMPARE(Module1::settings.imageFiles,
+            yes ? QStringList({m_red, m_blue}) : threePictures().imageFiles);
+        QCOMPARE(rows(dialog), Module1::settings.imageFiles);
+        QCOMPARE(dialog.currentImage(), 2);
+        QCOMPARE(preview(dialog), yes ? QColor(Qt::blue) : QColor(Qt::green));
     }
 
     void pressWithoutSelection()
@@ -917,6 +1306,10 @@ private Q_SLOTS:
         QVERIFY(chooser.calls().isEmpty());
         QVERIFY(box.prompts().isEmpty());
         QCOMPARE(Module1::settings, threePictures());
+
+        // Nor does any button look like the default one.
+        for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
 
         // A button with the focus takes Enter.
         QWidget* save = control(dialog, "cmdSave");

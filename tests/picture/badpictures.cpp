@@ -351,7 +351,16 @@ QList<BadPicture> makeBadPictureCorpus(const QDir& folder)
             quadrants(QSize(16, 16)).save(&buffer, "PNG");
             return buffer.data();
         }(),
-        481, "a PNG: not one of the formats shown");
+        0, "a good PNG under a JPEG name");
+    add(
+        "ico-named.jpg",
+        [] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            quadrants(QSize(16, 16)).save(&buffer, "ICO");
+            return buffer.data();
+        }(),
+        481, "an icon: not one of the formats shown");
     add("jpeg-named.gif", small, 0, "a good JPEG under a GIF name");
     add("truncated.jpg", cut(baseline, 0.6), 0, "a baseline JPEG cut at 60 %");
     add("header-cut.jpg", baseline.left(100), 481, "a JPEG cut inside its tables");

@@ -4,9 +4,17 @@
 #include "options.h"
 #include "testutil.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,12 +48,170 @@ Settings withColour(Settings s, qint32 colour, qint16 tile = 0)
 
 const QByteArray header = "T\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n";
 
+/// The account that the permission cases save as: nobody when the tests run as root (as in
+/// CI), where permissions would not bind, else the account running them.
+struct Account
+{
+    uid_t uid;
+    gid_t gid;
+};
+
+Account saver()
+{
+    return ::geteuid() == 0 ? Account {65534, 65534} : Account {::geteuid(), ::getegid()};
+}
+
+struct Saved
+{
+    int error = -1; // 0: saved
+    QString description;
+};
+
+/// Saves `bytes` to `file` through the helper program, as the saving account. `sizeLimit` caps
+/// the size of the files it writes.
+Saved saveAs(
+    const QString& helper, const QString& file, const QByteArray& bytes, qint64 sizeLimit = -1)
+{
+    QString program = helper;
+    QStringList args;
+    if (::geteuid() == 0) {
+        const Account a = saver();
+        program = QStringLiteral("setpriv");
+        args << QStringLiteral("--reuid=%1").arg(a.uid) << QStringLiteral("--regid=%1").arg(a.gid)
+             << QStringLiteral("--clear-groups") << QStringLiteral("--") << helper;
+    }
+    args << file;
+    if (sizeLimit >= 0)
+        args << QString::number(sizeLimit);
+    QProcess p;
+    p.start(program, args);
+    p.write(bytes);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {-1, QString::fromUtf8(p.readAllStandardError())};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const qsizetype space = out.indexOf(u' ');
+    return {out.left(space).toInt(), space < 0 ? QString() : out.mid(space + 1)};
+}
+
+/// What a save may change about a file.
+struct FileState
+{
+    bool exists = false;
+    ino_t inode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t mode = 0;
+    QByteArray bytes;
+};
+
+FileState stateOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), readAll(path)};
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool setOwner(const QString& path, uid_t uid, gid_t gid)
+{
+    return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+/// A record whose file is `size` bytes long: pictures, and a heading that makes up the rest.
+Settings recordOfSize(qsizetype size)
+{
+    Settings s = record(QStringLiteral("Holiday"));
+    while (Module1::formatSettings(s).size() + 48 < size) {
+        s.imageFiles << QStringLiteral("/home/u/Pictures/IMG_%1.jpg")
+                            .arg(s.imageFiles.size(), 5, 10, QLatin1Char('0'));
+        s.imageCaptions << QStringLiteral(" ");
+    }
+    s.titleText += QString(size - Module1::formatSettings(s).size(), u'x');
+    return s;
+}
+
+/// A small tmpfs mounted over a folder, unmounted when it goes.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, int kilobytes) : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        options.constData())
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted && ::umount(m_folder.constData()) != 0)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    [[nodiscard]] bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+/// Fills the file system of `path` to the last byte, with the file `path`.
+bool fill(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (f.write(block) == block.size()) { }
+    while (f.write("f", 1) == 1) { }
+    return f.size() > 0;
+}
+
+/// The file size limit of this process, for a full disk where none can be mounted.
+class SizeLimit
+{
+public:
+    explicit SizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lim = m_old;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~SizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+    SizeLimit(const SizeLimit&) = delete;
+    SizeLimit& operator=(const SizeLimit&) = delete;
+
+private:
+    rlimit m_old {};
+};
+
 } // namespace
 
 class tst_settings : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_helperDir;
+    QString m_helper;
+
 private Q_SLOTS:
+    void initTestCase();
     void parse_data();
     void parse();
     void parseErrors_data();
@@ -54,17 +220,34 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
+    void mixedEncodings();
+    void pathLongerThanAPath();
     void unstorableValues_data();
     void unstorableValues();
     void loadIsStaged();
     void loadErrors();
     void saveReplacesWholeOrNothing();
-    void saveToReadOnlyFile();
+    void saveFollowsLink();
+    void savePermissions_data();
+    void savePermissions();
+    void saveOnFullDisk_data();
+    void saveOnFullDisk();
     void intervalRule_data();
     void intervalRule();
     void centeredPosition_data();
     void centeredPosition();
 };
+
+void tst_settings::initTestCase()
+{
+    // A copy that every account may run: the build folder may lie where nobody cannot reach.
+    m_helperDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_helperDir->isValid());
+    QVERIFY(setMode(m_helperDir->path(), 0755));
+    m_helper = m_helperDir->filePath(QStringLiteral("save_helper"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_SAVE_HELPER), m_helper));
+    QVERIFY(setMode(m_helper, 0755));
+}
 
 void tst_settings::parse_data()
 {
@@ -118,9 +301,11 @@ void tst_settings::parse_data()
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
         << record(QStringLiteral("Été"));
+    // The heading's line is written back in Windows-1252, so its record says so.
+    Settings windows = record(QString::fromUtf8("Été € “q”"));
+    windows.windows1252Texts.insert(windows.titleText);
     QTest::newRow("Windows-1252 from a Windows installation")
-        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n")
-        << record(QString::fromUtf8("Été € “q”"));
+        << QByteArray("\xC9t\xE9 \x80 \x93q\x94\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n") << windows;
 
     Settings others = record(QString());
     others.stretchToFit = 0;
@@ -185,6 +370,9 @@ void tst_settings::parseErrors_data()
         << QByteArray("T\r\n1 5000 1 0 0\r\n4294967296 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("NUL byte") << QByteArray("T\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n").append('\0')
                               << ErrorNumber::TypeMismatch;
+    QTest::newRow("path of 4097 bytes") << QByteArray("T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/")
+            + QByteArray(4096, 'p')
+            + "\r\n \r\n" << ErrorNumber::TypeMismatch;
     QTest::newRow("line of 70000 characters")
         << QByteArray(70000, 'x') + "\r\n1 5000 1 0 0\r\n65535 0 0 0 0\r\n"
         << ErrorNumber::TypeMismatch;
@@ -268,6 +456,68 @@ void tst_settings::exactBytes()
                    "\"/b,c.jpg\"\r\n \r\ntwo\r\n"));
     QCOMPARE(Module1::formatSettings(Settings()),
         QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::mixedEncodings()
+{
+    // UTF-8 lines around Windows-1252 ones, as a hand edit on another system leaves them.
+    const QByteArray bytes = "\xC3\x89t\xC3\xA9\r\n 1  5000  1  3  0 \r\n 65535  0  0  0  0 \r\n"
+                             "/p/caf\xC3\xA9.jpg\r\n"
+                             "/p/na\xEFve.jpg\r\n"
+                             "\"/p/\xC9t\xE9, plage.jpg\"\r\n"
+                             "\xA9 Ana\r\n"
+                             "No\xC3\xABl\r\n"
+                             " \r\n";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings s = Module1::readSettingsFile(file);
+    QCOMPARE(s.titleText, QString::fromUtf8("Été"));
+    QCOMPARE(s.imageFiles,
+        QStringList({QString::fromUtf8("/p/café.jpg"), QString::fromUtf8("/p/naïve.jpg"),
+            QString::fromUtf8("/p/Été, plage.jpg")}));
+    QCOMPARE(s.imageCaptions,
+        QStringList({QString::fromUtf8("© Ana"), QString::fromUtf8("Noël"), QStringLiteral(" ")}));
+
+    // Written back byte for byte, each line in the encoding it came in.
+    Module1::writeSettingsFile(file, s);
+    QCOMPARE(readAll(file), bytes);
+    QVERIFY(Module1::readSettingsFile(file) == s);
+
+    // A path the dialog adds is UTF-8, beside the lines that stay as they were.
+    Settings edited = s;
+    edited.imageFiles << QString::fromUtf8("/p/naïve 2.jpg");
+    edited.imageCaptions << QString::fromUtf8("é");
+    QVERIFY(!(edited == s));
+    const QByteArray written = Module1::formatSettings(edited);
+    QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
+    QVERIFY(written.contains("\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QVERIFY(written.endsWith(" \r\n\xC3\xA9\r\n"));
+    QVERIFY(Module1::parseSettings(written, file) == edited);
+}
+
+void tst_settings::pathLongerThanAPath()
+{
+    // The longest path the system takes loads; one byte more is damage, named by its line.
+    const QString longest = QLatin1Char('/') + QString(4095, u'p');
+    const QByteArray head = "T\r\n 1  5000  1  2  0 \r\n 65535  0  0  0  0 \r\n/a.jpg\r\n";
+    const QByteArray fits = head + longest.toLatin1() + "\r\n \r\n \r\n";
+    QCOMPARE(Module1::parseSettings(fits, QStringLiteral("t.ini")).imageFiles.value(1), longest);
+    try {
+        (void)Module1::parseSettings(
+            head + longest.toLatin1() + "p\r\n \r\n \r\n", QStringLiteral("t.ini"));
+        QFAIL("loaded");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), ErrorNumber::TypeMismatch);
+        QVERIFY2(
+            e.description().startsWith(QStringLiteral("Line 5 ")), qPrintable(e.description()));
+    }
+    // The writer refuses what the reader would refuse.
+    QCOMPARE(errorOf([&] {
+        (void)Module1::formatSettings(
+            record(QStringLiteral("T"), {{longest + QLatin1Char('p'), QStringLiteral(" ")}}));
+    }),
+        ErrorNumber::InvalidCall);
 }
 
 void tst_settings::unstorableValues_data()
@@ -379,17 +629,182 @@ void tst_settings::saveReplacesWholeOrNothing()
     QVERIFY(Module1::readSettingsFile(file) == s);
 }
 
-void tst_settings::saveToReadOnlyFile()
+void tst_settings::saveFollowsLink()
 {
-    if (::geteuid() == 0)
-        QSKIP("file permissions do not bind root");
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
-    writeAll(file, header);
-    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
-    QCOMPARE(errorOf([&] { Module1::writeSettingsFile(file, Settings()); }),
-        ErrorNumber::PermissionDenied);
-    QCOMPARE(readAll(file), header);
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString link = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(real, header);
+    QVERIFY(QFile::link(QStringLiteral("real.ini"), link));
+    const Settings s = record(QStringLiteral("New"));
+    Module1::writeSettingsFile(link, s);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), Module1::formatSettings(s));
+    QCOMPARE(entries(dir.path()),
+        QStringList({QStringLiteral("lumora.ini"), QStringLiteral("real.ini")}));
+}
+
+void tst_settings::savePermissions_data()
+{
+    // Owners: 0 none (no file), 1 the saving account, 2 another account, 3 another account
+    // with the saving account's group.
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileOwner");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("own file, writable folder") << 1 << 0755 << 1 << 0640 << 0 << false;
+    QTest::newRow("own file open to all, kept so") << 1 << 0755 << 1 << 0666 << 0 << false;
+    QTest::newRow("new file") << 1 << 0755 << 0 << 0 << 0 << false;
+    QTest::newRow("read-only own file")
+        << 1 << 0755 << 1 << 0444 << ErrorNumber::PermissionDenied << false;
+    QTest::newRow("writable file in a read-only folder") << 1 << 0555 << 1 << 0644 << 0 << true;
+    QTest::newRow("no file in a read-only folder")
+        << 1 << 0555 << 0 << 0 << ErrorNumber::PermissionDenied << false;
+    QTest::newRow("read-only file in a read-only folder")
+        << 1 << 0555 << 1 << 0444 << ErrorNumber::PermissionDenied << false;
+    QTest::newRow("another account's writable file") << 2 << 0777 << 2 << 0666 << 0 << true;
+    QTest::newRow("another account's file, the group may write")
+        << 3 << 0775 << 3 << 0664 << 0 << true;
+    QTest::newRow("another account's read-only file")
+        << 2 << 0777 << 2 << 0644 << ErrorNumber::PermissionDenied << false;
+    QTest::newRow("another account's file in a sticky folder")
+        << 2 << 01777 << 2 << 0666 << 0 << true;
+}
+
+void tst_settings::savePermissions()
+{
+    QFETCH(int, folderOwner);
+    QFETCH(int, folderMode);
+    QFETCH(int, fileOwner);
+    QFETCH(int, fileMode);
+    QFETCH(int, error);
+    QFETCH(bool, inPlace);
+    if ((folderOwner > 1 || fileOwner > 1) && ::geteuid() != 0)
+        QSKIP("another account's file can only be made by root");
+
+    const Account me = saver();
+    const auto chownTo = [&](const QString& path, int owner) {
+        return setOwner(path, owner == 1 ? me.uid : 0, owner == 2 ? 0 : me.gid);
+    };
+    QTemporaryDir dir;
+    QVERIFY(setMode(dir.path(), 0755));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    const QString file = folder + QStringLiteral("/lumora.ini");
+    QVERIFY(QDir().mkdir(folder));
+    if (fileOwner != 0) {
+        writeAll(file, header);
+        QVERIFY(chownTo(file, fileOwner));
+        QVERIFY(setMode(file, fileMode));
+    }
+    QVERIFY(chownTo(folder, folderOwner));
+    QVERIFY(setMode(folder, folderMode));
+
+    const FileState before = stateOf(file);
+    const QByteArray bytes = Module1::formatSettings(
+        record(QStringLiteral("New"), {{QStringLiteral("/n.jpg"), QStringLiteral(" ")}}));
+    const Saved saved = saveAs(m_helper, file, bytes);
+    const FileState after = stateOf(file);
+    QVERIFY(setMode(folder, 0755)); // so that the folder can be removed
+
+    QCOMPARE(saved.error, error);
+    if (error != 0) {
+        QVERIFY2(saved.description.endsWith(file), qPrintable(saved.description));
+        QCOMPARE(after.exists, before.exists);
+        QCOMPARE(after.bytes, before.bytes);
+        QCOMPARE(after.inode, before.inode);
+    } else {
+        QCOMPARE(after.bytes, bytes);
+        QCOMPARE(after.inode == before.inode, inPlace);
+    }
+    if (before.exists) {
+        QCOMPARE(after.uid, before.uid);
+        QCOMPARE(after.gid, before.gid);
+        QCOMPARE(after.mode, before.mode);
+    } else if (error == 0) {
+        QCOMPARE(after.uid, me.uid);
+        QCOMPARE(after.mode, mode_t(0600)); // what the helper's umask leaves
+    }
+    QCOMPARE(entries(folder),
+        after.exists ? QStringList {QStringLiteral("lumora.ini")} : QStringList {});
+}
+
+void tst_settings::saveOnFullDisk_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("readOnlyFolder");
+    for (const int size : {88, 125, 15 * 1024, 77 * 1024}) {
+        QTest::addRow("%d bytes", size) << size << false;
+        QTest::addRow("%d bytes, written in place", size) << size << true;
+    }
+}
+
+void tst_settings::saveOnFullDisk()
+{
+    QFETCH(int, size);
+    QFETCH(bool, readOnlyFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(setMode(dir.path(), 0755));
+    // A real full file system where this may mount one (root, as in CI); else a file size limit
+    // that fails the write the same way.
+    const SmallDisk disk(dir.path(), 256);
+    const Account me = saver();
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    const QString file = folder + QStringLiteral("/lumora.ini");
+    const QString filler = dir.filePath(QStringLiteral("filler"));
+    QVERIFY(QDir().mkdir(folder));
+    const Settings old = recordOfSize(size);
+    const QByteArray oldBytes = Module1::formatSettings(old);
+    QCOMPARE(oldBytes.size(), size);
+    writeAll(file, oldBytes);
+    QVERIFY(setOwner(folder, me.uid, me.gid) && setOwner(file, me.uid, me.gid));
+    if (readOnlyFolder)
+        QVERIFY(setMode(folder, 0555));
+
+    // More than a page more, so that the growth cannot hide in the old file's last block.
+    Settings next = old;
+    for (int i = 0; i < 200; ++i) {
+        next.imageFiles << QStringLiteral("/home/u/Pictures/new/%1.jpg").arg(i);
+        next.imageCaptions << QStringLiteral("new");
+    }
+    const QByteArray nextBytes = Module1::formatSettings(next);
+    const auto save = [&](qint64 sizeLimit) -> Saved {
+        if (readOnlyFolder)
+            return saveAs(m_helper, file, nextBytes, sizeLimit);
+        std::optional<SizeLimit> limit;
+        if (sizeLimit >= 0)
+            limit.emplace(rlim_t(sizeLimit));
+        try {
+            Module1::writeSettingsFile(file, next);
+        } catch (const Error& e) {
+            return {e.number(), e.description()};
+        }
+        return {0, {}};
+    };
+
+    Saved saved;
+    if (disk.mounted()) {
+        QVERIFY(fill(filler));
+        saved = save(-1);
+    } else {
+        qInfo("no file system can be mounted here: a file size limit stands in for a full disk");
+        saved = save(size);
+    }
+    QCOMPARE(saved.error, ErrorNumber::DiskFull);
+    QVERIFY2(
+        saved.description.startsWith(QStringLiteral("Disk full")), qPrintable(saved.description));
+    QVERIFY2(saved.description.endsWith(file), qPrintable(saved.description));
+    QCOMPARE(readAll(file), oldBytes);
+    QCOMPARE(entries(folder), QStringList {QStringLiteral("lumora.ini")});
+
+    // With room again the same save goes through: it was the space that was missing.
+    QVERIFY(!QFile::exists(filler) || QFile::remove(filler));
+    QCOMPARE(save(-1).error, 0);
+    QCOMPARE(readAll(file), nextBytes);
+    QVERIFY(setMode(folder, 0755));
 }
 
 void tst_settings::intervalRule_data()

@@ -1,0 +1,25 @@
+// Feeds arbitrary bytes to the PNG reader (Qt's, asked for a reduced size); see picture_check.h for
+// what counts as a bug.
+
+#include "picture_check.h"
+#include "png_decode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A small bound keeps each run quick.
+    const QSize bound(64, 48);
+    try {
+        const lumora::png::Decoded decoded = lumora::png::decode(bytes, bound);
+        lumora::fuzz::checkPicture("fuzz_png", decoded.image, decoded.naturalSize, bound);
+    } catch (const std::exception& e) {
+        lumora::fuzz::failPicture("fuzz_png", e.what());
+    } catch (...) {
+        lumora::fuzz::failPicture("fuzz_png", "an exception of unknown type");
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Feeds arbitrary bytes to the WebP reader; see picture_check.h for what counts as a bug.
+
+#include "picture_check.h"
+#include "webp_decode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A small bound keeps each run quick.
+    const QSize bound(64, 48);
+    try {
+        const lumora::webp::Decoded decoded = lumora::webp::decode(bytes, bound);
+        lumora::fuzz::checkPicture("fuzz_webp", decoded.image, decoded.naturalSize, bound);
+    } catch (const std::exception& e) {
+        lumora::fuzz::failPicture("fuzz_webp", e.what());
+    } catch (...) {
+        lumora::fuzz::failPicture("fuzz_webp", "an exception of unknown type");
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+/// What the readers that decode whole rows share: the size to decode for, a box average that
+/// takes rows as they arrive, and the orientation applied to the small result.
+namespace lumora::rowshrink {
+
+/// The size a picture of `size` needs to cover `bound`, keeping its proportions, never larger
+/// than the picture itself.
+[[nodiscard]] QSize coverSize(QSize size, QSize bound);
+
+/// `size` as stored for a picture whose EXIF-style orientation (1 to 8) turns it a quarter.
+[[nodiscard]] QSize storedSize(QSize upright, int orientation);
+
+/// The picture turned and mirrored upright from how it was stored with `orientation`.
+[[nodiscard]] QImage oriented(QImage image, int orientation);
+
+/// Averages rows of a picture, arriving top to bottom, into a smaller one: each output pixel is
+/// the mean of the box of source pixels that falls on it, so only the output and one row of
+/// sums are held whatever the source's size.
+class RowShrinker
+{
+public:
+    /// An output of `out` pixels (at most `source`) in `format`, RGB32 or
+    /// ARGB32_Premultiplied. The output is null when it cannot be allocated.
+    RowShrinker(QSize source, QSize out, QImage::Format format);
+
+    [[nodiscard]] bool isNull() const { return m_image.isNull(); }
+    /// The next source row, `source.width()` pixels of the output's format.
+    void addRow(const QRgb* row);
+    /// The next source row as 8-bit R, G, B (`channels` 3) or unpremultiplied R, G, B, A (4).
+    void addBytesRow(const uchar* row, int channels);
+    /// How many source rows have arrived.
+    [[nodiscard]] int rows() const { return m_row; }
+    /// The output, with the rows that never arrived left black (or clear).
+    [[nodiscard]] QImage take();
+
+private:
+    void flush();
+
+    QImage m_image;
+    QSize m_source;
+    std::vector<int> m_colOf;
+    std::vector<std::uint32_t> m_colCount;
+    std::vector<std::uint64_t> m_sums;
+    std::vector<QRgb> m_convert;
+    int m_row = 0;
+    int m_outRow = 0;
+    int m_rowsInBox = 0;
+};
+
+} // namespace lumora::rowshrink

@@ -1,0 +1,315 @@
+#include "formatfixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <libheif/heif.h>
+#include <memory>
+#include <tiffio.h>
+#include <vector>
+#include <webp/encode.h>
+
+namespace lumora::testdata {
+
+namespace {
+
+void putBig32(QByteArray& bytes, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(v >> (24 - 8 * i));
+}
+
+QByteArray little32(quint32 v)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char(v >> (8 * i));
+    return out;
+}
+
+QByteArray little24(quint32 v)
+{
+    return little32(v).left(3);
+}
+
+quint32 crc32(QByteArrayView data)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (char b : data)
+        c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray pngChunk(QByteArrayView type, QByteArrayView data)
+{
+    QByteArray chunk(4, '\0');
+    putBig32(chunk, 0, quint32(data.size()));
+    const QByteArray body = type.toByteArray() + data.toByteArray();
+    chunk += body;
+    QByteArray crc(4, '\0');
+    putBig32(crc, 0, crc32(body));
+    return chunk + crc;
+}
+
+QByteArray riffChunk(QByteArrayView type, QByteArrayView data)
+{
+    QByteArray chunk = type.toByteArray() + little32(quint32(data.size())) + data.toByteArray();
+    if (data.size() % 2)
+        chunk += '\0';
+    return chunk;
+}
+
+QByteArray riff(const QByteArray& chunks)
+{
+    return "RIFF" + little32(quint32(chunks.size() + 4)) + "WEBP" + chunks;
+}
+
+/// The chunks after a simple WebP's "WEBP" (its VP8 or VP8L chunk).
+QByteArray bitstreamChunks(const QByteArray& webp)
+{
+    return webp.mid(12);
+}
+
+QByteArray vp8x(quint8 flags, QSize canvas)
+{
+    QByteArray data(1, char(flags));
+    data += QByteArray(3, '\0');
+    data += little24(quint32(canvas.width() - 1)) + little24(quint32(canvas.height() - 1));
+    return riffChunk("VP8X", data);
+}
+
+QByteArray encodeWebp(const QImage& image, bool lossless)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    uint8_t* out = nullptr;
+    const size_t size = lossless ? WebPEncodeLosslessRGBA(rgba.constBits(), rgba.width(),
+                            rgba.height(), int(rgba.bytesPerLine()), &out)
+                                 : WebPEncodeRGBA(rgba.constBits(), rgba.width(), rgba.height(),
+                                     int(rgba.bytesPerLine()), 80, &out);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    WebPFree(out);
+    return bytes;
+}
+
+/// Writes a TIFF with libtiff into a temporary file and gives its bytes.
+template<typename Fill>
+QByteArray viaTiffFile(Fill fill)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.tif");
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tif)
+        return {};
+    const bool ok = fill(tif);
+    TIFFClose(tif);
+    QFile file(path);
+    if (!ok || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray exifBlock(int orientation)
+{
+    QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
+    tiff.append(QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01", 10));
+    tiff.append(char(orientation >> 8));
+    tiff.append(char(orientation & 0xFF));
+    tiff.append(QByteArray(6, '\0')); // padding, then no next IFD
+    return tiff;
+}
+
+QByteArray pngBytes(const QImage& image, int orientation)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray png = buffer.data();
+    if (orientation != 1)
+        png.insert(8 + 25, pngChunk("eXIf", exifBlock(orientation))); // after IHDR
+    return png;
+}
+
+QByteArray withPngSize(QByteArray png, QSize size)
+{
+    putBig32(png, 16, quint32(size.width()));
+    putBig32(png, 20, quint32(size.height()));
+    QByteArray crc(4, '\0');
+    putBig32(crc, 0, crc32(QByteArrayView(png).sliced(12, 17)));
+    png.replace(29, 4, crc);
+    return png;
+}
+
+QByteArray webpBytes(const QImage& image, bool lossless, int orientation)
+{
+    const QByteArray simple = encodeWebp(image, lossless);
+    if (orientation == 1 || simple.size() < 12)
+        return simple;
+    const quint8 flags = 0x08 | (image.hasAlphaChannel() ? 0x10 : 0); // EXIF, alpha
+    return riff(vp8x(flags, image.size()) + bitstreamChunks(simple)
+        + riffChunk("EXIF", exifBlock(orientation)));
+}
+
+QByteArray animatedWebpBytes(const QImage& first, QPoint at, const QImage& second, QSize canvas)
+{
+    const auto frame = [](const QImage& image, QPoint where) {
+        QByteArray data = little24(quint32(where.x() / 2)) + little24(quint32(where.y() / 2))
+            + little24(quint32(image.width() - 1)) + little24(quint32(image.height() - 1))
+            + little24(100) + QByteArray(1, '\0');
+        return riffChunk("ANMF", QByteArray(data + bitstreamChunks(encodeWebp(image, true))));
+    };
+    QByteArray anim = riffChunk("ANIM", QByteArray(6, '\0'));
+    return riff(vp8x(0x02 | 0x10, canvas) + anim + frame(first, at) + frame(second, {0, 0}));
+}
+
+QByteArray withWebpCanvas(const QByteArray& webp, QSize size)
+{
+    QByteArray out = webp;
+    if (out.mid(12, 4) != "VP8X")
+        return out;
+    out.replace(24, 6,
+        QByteArray(little24(quint32(size.width() - 1)) + little24(quint32(size.height() - 1))));
+    return out;
+}
+
+QByteArray tiffBytes(const QImage& image, int orientation, TiffLayout layout)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgba
+        = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return viaTiffFile([&](TIFF* tif) {
+        const int channels = alpha ? 4 : 3;
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(rgba.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(rgba.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, uint16_t(orientation));
+        if (alpha) {
+            const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+            TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+        }
+        if (layout == TiffLayout::Tiles) {
+            constexpr uint32_t tile = 64;
+            TIFFSetField(tif, TIFFTAG_TILEWIDTH, tile);
+            TIFFSetField(tif, TIFFTAG_TILELENGTH, tile);
+            std::vector<uchar> buffer(size_t(tile * tile * channels));
+            for (uint32_t ty = 0; ty < uint32_t(rgba.height()); ty += tile)
+                for (uint32_t tx = 0; tx < uint32_t(rgba.width()); tx += tile) {
+                    std::fill(buffer.begin(), buffer.end(), 0);
+                    for (uint32_t y = ty; y < std::min(ty + tile, uint32_t(rgba.height())); ++y) {
+                        const uint32_t n = std::min(tile, uint32_t(rgba.width()) - tx);
+                        std::memcpy(buffer.data() + (y - ty) * tile * channels,
+                            rgba.constScanLine(int(y)) + tx * channels, n * channels);
+                    }
+                    if (TIFFWriteTile(tif, buffer.data(), tx, ty, 0, 0) < 0)
+                        return false;
+                }
+            return true;
+        }
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
+            layout == TiffLayout::OneStrip ? uint32_t(rgba.height()) : uint32_t(16));
+        for (int y = 0; y < rgba.height(); ++y)
+            if (TIFFWriteScanline(tif, const_cast<uchar*>(rgba.constScanLine(y)), uint32_t(y), 0)
+                < 0)
+                return false;
+        return true;
+    });
+}
+
+QByteArray tiffClaiming(QSize size)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
+        std::vector<uchar> row(size_t(size.width()) * 3, 0x80);
+        return TIFFWriteEncodedStrip(tif, 0, row.data(), tmsize_t(row.size())) >= 0;
+    });
+}
+
+bool canEncodeHeic()
+{
+    return heif_have_encoder_for_format(heif_compression_HEVC) != 0;
+}
+
+QByteArray heicBytes(const QImage& image, int orientation, int quality)
+{
+    heif_init(nullptr);
+    const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
+        heif_context_alloc(), heif_context_free);
+    heif_encoder* rawEncoder = nullptr;
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code
+        != heif_error_Ok)
+        return {};
+    const std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder(
+        rawEncoder, heif_encoder_release);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgb
+        = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    heif_image* rawImage = nullptr;
+    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
+            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
+            .code
+        != heif_error_Ok)
+        return {};
+    const std::unique_ptr<heif_image, void (*)(const heif_image*)> picture(
+        rawImage, heif_image_release);
+    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
+    const qsizetype rowBytes = qsizetype(rgb.width()) * (alpha ? 4 : 3);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(plane + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rowBytes));
+    const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
+        heif_encoding_options_alloc(), heif_encoding_options_free);
+    options->image_orientation = heif_orientation(orientation);
+    if (heif_context_encode_image(
+            context.get(), picture.get(), encoder.get(), options.get(), nullptr)
+            .code
+        != heif_error_Ok)
+        return {};
+    QByteArray bytes;
+    heif_writer writer {1, [](heif_context*, const void* data, size_t size, void* user) {
+                            static_cast<QByteArray*>(user)->append(
+                                static_cast<const char*>(data), qsizetype(size));
+                            return heif_error {heif_error_Ok, heif_suberror_Unspecified, ""};
+                        }};
+    if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
+        return {};
+    return bytes;
+}
+
+QByteArray withHeicSize(QByteArray heic, QSize size)
+{
+    // ispe: a full box (version and flags), then the width and the height.
+    for (qsizetype at = heic.indexOf("ispe"); at >= 0; at = heic.indexOf("ispe", at + 4)) {
+        putBig32(heic, at + 8, quint32(size.width()));
+        putBig32(heic, at + 12, quint32(size.height()));
+    }
+    return heic;
+}
+
+} // namespace lumora::testdata

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+/// Writers of PNG, WebP, TIFF and HEIC bytes for the tests, the fuzz seeds and the samples,
+/// with the orientation tags and the damage the loader must cope with.
+namespace lumora::testdata {
+
+/// A big-endian EXIF (TIFF) block with one Orientation entry.
+[[nodiscard]] QByteArray exifBlock(int orientation);
+
+/// A PNG written by Qt; an orientation other than 1 adds an eXIf chunk before the pixels.
+[[nodiscard]] QByteArray pngBytes(const QImage& image, int orientation = 1);
+/// A PNG whose header claims `size` instead of its own (its checksum made right again).
+[[nodiscard]] QByteArray withPngSize(QByteArray png, QSize size);
+
+/// A still WebP written by libwebp, lossy or lossless, with alpha when the image has it; an
+/// orientation other than 1 makes it an extended file with an EXIF chunk.
+[[nodiscard]] QByteArray webpBytes(const QImage& image, bool lossless, int orientation = 1);
+/// An animated WebP on a `canvas` whose first frame is `first` at `at` (even coordinates),
+/// followed by `second` covering the canvas.
+[[nodiscard]] QByteArray animatedWebpBytes(
+    const QImage& first, QPoint at, const QImage& second, QSize canvas);
+/// An extended WebP whose header claims a canvas of `size` around its own frame.
+[[nodiscard]] QByteArray withWebpCanvas(const QByteArray& webp, QSize size);
+
+/// How a TIFF stores its pixels.
+enum class TiffLayout { Strips, OneStrip, Tiles };
+
+/// A TIFF written by libtiff (deflate), RGB or RGBA as the image is, with its Orientation tag.
+[[nodiscard]] QByteArray tiffBytes(
+    const QImage& image, int orientation = 1, TiffLayout layout = TiffLayout::Strips);
+/// A TIFF whose header claims `size` but that holds only the first strip's pixels.
+[[nodiscard]] QByteArray tiffClaiming(QSize size);
+
+/// Whether this machine's libheif can encode HEVC (its x265 encoder).
+[[nodiscard]] bool canEncodeHeic();
+/// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`.
+[[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80);
+/// A HEIC whose image size property (ispe) claims `size`.
+[[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
+
+} // namespace lumora::testdata

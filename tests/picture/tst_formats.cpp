@@ -1,0 +1,359 @@
+// The readers of PNG, WebP, TIFF and HEIC behind LoadPicture: each format's good files, the
+// orientations its container or EXIF block gives, and its damaged and lying files.
+
+#include "badpictures.h"
+#include "decodecontrol.h"
+#include "errors.h"
+#include "formatfixtures.h"
+#include "photolike.h"
+#include "picture.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <optional>
+
+using namespace lumora;
+using namespace lumora::testdata;
+
+namespace {
+
+using Quadrants = std::array<QRgb, 4>;
+constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, Y = 0xffffff00;
+
+Quadrants quadrantsOf(const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    return {image.pixel(w / 4, h / 4), image.pixel(w * 3 / 4, h / 4), image.pixel(w / 4, h * 3 / 4),
+        image.pixel(w * 3 / 4, h * 3 / 4)};
+}
+
+bool near(QRgb a, QRgb b)
+{
+    constexpr int tolerance = 48; // lossy coding blurs the quadrants' colours a little
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QString describe(const Quadrants& q)
+{
+    QStringList names;
+    for (QRgb c : q)
+        names << QColor(c).name();
+    return names.join(' ');
+}
+
+bool sameQuadrants(const QImage& image, const Quadrants& expected)
+{
+    const Quadrants actual = quadrantsOf(image);
+    for (int i = 0; i < 4; ++i)
+        if (!near(actual[i], expected[i]))
+            return false;
+    return true;
+}
+
+/// Whether every word of an RGB32 picture is opaque (pixel() would hide it: it sets the alpha).
+bool allOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+std::optional<int> errorOf(const QString& path, QSize bound, PictureRef* loaded = nullptr)
+{
+    try {
+        PictureRef picture = LoadPicture(path, bound);
+        if (loaded)
+            *loaded = std::move(picture);
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error.number();
+    }
+}
+
+QByteArray cut(const QByteArray& bytes, double share)
+{
+    return bytes.left(qsizetype(bytes.size() * share));
+}
+
+/// A file of each new format holding `image`, stored with `orientation`.
+QByteArray encoded(const QString& format, const QImage& image, int orientation = 1)
+{
+    if (format == "png")
+        return pngBytes(image, orientation);
+    if (format == "webp")
+        return webpBytes(image, false, orientation);
+    if (format == "tiff")
+        return tiffBytes(image, orientation);
+    return heicBytes(image, orientation);
+}
+
+} // namespace
+
+class tst_formats : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void goodFiles_data();
+    void goodFiles();
+    void orientation_data();
+    void orientation();
+    void animatedFirstFrame();
+    void badFiles_data();
+    void badFiles();
+    void interrupted_data();
+    void interrupted();
+    void samples();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_formats::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The HEIC fixtures are encoded here with libheif's HEVC encoder; without it nothing
+    // about HEIC would be tested, so that is a failure, not a skip.
+    QVERIFY(canEncodeHeic());
+}
+
+void tst_formats::goodFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<bool>("alpha");
+
+    const QImage photo = quadrants(QSize(640, 480));
+    QImage clear = quadrants(QSize(640, 480)).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QSize small(160, 120), large(1920, 1080);
+    // Reduced to the size that covers the bound, or kept at its own when the bound is larger.
+    QTest::newRow("png, reduced") << pngBytes(photo) << small << small << false;
+    QTest::newRow("png, own size") << pngBytes(photo) << large << photo.size() << false;
+    QTest::newRow("png, alpha") << pngBytes(clear) << small << small << true;
+    QTest::newRow("webp lossy, reduced") << webpBytes(photo, false) << small << small << false;
+    QTest::newRow("webp lossless, own size")
+        << webpBytes(photo, true) << large << photo.size() << false;
+    QTest::newRow("webp, alpha") << webpBytes(clear, true) << small << small << true;
+    QTest::newRow("tiff strips, reduced") << tiffBytes(photo) << small << small << false;
+    QTest::newRow("tiff one strip")
+        << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
+    QTest::newRow("tiff tiles, odd bound")
+        << tiffBytes(photo, 1, TiffLayout::Tiles) << QSize(100, 50) << QSize(100, 75) << false;
+    QTest::newRow("tiff, own size") << tiffBytes(photo) << large << photo.size() << false;
+    QTest::newRow("tiff, alpha") << tiffBytes(clear) << small << small << true;
+    QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
+    QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
+    QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+}
+
+void tst_formats::goodFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, bound);
+    QFETCH(QSize, decoded);
+    QFETCH(bool, alpha);
+    QVERIFY(!bytes.isEmpty());
+    // Named .jpg: the content decides the format.
+    const QString path = m_dir.filePath("good.jpg");
+    QVERIFY(writeFile(path, bytes));
+
+    const PictureRef picture = LoadPicture(path, bound);
+    QCOMPARE(picture->naturalSize, QSize(640, 480));
+    QCOMPARE(picture->image.size(), decoded);
+    QVERIFY2(sameQuadrants(picture->image, {R, G, B, Y}),
+        qPrintable(describe(quadrantsOf(picture->image))));
+    // Only the formats the painter draws without converting again.
+    QCOMPARE(picture->image.format(),
+        alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!alpha)
+        QVERIFY(allOpaque(picture->image));
+}
+
+void tst_formats::orientation_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<Quadrants>("expected");
+
+    const struct
+    {
+        int orientation;
+        const char* what;
+        QSize natural;
+        Quadrants expected;
+    } cases[] = {
+        {1, "as stored", {64, 48}, {R, G, B, Y}},
+        {2, "mirrored", {64, 48}, {G, R, Y, B}},
+        {3, "half turn", {64, 48}, {Y, B, G, R}},
+        {4, "flipped", {64, 48}, {B, Y, R, G}},
+        {5, "transposed", {48, 64}, {R, B, G, Y}},
+        {6, "quarter clockwise", {48, 64}, {B, R, Y, G}},
+        {7, "transverse", {48, 64}, {Y, G, B, R}},
+        {8, "quarter anticlockwise", {48, 64}, {G, Y, R, B}},
+    };
+    // HEIC carries its own rotation and mirroring, TIFF its Orientation tag, PNG and WebP an
+    // EXIF block.
+    for (const char* format : {"heic", "tiff", "png", "webp"})
+        for (const auto& c : cases)
+            QTest::addRow("%s %d %s", format, c.orientation, c.what)
+                << QString(format) << c.orientation << c.natural << c.expected;
+}
+
+void tst_formats::orientation()
+{
+    QFETCH(QString, format);
+    QFETCH(int, orientation);
+    QFETCH(QSize, natural);
+    QFETCH(Quadrants, expected);
+    const QString path = m_dir.filePath("turned." + format);
+    QVERIFY(writeFile(path, encoded(format, quadrants(QSize(64, 48)), orientation)));
+
+    const PictureRef picture = LoadPicture(path, QSize(640, 480));
+    QCOMPARE(picture->naturalSize, natural);
+    QCOMPARE(picture->image.size(), natural);
+    QVERIFY2(sameQuadrants(picture->image, expected),
+        qPrintable(describe(quadrantsOf(picture->image)) + " != " + describe(expected)));
+
+    // A quarter-turned picture is reduced for the bound as it will stand.
+    const PictureRef reduced = LoadPicture(path, natural / 4);
+    QCOMPARE(reduced->image.size(), natural / 4);
+}
+
+void tst_formats::animatedFirstFrame()
+{
+    // The first frame, smaller than the canvas, sits on a clear canvas; the second, which
+    // covers the canvas in another colour, is not shown.
+    QImage second(QSize(200, 100), QImage::Format_RGB32);
+    second.fill(Qt::white);
+    const QByteArray bytes
+        = animatedWebpBytes(quadrants(QSize(100, 50)), QPoint(100, 50), second, QSize(200, 100));
+    const QString path = m_dir.filePath("animated.webp");
+    QVERIFY(writeFile(path, bytes));
+
+    for (const QSize bound : {QSize(400, 200), QSize(100, 50)}) {
+        const PictureRef picture = LoadPicture(path, bound);
+        QCOMPARE(picture->naturalSize, QSize(200, 100));
+        const QImage& image = picture->image;
+        QCOMPARE(image.size(), bound.boundedTo(QSize(200, 100)));
+        QCOMPARE(qAlpha(image.pixel(image.width() / 4, image.height() / 4)), 0);
+        QVERIFY2(sameQuadrants(image.copy(image.width() / 2, image.height() / 2, image.width() / 2,
+                                   image.height() / 2),
+                     {R, G, B, Y}),
+            qPrintable(describe(quadrantsOf(image))));
+    }
+}
+
+void tst_formats::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // 0: it loads; 481: refused; -1: either (a damaged file may show in part).
+    QTest::addColumn<int>("expected");
+
+    const QImage photo = photoLike(QSize(320, 240), 5);
+    const QSize huge(100000, 100000);
+    for (const char* format : {"png", "webp", "tiff", "heic"}) {
+        const QByteArray good = encoded(format, photo);
+        QTest::addRow("%s truncated at half", format) << cut(good, 0.5) << -1;
+        QTest::addRow("%s cut in its header", format) << good.left(20) << 481;
+        QTest::addRow("%s signature only", format) << good.left(12) << 481;
+    }
+    // Lying dimensions: a header that claims more than the data holds.
+    const QByteArray png = pngBytes(photo);
+    QTest::newRow("png claims 4000 x 3000") << withPngSize(png, QSize(4000, 3000)) << -1;
+    QTest::newRow("png claims 100000 x 100000") << withPngSize(png, huge) << 481;
+    const QByteArray webp = webpBytes(photo, false, 6); // extended, so it has a canvas
+    QTest::newRow("webp canvas 4000 x 3000") << withWebpCanvas(webp, QSize(4000, 3000)) << -1;
+    QTest::newRow("webp canvas 16M x 16M") << withWebpCanvas(webp, QSize(1 << 24, 1 << 24)) << 481;
+    QTest::newRow("tiff claims 4000 x 3000, one row") << tiffClaiming(QSize(4000, 3000)) << -1;
+    QTest::newRow("tiff claims 100000 x 100000, one row") << tiffClaiming(huge) << 481;
+    const QByteArray heic = heicBytes(photo);
+    QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
+    QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
+    QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // Found by fuzzing: an extended file without the alpha flag around a lossless bitstream
+    // whose pixels are not opaque.
+    QTest::newRow("webp hides its alpha") << QByteArray::fromBase64(
+        "UklGRmwAAABXRUJQVlA4WAoAAAAIAAAAHwAAFwAAVlA4TCwAAAAvH8AFAB8gEEjaH3qN+RcQFPk/2vxEXySA"
+        "INtmkpOc5AUOENH/2DbVX4CqX0VYSUYaAAAATU8AKgAAAAgAAP0SAAMAAAABAAgAAAAAAAA=")
+                                          << -1;
+}
+
+void tst_formats::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expected);
+    const QString path = m_dir.filePath("bad.jpg");
+    QVERIFY(writeFile(path, bytes));
+    const QSize bound(640, 480);
+    PictureRef picture;
+    const std::optional<int> error = errorOf(path, bound, &picture);
+    if (expected == 0 || (expected < 0 && !error)) {
+        QVERIFY2(!error, qPrintable(QString("error %1").arg(error.value_or(0))));
+        QVERIFY(picture && !picture->image.isNull());
+        // Whatever the header claimed, no more than about a screen-sized picture stays.
+        QVERIFY(qint64(picture->image.width()) * picture->image.height()
+            <= 4 * qint64(bound.width()) * bound.height());
+        // An opaque picture holds opaque words, or painting it would show garbage.
+        const QImage& image = picture->image;
+        if (image.format() == QImage::Format_RGB32)
+            QVERIFY(allOpaque(image));
+    } else {
+        QCOMPARE(error.value_or(0), ErrorNumber::InvalidPicture);
+    }
+}
+
+void tst_formats::interrupted_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char* format : {"png", "webp", "tiff", "heic"})
+        QTest::newRow(format) << QString(format);
+}
+
+void tst_formats::interrupted()
+{
+    // A decode told to stop gives up with 481, and the same file loads once it is not.
+    QFETCH(QString, format);
+    const QString path = m_dir.filePath("stopped." + format);
+    QVERIFY(writeFile(path, encoded(format, photoLike(QSize(320, 240), 2))));
+    decode::Control control;
+    control.cancel();
+    {
+        const decode::Scope scope(control);
+        QCOMPARE(errorOf(path, QSize(160, 120)).value_or(0), ErrorNumber::InvalidPicture);
+    }
+    QVERIFY(!errorOf(path, QSize(160, 120)));
+}
+
+void tst_formats::samples()
+{
+    // The demo's pictures of the newer formats: each shown, upright as its name says.
+    const QDir dir(QStringLiteral(LUMORA_SAMPLES_DIR));
+    const QStringList names = dir.entryList({"*.heic", "*.png", "*.webp", "*.tif"}, QDir::Files);
+    QSet<QString> kinds;
+    for (const QString& name : names) {
+        const PictureRef picture = LoadPicture(dir.filePath(name), QSize(1920, 1080));
+        const QSize size = picture->naturalSize;
+        QVERIFY2(!picture->image.isNull(), qPrintable(name));
+        const QString shape = size.width() == size.height() ? "square"
+            : size.width() > size.height()                  ? "wide"
+                                                            : "tall";
+        QVERIFY2(name.contains("-" + shape + "."), qPrintable(name + " is " + shape));
+        kinds << name.section('.', -1);
+    }
+    QCOMPARE(kinds, QSet<QString>({"heic", "png", "webp", "tif"}));
+}
+
+QTEST_GUILESS_MAIN(tst_formats)
+#include "tst_formats.moc"
