@@ -9,8 +9,10 @@
 #include "msgbox.h"
 #include "options.h"
 #include "pictureformat.h"
+#include "pictureworker.h"
 #include "settingsplace.h"
 #include "shell.h"
+#include "slideshow.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -206,6 +208,8 @@ lmset::lmset(QString programFolder, QWidget* parent)
     createControls();
     Form_Load();
 }
+
+lmset::~lmset() = default;
 
 void lmset::createControls()
 {
@@ -429,16 +433,40 @@ void lmset::showImageList()
 
 void lmset::showimage(int i)
 {
-    PictureRef picture;
     const Module1::Settings& s = Module1::settings;
-    if (i >= 1 && i <= s.imageCount()) {
-        try {
-            picture = LoadPicture(s.imageFiles[i - 1], Image1->size());
-        } catch (const Error&) {
-            // A missing or unreadable picture leaves the preview empty; its row stays.
-        }
+    if (i < 1 || i > s.imageCount()) {
+        if (m_previewWorker)
+            m_previewWorker->cancel();
+        Image1->setPicture(nullptr);
+        Image1->setMessage(QString());
+        return;
     }
-    Image1->setPicture(std::move(picture));
+    const QString path = s.imageFiles[i - 1];
+    // Made for the preview's own device pixels and drawn pixel for pixel.
+    const QSize device
+        = (Image1->size().toSizeF() * Image1->devicePixelRatioF()).toSize().expandedTo({1, 1});
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [device](QSize) { return device; };
+    request.target = [device](QSize) { return device; };
+    request.budget = decodeBudget(options::maxIntervalMs);
+    if (!m_previewWorker)
+        m_previewWorker = std::make_unique<PictureWorker>();
+    // A newer request supersedes this one: only the last picture asked for is shown.
+    m_previewWorker->request(std::move(request), [this, path](const DecodeResult& result) {
+        Image1->setPicture(result.picture);
+        // An empty preview says why, in the words of the show's caption.
+        const QString& title = Module1::settings.titleText;
+        Image1->setMessage(result.picture ? QString()
+                : result.error == ErrorNumber::FileNotFound
+                ? slideshow::notFoundCaption(title, path)
+                : slideshow::cannotBeShownCaption(title, path));
+    });
+}
+
+bool lmset::previewPending() const
+{
+    return m_previewWorker && m_previewWorker->busy();
 }
 
 void lmset::chkAspect_Click()

@@ -12,13 +12,37 @@ void ImageControl::setPicture(PictureRef picture)
     update();
 }
 
+void ImageControl::setMessage(const QString& message)
+{
+    m_message = message;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (!m_picture || m_picture->image.isNull())
+    if (!m_picture || m_picture->image.isNull()) {
+        if (m_message.isEmpty())
+            return;
+        // Under the empty picture's place, from its foot up, so a caption sample at its top
+        // stays readable.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(2, 2, -2, -2),
+            Qt::AlignBottom | Qt::AlignLeft | Qt::TextWrapAnywhere, m_message);
         return;
+    }
     QPainter painter(this);
+    const QImage& image = m_picture->image;
+    const qreal ratio = devicePixelRatioF();
+    if (image.size() == (size().toSizeF() * ratio).toSize()) {
+        // Resampled for exactly this cell: drawn pixel for pixel, as sharp as it was made.
+        QImage exact = image; // shares the pixels
+        exact.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), exact);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture->image);
+    painter.drawImage(rect(), image);
 }
 
 } // namespace lumora

@@ -19,8 +19,45 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 namespace lumora {
+
+namespace {
+
+/// What the worker needs to know of the window to size a picture for its cell, taken on the
+/// window's thread: the worker reads no widget.
+struct CellGeometry
+{
+    layout::TwipsRect window;
+    double twipsPerPixel = 15;
+    qreal devicePixelRatio = 1;
+    QSize screenPixels;
+    bool tile = false;
+    bool stretch = true;
+    qint16 tileIndex = 0;
+
+    /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
+    /// no proportions to take.
+    [[nodiscard]] QSize cellPixels(QSize natural) const
+    {
+        const auto w = static_cast<float>(natural.width() * twipsPerPixel);
+        const auto h = static_cast<float>(natural.height() * twipsPerPixel);
+        if (!(w > 0.0f) || !(h > 0.0f))
+            return {};
+        const layout::TwipsRect cell = tile
+            ? layout::layoutTile(window, w, h, stretch, tileIndex).rect
+            : layout::layoutSingle(window, w, h, stretch).cells[0];
+        // As the cell is placed: its edges rounded to pixels.
+        const auto px
+            = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
+        const QSizeF logical(
+            px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
+        return (logical * devicePixelRatio).toSize();
+    }
+};
+
+} // namespace
 
 Form1::Startup Form1::fromProgram()
 {
@@ -83,6 +120,14 @@ Form1::Form1(Startup startup)
 }
 
 Form1::~Form1() = default;
+
+void Form1::stopDecoding()
+{
+    m_tickDue = false;
+    m_next.reset();
+    if (m_worker)
+        m_worker->cancel();
+}
 
 void Form1::Form_Load()
 {
@@ -172,6 +217,10 @@ void Form1::runShow()
         Label1->show();
     }
     tmrDisplay->setEnabled(ticking);
+    // The first tick comes at once: picture 1 decodes while the window maps, and is shown the
+    // moment it is ready.
+    if (ticking)
+        tmrDisplay_Timer();
     // The host owns the pointer in its window.
     if (watchesInput())
         setCursor(Qt::BlankCursor);
@@ -195,6 +244,8 @@ void Form1::runShow()
     } while (m_exitFlag == 0);
     releaseKeyboard();
     tmrDisplay->setEnabled(false);
+    // Whatever is decoding gives up at its next check, so the program can end at once.
+    stopDecoding();
     tmrExit->setEnabled(true);
 }
 
@@ -203,9 +254,13 @@ void Form1::followPrimaryScreen()
     const auto cover = [this] {
         if (QScreen* primary = QGuiApplication::primaryScreen()) {
             disconnect(m_screenWatch);
-            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
-                [this](const QRect& rect) { setGeometry(rect); });
+            m_screenWatch
+                = connect(primary, &QScreen::geometryChanged, this, [this](const QRect& rect) {
+                      setGeometry(rect);
+                      relayout();
+                  });
             setGeometry(primary->geometry());
+            relayout();
         }
     };
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
@@ -216,6 +271,7 @@ void Form1::unload()
 {
     m_blackout.reset();
     tmrDisplay->setEnabled(false);
+    stopDecoding();
     tmrExit->setEnabled(false);
     hide();
     if (!m_loaded)
@@ -242,7 +298,7 @@ void Form1::keepOverlaysInFront()
     cmdOK->raise();
 }
 
-void Form1::applyOverlays()
+void Form1::placeOverlayControls()
 {
     const layout::Overlays overlays = layout::placeOverlays(
         windowTwips(), static_cast<float>(Twips::fromPixels(Image1[0]->x())));
@@ -252,6 +308,11 @@ void Form1::applyOverlays()
     palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
     Label1->setPalette(palette);
     cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
+}
+
+void Form1::applyOverlays()
+{
+    placeOverlayControls();
     // Inside a host's window nobody could press it: the host takes the input.
     if (watchesInput()) {
         cmdOK->show();
@@ -262,44 +323,101 @@ void Form1::applyOverlays()
 void Form1::tmrDisplay_Timer()
 {
     const Module1::Settings& s = Module1::settings;
-    const bool showCaption = s.showCaption.isTrue(true);
-    const int count = s.imageCount();
-    if (count <= 0) {
+    if (s.imageCount() <= 0) {
         // Nothing to index: say so, and how to add pictures.
         Module1::slideIndex = 0;
         Label1->setText(slideshow::emptyListCaption(s.titleText));
-        if (!showCaption)
+        if (!s.showCaption.isTrue(true))
             Label1->hide();
         applyOverlays();
         return;
     }
-    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, count);
+    if (!m_next) {
+        // Still decoding: the picture on screen stays until the next one is ready, which is
+        // then shown at once for its whole display time.
+        m_tickDue = true;
+        if (!m_worker || !m_worker->busy())
+            requestNext();
+        return;
+    }
+    const DecodeResult result = std::move(*m_next);
+    m_next.reset();
+    showPicture(result);
+    requestNext();
+}
+
+void Form1::requestNext()
+{
+    const Module1::Settings& s = Module1::settings;
+    const int next = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
+    if (next <= 0)
+        return;
+    CellGeometry geometry;
+    geometry.window = windowTwips();
+    geometry.twipsPerPixel = Twips::perPixel(screen());
+    geometry.devicePixelRatio = devicePixelRatioF();
+    geometry.screenPixels
+        = (size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
+    geometry.tile = s.tileImages != 0;
+    geometry.stretch = s.stretchToFit.isTrue(true);
+    geometry.tileIndex = m_tileIndex;
+
+    PictureWorker::Request request;
+    request.path = s.imageFiles[next - 1];
+    // Decoded no larger than its cell shows it, once the header has told its size; the
+    // bound is in device pixels, as a high-density screen shows the cell.
+    request.bound = [geometry](QSize natural) {
+        const QSize cell = geometry.cellPixels(natural);
+        return cell.isEmpty() ? geometry.screenPixels
+                              : cell.expandedTo({1, 1}).boundedTo(geometry.screenPixels);
+    };
+    // Resampled once to its cell and painted pixel for pixel. A cell that runs far past the
+    // screen (a panorama) keeps the decoded size, which covers the screen.
+    request.target = [geometry](QSize natural) {
+        const QSize cell = geometry.cellPixels(natural);
+        const QSize most = geometry.screenPixels * 2;
+        return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
+    };
+    request.budget = decodeBudget(tmrDisplay->interval());
+    if (!m_worker)
+        m_worker = std::make_unique<PictureWorker>();
+    m_worker->request(std::move(request), [this](const DecodeResult& r) { pictureDecoded(r); });
+}
+
+void Form1::pictureDecoded(const DecodeResult& result)
+{
+    m_next = result;
+    if (!m_tickDue)
+        return;
+    m_tickDue = false;
+    const DecodeResult ready = std::move(*m_next);
+    m_next.reset();
+    showPicture(ready);
+    requestNext();
+    // The display time counts from when the picture appeared.
+    if (tmrDisplay->isEnabled()) {
+        tmrDisplay->setEnabled(false);
+        tmrDisplay->setEnabled(true);
+    }
+}
+
+void Form1::showPicture(const DecodeResult& result)
+{
+    const Module1::Settings& s = Module1::settings;
+    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
     const QString path = s.imageFiles[Module1::slideIndex - 1];
     Label1->setText(slideshow::captionText(s, Module1::slideIndex));
-    if (!showCaption)
+    if (!s.showCaption.isTrue(true))
         Label1->hide();
 
     try {
+        if (!result.picture)
+            throw Error(result.error ? result.error : ErrorNumber::InvalidPicture);
         const bool tile = s.tileImages != 0;
         const bool stretch = s.stretchToFit.isTrue(true);
         const double k = Twips::perPixel(screen());
         const layout::TwipsRect window = windowTwips();
-        // Decoded no larger than its cell shows it, once the header has told its size. The
-        // bound is in device pixels: on a high-density screen a cell covers more than its size.
-        const qreal dpr = devicePixelRatioF();
-        const QSize screenPixels = (size().toSizeF() * dpr).toSize().expandedTo({1, 1});
-        const auto boundFor = [&](QSize natural) {
-            const auto w = static_cast<float>(natural.width() * k);
-            const auto h = static_cast<float>(natural.height() * k);
-            if (!(w > 0.0f) || !(h > 0.0f))
-                return screenPixels;
-            const layout::TwipsRect cell = tile
-                ? layout::layoutTile(window, w, h, stretch, m_tileIndex).rect
-                : layout::layoutSingle(window, w, h, stretch).cells[0];
-            const QSize px = (Twips::toPixels(cell.toRectF()).size().toSizeF() * dpr).toSize();
-            return px.expandedTo({1, 1}).boundedTo(screenPixels);
-        };
-        PictureRef picture = LoadPicture(path, boundFor);
+        PictureRef picture = result.picture;
         const auto h = static_cast<float>(picture->naturalSize.height() * k);
         const auto w = static_cast<float>(picture->naturalSize.width() * k);
         // Everything that can fail is done before the first cell changes, so a failed tick
@@ -333,11 +451,44 @@ void Form1::tmrDisplay_Timer()
             applyOverlays();
         }
     } catch (const Error& e) {
-        if (e.number() == ErrorNumber::FileNotFound)
-            Label1->setText(slideshow::notFoundCaption(s.titleText, path));
-    } catch (const std::exception&) {
-        // Out of memory for one picture: skip it like any other unreadable file.
+        Label1->setText(e.number() == ErrorNumber::FileNotFound
+                ? slideshow::notFoundCaption(s.titleText, path)
+                : slideshow::cannotBeShownCaption(s.titleText, path));
     }
+    Q_EMIT pictureShown();
+}
+
+void Form1::relayout()
+{
+    const Module1::Settings& s = Module1::settings;
+    const bool stretch = s.stretchToFit.isTrue(true);
+    const double k = Twips::perPixel(screen());
+    const layout::TwipsRect window = windowTwips();
+    const auto twipsOf = [k](const PictureRef& p) {
+        return std::pair {static_cast<float>(p->naturalSize.width() * k),
+            static_cast<float>(p->naturalSize.height() * k)};
+    };
+    try {
+        if (s.tileImages != 0) {
+            for (int q = 0; q < static_cast<int>(Image1.size()); ++q) {
+                const PictureRef& p = Image1[static_cast<std::size_t>(q)]->picture();
+                if (!p)
+                    continue;
+                const auto [w, h] = twipsOf(p);
+                const layout::TilePlacement placement
+                    = layout::layoutTile(window, w, h, stretch, static_cast<qint16>(q));
+                placeCell(placement.cell, placement.rect);
+            }
+        } else if (m_tpic) {
+            const auto [w, h] = twipsOf(m_tpic);
+            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
+            for (int i = 0; i < single.cellCount; ++i)
+                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
+        }
+    } catch (const Error&) {
+        // A picture with no proportions was never laid out in the first place.
+    }
+    placeOverlayControls();
 }
 
 void Form1::endShow()
@@ -354,6 +505,7 @@ void Form1::endShow()
 void Form1::hostResized(QSize size)
 {
     setGeometry(QRect(QPoint(), size));
+    relayout();
 }
 
 void Form1::tmrExit_Timer()
@@ -405,6 +557,19 @@ bool pressesButton(const QKeyEvent& key)
 }
 
 } // namespace
+
+bool Form1::event(QEvent* event)
+{
+    // Tab would move the focus before any key handler saw it; it is a key like any other.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {

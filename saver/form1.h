@@ -3,6 +3,7 @@
 #include "imagecontrol.h"
 #include "layout.h"
 #include "picture.h"
+#include "pictureworker.h"
 
 #include <QSize>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -68,12 +70,21 @@ public:
     [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
     /// The picture the last successful tick loaded.
     [[nodiscard]] const PictureRef& tpic() const noexcept { return m_tpic; }
+    /// True while a tick waits for its picture to finish decoding; it is shown the moment it
+    /// is ready.
+    [[nodiscard]] bool waitingForPicture() const noexcept { return m_tickDue; }
+
+    /// Lays the pictures on screen out again for the window's present size.
+    void relayout();
 
 Q_SIGNALS:
     /// The window was unloaded; nothing of the program is left to run.
     void unloaded();
+    /// A tick showed its picture, or reported why it could not.
+    void pictureShown();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -86,12 +97,21 @@ private:
     void runShow();
     [[nodiscard]] layout::TwipsRect windowTwips() const;
     void placeCell(int index, const layout::TwipsRect& rect);
+    void placeOverlayControls();
     void applyOverlays();
     void keepOverlaysInFront();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
     /// False inside a host's window, whose owner watches the input and ends the show.
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
+    /// Asks the worker for the picture after the one on screen.
+    void requestNext();
+    void pictureDecoded(const DecodeResult& result);
+    /// The tick's visible rules, in one place: advances the slide, writes the caption, lays
+    /// out the decoded picture or reports why there is none.
+    void showPicture(const DecodeResult& result);
+    /// Drops the picture decoded ahead and stops the one decoding.
+    void stopDecoding();
 
     Startup m_startup;
     Timer* tmrDisplay;
@@ -100,6 +120,11 @@ private:
     QLabel* Label1;
     QPushButton* cmdOK;
     PictureRef m_tpic;
+    std::unique_ptr<PictureWorker> m_worker;
+    /// The next slide's picture, decoded ahead: the one picture kept beyond those on screen.
+    std::optional<DecodeResult> m_next;
+    /// A tick came before its picture was decoded.
+    bool m_tickDue = false;
 
     qint16 m_cellCount = 1;
     qint16 m_exitFlag = 0;

@@ -40,9 +40,12 @@ T* control(const lmset& dialog, const char* name)
     return w;
 }
 
-/// The colour of the preview's picture, invalid when the preview is empty.
+/// The colour of the preview's picture, invalid when the preview is empty; once the picture
+/// asked for last has decoded.
 QColor preview(const lmset& dialog)
 {
+    if (!QTest::qWaitFor([&] { return !dialog.previewPending(); }, 30000))
+        return QColor(Qt::magenta); // no picture of the tests' has this colour
     const PictureRef& p = control<ImageControl>(dialog, "Image1")->picture();
     return p ? p->image.pixelColor(0, 0) : QColor();
 }
