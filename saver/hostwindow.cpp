@@ -22,7 +22,21 @@ struct FreeReply
 template<class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
+QString noDisplay()
+{
+    return QStringLiteral("Cannot open the X display \"%1\"")
+        .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+}
+
 } // namespace
+
+std::optional<QString> displayProblem()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(c) != 0;
+    xcb_disconnect(c);
+    return failed ? std::optional(noDisplay()) : std::nullopt;
+}
 
 std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
 {
@@ -30,11 +44,8 @@ std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     // Whatever goes wrong below, the connection is closed with it.
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
-    if (xcb_connection_has_error(c)) {
-        throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("Cannot open the X display \"%1\"")
-                .arg(QString::fromLocal8Bit(qgetenv("DISPLAY"))));
-    }
+    if (xcb_connection_has_error(c))
+        throw Error(ErrorNumber::InvalidCall, noDisplay());
     if (id == 0) {
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
         for (int i = 0; i < screenNumber && it.rem > 0; ++i)

@@ -1,7 +1,9 @@
 #include "commandline.h"
+#include "hostwindow.h"
 #include "saver.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -13,9 +15,15 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status
         = commandline::respond(commandline::Program::Saver, command))
         return *status;
-    // A host's window is an X window, whatever session the saver runs in.
-    if (command.host && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (command.host) {
+        if (const std::optional<QString> problem = displayProblem()) {
+            std::fprintf(stderr, "lumora: %s\n", problem->toLocal8Bit().constData());
+            return 1;
+        }
+        // A host's window is an X window, whatever session the saver runs in.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void drawsInsideHostFollowsItEndsOnSignal_data();
     void drawsInsideHostFollowsItEndsOnSignal();
     void endsWhenHostDestroysItsWindow();
+    void rootWindowWithoutHost();
     void settingsErrorIsTheCaption();
     void oneCopyInEachHostWindow();
     void unusableWindows_data();
@@ -172,6 +173,23 @@ void tst_host::endsWhenHostDestroysItsWindow()
     QVERIFY2(!errors.contains("XCB error"), errors.constData());
 }
 
+void tst_host::rootWindowWithoutHost()
+{
+    // -root with no XSCREENSAVER_WINDOW: the screen's root window is the host.
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("-root")});
+    // 400 x 300 at the screen's height of 720 is 960 wide.
+    const QRect screen(0, 0, 960, 720);
+    const auto shown = [&](const QImage& s) {
+        return pictureIn(s, screen) && s.pixelColor(1270, 710) != QColor(Qt::black);
+    };
+    QVERIFY2(shown(m_x.waitForScreen(shown)), "no picture over the root window");
+    saver->terminate();
+    QVERIFY(saver->waitForFinished(5000));
+    QCOMPARE(saver->exitCode(), 0);
+}
+
 void tst_host::settingsErrorIsTheCaption()
 {
     TestHost host;
@@ -244,6 +262,9 @@ void tst_host::unusableWindows_data()
     QTest::newRow("--root, XSCREENSAVER_WINDOW not a number")
         << QStringList {QStringLiteral("--root")} << QStringLiteral("none") << false << 1
         << QByteArray("none");
+    // No display at all: said as plainly, not left to the window system's abort.
+    QTest::newRow("no X display") << args("--window-id", "0x7ffff0") << QString() << false << 1
+                                  << QByteArray("Cannot open the X display");
 }
 
 void tst_host::unusableWindows()
@@ -260,7 +281,14 @@ void tst_host::unusableWindows()
     }
     const auto folder = installSaver(iniFor({m_halves}));
     QVERIFY(folder);
-    const auto saver = start(*folder, args, variable);
+    auto saver = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_x.environment();
+    if (!variable.isEmpty())
+        env.insert(QStringLiteral("XSCREENSAVER_WINDOW"), variable);
+    if (QByteArray(QTest::currentDataTag()) == "no X display")
+        env.remove(QStringLiteral("DISPLAY"));
+    saver->setProcessEnvironment(env);
+    saver->start(folder->filePath(QStringLiteral("lumora")), args);
     QVERIFY2(saver->waitForFinished(20000), "the saver did not end");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), status);
