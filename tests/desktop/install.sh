@@ -88,9 +88,10 @@ user_env() { # config-folder: the command prefix for a program of that user, wit
   env=(env -u DISPLAY -u WAYLAND_DISPLAY -u XSCREENSAVER_WINDOW -u XDG_RUNTIME_DIR HOME="$work"
     QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$1" "${as_user[@]}")
 }
-# The declined preview reads the settings and ends.
+# The declined preview reads the settings and ends. Started as the hosts start it, through the
+# link, it still keeps its settings by bin/ and not by the link.
 user_env "$work/config-saver"
-"${env[@]}" "$bin/lumora" /P || fail "lumora /P ended with status $?"
+"${env[@]}" "$work/package/usr/libexec/xscreensaver/lumora" /P || fail "lumora /P ended with status $?"
 cmp "$bin/lumora.ini" "$work/config-saver/lumora/lumora.ini" \
   || fail "lumora did not make the user's settings from the default"
 # The dialog stays open: it has made the file once it shows.

@@ -225,9 +225,12 @@ private Q_SLOTS:
     void unstorableValues_data();
     void unstorableValues();
     void loadIsStaged();
+    void fileReadInBlocks_data();
+    void fileReadInBlocks();
     void loadErrors();
     void saveReplacesWholeOrNothing();
     void saveFollowsLink();
+    void saveKeepsAnotherAccountsOwnership();
     void savePermissions_data();
     void savePermissions();
     void saveOnFullDisk_data();
@@ -559,6 +562,48 @@ void tst_settings::unstorableValues()
     QCOMPARE(readAll(file), header);
 }
 
+void tst_settings::fileReadInBlocks_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<int>("shift"); // where the block boundary falls, from the line end
+    for (const char* end : {"\r\n", "\r", "\n"})
+        for (const int shift : {0, 1, 2})
+            QTest::addRow(
+                "%s, boundary %+d", QByteArray(end).toPercentEncoding().constData(), shift)
+                << QByteArray(end) << shift;
+}
+
+void tst_settings::fileReadInBlocks()
+{
+    // A file is read in blocks of 1 MB: a line end split between two, in any of the three
+    // kinds, must read as the same line end.
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(int, shift);
+    constexpr qsizetype block = 1 << 20;
+    Settings s = record(QStringLiteral("T"));
+    for (int i = 0; i < 32767; ++i) {
+        s.imageFiles
+            << QStringLiteral("/home/u/Pictures/holiday/%1.jpg").arg(i, 6, 10, QLatin1Char(u'0'));
+        s.imageCaptions << QStringLiteral("c %1").arg(i);
+    }
+    QByteArray bytes = Module1::formatSettings(s).replace("\r\n", lineEnd);
+    // Lengthen the heading so that a line end starts `shift` bytes before the boundary.
+    const qsizetype before = bytes.lastIndexOf(lineEnd.at(0), block - 1);
+    const qsizetype pad = block - 1 - shift - before;
+    QVERIFY(pad >= 0);
+    bytes.insert(1, QByteArray(pad, 'x'));
+    s.titleText += QString(pad, u'x');
+    QCOMPARE(bytes.at(block - 1 - shift), lineEnd.at(0));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings read = Module1::readSettingsFile(file);
+    QCOMPARE(read.imageFiles, s.imageFiles);
+    QCOMPARE(read.imageCaptions, s.imageCaptions);
+    QVERIFY(read == s);
+}
+
 void tst_settings::loadIsStaged()
 {
     QTemporaryDir dir;
@@ -642,6 +687,26 @@ void tst_settings::saveFollowsLink()
     QCOMPARE(readAll(real), Module1::formatSettings(s));
     QCOMPARE(entries(dir.path()),
         QStringList({QStringLiteral("lumora.ini"), QStringLiteral("real.ini")}));
+}
+
+void tst_settings::saveKeepsAnotherAccountsOwnership()
+{
+    // Root may give the new file the old one's owner, so the save stays a replace.
+    if (::geteuid() != 0)
+        QSKIP("only root can save over another account's file and keep its owner");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, header);
+    QVERIFY(setOwner(file, 65534, 65534) && setMode(file, 0640));
+    const FileState before = stateOf(file);
+    const Settings s = record(QStringLiteral("New"));
+    Module1::writeSettingsFile(file, s);
+    const FileState after = stateOf(file);
+    QCOMPARE(after.bytes, Module1::formatSettings(s));
+    QVERIFY(after.inode != before.inode);
+    QCOMPARE(after.uid, uid_t(65534));
+    QCOMPARE(after.gid, gid_t(65534));
+    QCOMPARE(after.mode, mode_t(0640));
 }
 
 void tst_settings::savePermissions_data()
