@@ -254,13 +254,9 @@ void Form1::followPrimaryScreen()
     const auto cover = [this] {
         if (QScreen* primary = QGuiApplication::primaryScreen()) {
             disconnect(m_screenWatch);
-            m_screenWatch
-                = connect(primary, &QScreen::geometryChanged, this, [this](const QRect& rect) {
-                      setGeometry(rect);
-                      relayout();
-                  });
-            setGeometry(primary->geometry());
-            relayout();
+            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
+                [this](const QRect& rect) { fitTo(rect); });
+            fitTo(primary->geometry());
         }
     };
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
@@ -504,7 +500,20 @@ void Form1::endShow()
 
 void Form1::hostResized(QSize size)
 {
-    setGeometry(QRect(QPoint(), size));
+    fitTo(QRect(QPoint(), size));
+}
+
+void Form1::fitTo(const QRect& geometry)
+{
+    if (geometry == this->geometry())
+        return;
+    setGeometry(geometry);
+    // The caption keeps to 95 % of the width in the single layout, as start-up set it.
+    const bool tile = Module1::settings.tileImages != 0;
+    if (!tile || !m_settingsError.isEmpty()) {
+        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
+        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
+    }
     relayout();
 }
 

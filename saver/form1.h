@@ -102,6 +102,8 @@ private:
     void keepOverlaysInFront();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
+    /// Moves and sizes the window, and lays the show out again for it.
+    void fitTo(const QRect& geometry);
     /// False inside a host's window, whose owner watches the input and ends the show.
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
     /// Asks the worker for the picture after the one on screen.

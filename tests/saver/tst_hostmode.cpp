@@ -115,6 +115,8 @@ void tst_hostmode::insideHostWindow()
         auto* cell = form.findChild<QWidget*>(QStringLiteral("Image1_0"));
         QCOMPARE(cell->height(), 400);
         QCOMPARE(cell->width(), 600);
+        // The caption wraps at 95 % of the new width.
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->width(), 570);
     });
     QVERIFY(ran);
     QCOMPARE(form.exitFlag(), qint16(-1));
