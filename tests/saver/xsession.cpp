@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace lumora::testing {
 
@@ -24,6 +26,8 @@ XServer::~XServer()
 
 bool XServer::start(const QString& program, const QStringList& args, QString* why)
 {
+    // A test that crashes takes its server with it.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(program, QStringList {QStringLiteral("-displayfd"), QStringLiteral("1")} + args);
     if (!m_server.waitForStarted(10000)) {
         *why = program + QStringLiteral(" does not start");
