@@ -33,25 +33,20 @@ EndSignals::EndSignals()
     writeEnd = m_pipe[1];
     m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &EndSignals::readPipe);
-    struct sigaction action
-    {
-    };
+    struct sigaction action = {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : endSignals)
-        ::sigaction(number, &action, nullptr);
+    for (std::size_t i = 0; i < endSignals.size(); ++i)
+        m_installed[i] = ::sigaction(endSignals[i], &action, &m_previous[i]) == 0;
 }
 
 EndSignals::~EndSignals()
 {
-    struct sigaction action
-    {
-    };
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : endSignals)
-        ::sigaction(number, &action, nullptr);
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        if (m_installed[i])
+            ::sigaction(endSignals[i], &m_previous[i], nullptr);
+    }
     writeEnd = -1;
     m_notifier.reset();
     for (const int fd : m_pipe)

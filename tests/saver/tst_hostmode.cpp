@@ -23,6 +23,8 @@ using namespace lumora;
 
 namespace {
 
+volatile std::sig_atomic_t lastRaised = 0;
+
 /// A program folder; with `picture`, a "lumora.ini" that shows it.
 struct Sandbox
 {
@@ -173,11 +175,23 @@ void tst_hostmode::endSignals_data()
 void tst_hostmode::endSignals()
 {
     QFETCH(int, signalNumber);
-    EndSignals signals;
-    QSignalSpy received(&signals, &EndSignals::received);
+    // Whatever handled the signal before is back once the object is gone.
+    struct sigaction before = {}, mine = {};
+    mine.sa_handler = [](int number) { lastRaised = number; };
+    sigemptyset(&mine.sa_mask);
+    QCOMPARE(::sigaction(signalNumber, &mine, &before), 0);
+    lastRaised = 0;
+    {
+        EndSignals signals;
+        QSignalSpy received(&signals, &EndSignals::received);
+        QCOMPARE(::raise(signalNumber), 0);
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+        QCOMPARE(int(lastRaised), 0);
+    }
     QCOMPARE(::raise(signalNumber), 0);
-    QTRY_COMPARE(received.count(), 1);
-    QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+    QCOMPARE(int(lastRaised), signalNumber);
+    ::sigaction(signalNumber, &before, nullptr);
 }
 
 void tst_hostmode::blackWindowInput_data()

@@ -3,6 +3,7 @@
 #include "badpictures.h"
 #include "xwd.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -79,6 +80,11 @@ QImage XServer::waitForScreen(const std::function<bool(const QImage&)>& test, in
             return shot;
         QTest::qSleep(200);
     } while (clock.elapsed() < ms);
+    // What the screen showed instead, for the failure that follows.
+    const QString file = QDir::temp().filePath(
+        QStringLiteral("lumora-e2e-%1.png").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    if (!shot.isNull() && shot.save(file))
+        qWarning("the screen is %s", qPrintable(file));
     return shot;
 }
 
