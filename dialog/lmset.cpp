@@ -113,9 +113,6 @@ public:
     /// has pressed Cancel.
     bool step(const QString& label, int done, int total)
     {
-        // Looking at the clock every time costs more than checking a file's header.
-        if (++m_calls % 16 != 0)
-            return !m_cancelled;
         const qint64 now = m_clock.elapsed();
         if (now < 1000 || now - m_lastPump < 50)
             return !m_cancelled;
@@ -142,7 +139,6 @@ private:
     QWidget* m_parent;
     QElapsedTimer m_clock;
     qint64 m_lastPump = 0;
-    unsigned m_calls = 0;
     bool m_cancelled = false;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
@@ -158,27 +154,23 @@ bool hasSubfolders(const QString& folder)
 /// folders are not entered, so a link back up cannot loop. False when cancelled.
 bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
 {
-    const auto natural = [](const QFileInfo& a, const QFileInfo& b) {
-        return naturalLess(a.fileName(), b.fileName());
-    };
     const QDir dir(folder);
-    QFileInfoList files = dir.entryInfoList(QDir::Files);
-    std::sort(files.begin(), files.end(), natural);
-    for (const QFileInfo& f : files) {
-        if (pictureExtensions().contains(f.suffix().toLower()))
-            found << QDir::toNativeSeparators(f.absoluteFilePath());
-        if (!progress.step(
-                QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder), 0,
-                0))
+    const QString label
+        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
+    QStringList files = dir.entryList(QDir::Files);
+    std::sort(files.begin(), files.end(), naturalLess);
+    for (const QString& name : files) {
+        if (pictureExtensions().contains(QFileInfo(name).suffix().toLower()))
+            found << QDir::toNativeSeparators(dir.absoluteFilePath(name));
+        if (!progress.step(label, 0, 0))
             return false;
     }
     if (!deep)
         return true;
-    QFileInfoList subfolders
-        = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    std::sort(subfolders.begin(), subfolders.end(), natural);
-    for (const QFileInfo& d : subfolders)
-        if (!picturesInFolder(d.absoluteFilePath(), true, progress, found))
+    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    std::sort(subfolders.begin(), subfolders.end(), naturalLess);
+    for (const QString& name : subfolders)
+        if (!picturesInFolder(dir.absoluteFilePath(name), true, progress, found))
             return false;
     return true;
 }
@@ -639,7 +631,9 @@ void lmset::addPictures(const QStringList& chosen)
     }
     if (stopped) {
         if (!added.isEmpty())
-            report << QStringLiteral("%1 pictures were added before this one.").arg(added.size());
+            report << (added.size() == 1
+                    ? QStringLiteral("Adding stopped after 1 picture.")
+                    : QStringLiteral("Adding stopped after %1 pictures.").arg(added.size()));
         report << *stopped;
     }
     if (!report.isEmpty())

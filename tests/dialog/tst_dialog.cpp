@@ -747,8 +747,12 @@ private Q_SLOTS:
         QCOMPARE(rows(dialog).size(), before + kept);
         QCOMPARE(box.prompts().size(), 1);
         QVERIFY2(box.prompts()[0].contains(said), qPrintable(box.prompts()[0]));
-        if (kept > 0)
+        if (kept > 0) {
             QCOMPARE(dialog.currentImage(), before + kept);
+            QVERIFY2(box.prompts()[0].startsWith(
+                         QStringLiteral("Adding stopped after %1 pictur").arg(kept)),
+                qPrintable(box.prompts()[0]));
+        }
     }
 
     void addTwiceAndCancel()
