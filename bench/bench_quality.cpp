@@ -6,8 +6,8 @@
 //
 //   bench_quality [RUNS]    default 3 runs for the timings
 
-#include "photolike.h"
 #include "badpictures.h"
+#include "photolike.h"
 #include "picture.h"
 #include "pictureworker.h"
 

@@ -1,6 +1,7 @@
 #include "imagecontrol.h"
 
 #include <QPainter>
+#include <QTextOption>
 
 namespace lumora {
 
@@ -27,8 +28,10 @@ void ImageControl::paintEvent(QPaintEvent*)
         // stays readable.
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect().adjusted(2, 2, -2, -2),
-            Qt::AlignBottom | Qt::AlignLeft | Qt::TextWrapAnywhere, m_message);
+        // Words stay whole where they fit; a long path breaks where it must.
+        QTextOption option(Qt::AlignBottom | Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter.drawText(QRectF(rect().adjusted(2, 2, -2, -2)), m_message, option);
         return;
     }
     QPainter painter(this);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -84,13 +85,27 @@ Taps tapsFor(int in, int out)
     return taps;
 }
 
-/// Rounds to the nearest whole number without a call into the maths library.
-inline int rounded(float v)
+/// Runs `rows(first, end)` over `count` rows in a few bands side by side: the one picture being
+/// made for the screen is ready sooner. The bands share nothing but the pixels they read.
+void inBands(int count, const std::function<void(int, int)>& rows)
 {
-    return int(v + (v >= 0.0f ? 0.5f : -0.5f));
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    if (bands == 1 || count < 64) {
+        rows(0, count);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const int step = (count + bands - 1) / bands;
+    for (int first = step; first < count; first += step)
+        helpers.emplace_back(rows, first, std::min(count, first + step));
+    rows(0, std::min(count, step));
+    for (std::thread& t : helpers)
+        t.join();
 }
 
-/// One channel count's resample: `Channels` bytes a pixel, rows of `in` to rows of `out`.
+/// One channel count's resample: `Channels` bytes a pixel. Each new row combines the rows
+/// that fall on it first, while whole rows can be added at once, then the columns of that one
+/// row: nothing larger than a row is kept between the passes.
 template<int Channels>
 QImage resampleChannels(const QImage& image, QSize size)
 {
@@ -98,63 +113,59 @@ QImage resampleChannels(const QImage& image, QSize size)
     const int outW = size.width(), outH = size.height();
     const Taps across = tapsFor(inW, outW);
     const Taps down = tapsFor(inH, outH);
-    // The horizontal pass keeps a few bits below the byte, so the second pass rounds once.
-    constexpr float fraction = 32.0f;
-    const size_t rowValues = size_t(outW) * Channels;
-    std::vector<qint16> middle(rowValues * size_t(inH));
-    for (int y = 0; y < inH; ++y) {
-        if (decode::interrupted())
-            throw Error(ErrorNumber::InvalidPicture);
-        const uchar* in = image.constScanLine(y);
-        qint16* to = middle.data() + rowValues * size_t(y);
-        for (int o = 0; o < outW; ++o) {
-            const float* w = across.weights.data() + size_t(o) * size_t(across.span);
-            const uchar* p = in + size_t(across.first[size_t(o)]) * Channels;
-            const int n = across.count[size_t(o)];
-            float acc[Channels] = {};
-            for (int i = 0; i < n; ++i, p += Channels)
-                for (int c = 0; c < Channels; ++c)
-                    acc[c] += w[i] * float(p[c]);
-            for (int c = 0; c < Channels; ++c)
-                to[size_t(o) * Channels + size_t(c)]
-                    = qint16(std::clamp(rounded(acc[c] * fraction), -32768, 32767));
-        }
-    }
     QImage result(size, image.format());
     if (result.isNull())
         throw Error(ErrorNumber::InvalidPicture);
-    std::vector<float> acc(rowValues);
-    for (int y = 0; y < outH; ++y) {
-        if (decode::interrupted())
-            throw Error(ErrorNumber::InvalidPicture);
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        const float* w = down.weights.data() + size_t(y) * size_t(down.span);
-        const int first = down.first[size_t(y)];
-        for (int i = 0; i < down.count[size_t(y)]; ++i) {
-            const qint16* from = middle.data() + rowValues * size_t(first + i);
-            const float weight = w[i] / fraction;
-            float* a = acc.data();
-            for (size_t v = 0; v < rowValues; ++v)
-                a[v] += weight * float(from[v]);
-        }
-        uchar* out = result.scanLine(y);
-        for (size_t v = 0; v < rowValues; ++v)
-            out[v] = uchar(int(std::clamp(acc[v], 0.0f, 255.0f) + 0.5f));
-        if constexpr (Channels == 4) {
-            auto* px = reinterpret_cast<QRgb*>(out);
-            if (image.format() == QImage::Format_ARGB32_Premultiplied) {
-                // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
-                for (int x = 0; x < outW; ++x) {
-                    const int a = qAlpha(px[x]);
-                    px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a),
-                        std::min(qBlue(px[x]), a), a);
+    // Taken once here: the bands must not each ask the picture for its rows.
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    const size_t inValues = size_t(inW) * Channels;
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    inBands(outH, [&](int from, int end) {
+        std::vector<float> row(inValues);
+        for (int y = from; y < end; ++y) {
+            std::fill(row.begin(), row.end(), 0.0f);
+            const float* w = down.weights.data() + size_t(y) * size_t(down.span);
+            const int first = down.first[size_t(y)];
+            float* a = row.data();
+            for (int i = 0; i < down.count[size_t(y)]; ++i) {
+                const uchar* in = image.constScanLine(first + i);
+                const float weight = w[i];
+                for (size_t v = 0; v < inValues; ++v)
+                    a[v] += weight * float(in[v]);
+            }
+            uchar* out = bits + stride * y;
+            for (int o = 0; o < outW; ++o) {
+                const float* wx = across.weights.data() + size_t(o) * size_t(across.span);
+                const float* p = a + size_t(across.first[size_t(o)]) * Channels;
+                const int n = across.count[size_t(o)];
+                float sum[Channels] = {};
+                for (int i = 0; i < n; ++i, p += Channels)
+                    for (int c = 0; c < Channels; ++c)
+                        sum[c] += wx[i] * p[c];
+                for (int c = 0; c < Channels; ++c)
+                    out[size_t(o) * Channels + size_t(c)]
+                        = uchar(int(std::clamp(sum[c], 0.0f, 255.0f) + 0.5f));
+            }
+            if constexpr (Channels == 4) {
+                auto* px = reinterpret_cast<QRgb*>(out);
+                if (premultiplied) {
+                    // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+                    for (int x = 0; x < outW; ++x) {
+                        const int alpha = qAlpha(px[x]);
+                        px[x] = qRgba(std::min(qRed(px[x]), alpha), std::min(qGreen(px[x]), alpha),
+                            std::min(qBlue(px[x]), alpha), alpha);
+                    }
+                } else {
+                    for (int x = 0; x < outW; ++x)
+                        px[x] |= 0xff000000;
                 }
-            } else {
-                for (int x = 0; x < outW; ++x)
-                    px[x] |= 0xff000000;
             }
         }
-    }
+    });
+    // The bands cannot hear the worker's stop; it is heard once they are done.
+    if (decode::interrupted())
+        throw Error(ErrorNumber::InvalidPicture);
     return result;
 }
 

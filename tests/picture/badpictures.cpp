@@ -387,6 +387,31 @@ QByteArray slowGifBytes(QSize size)
     return out;
 }
 
+QByteArray withScans(const QByteArray& jpeg, int scans)
+{
+    // Coded data stuffs every 0xFF with a zero, so FF DA and FF D9 are always markers.
+    QList<qsizetype> starts;
+    for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0; at = jpeg.indexOf("\xFF\xDA", at + 2))
+        starts.append(at);
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    if (starts.isEmpty() || end < 0 || scans <= starts.size())
+        return jpeg;
+    starts.append(end);
+    // A first pass of its coefficients (Ah 0) may come again; a refinement may not.
+    QByteArray shortest;
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        const QByteArray scan = jpeg.mid(starts[i], starts[i + 1] - starts[i]);
+        const int components = quint8(scan[4]);
+        const int approximation = quint8(scan[5 + 2 * components + 2]);
+        if ((approximation >> 4) == 0 && (shortest.isEmpty() || scan.size() < shortest.size()))
+            shortest = scan;
+    }
+    QByteArray out = jpeg.left(end);
+    for (qsizetype i = starts.size() - 1; i < scans; ++i)
+        out += shortest;
+    return out + jpeg.mid(end);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -34,6 +34,10 @@ namespace lumora::testdata {
 /// after its end so that its size vouches for the size it claims.
 [[nodiscard]] QByteArray slowGifBytes(QSize size);
 
+/// A progressive JPEG whose shortest first-pass scan is repeated until it has `scans` scans:
+/// each repeat is a few bytes, yet a decoder walks the whole picture for it.
+[[nodiscard]] QByteArray withScans(const QByteArray& progressiveJpeg, int scans);
+
 /// Writes `bytes` to `path`; false when the file cannot be written.
 bool writeFile(const QString& path, const QByteArray& bytes);
 

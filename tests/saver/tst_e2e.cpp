@@ -141,8 +141,7 @@ std::unique_ptr<QTemporaryDir> tst_e2e::install(const QByteArray& ini)
     return folder;
 }
 
-QByteArray tst_e2e::iniFor(
-    const QStringList& pictures, int tile, qint32 colour, int interval) const
+QByteArray tst_e2e::iniFor(const QStringList& pictures, int tile, qint32 colour, int interval) const
 {
     QByteArray out = "Holiday\r\n";
     out += number(1) + number(interval) + number(1) + number(pictures.size()) + number(0) + "\r\n";
@@ -320,6 +319,9 @@ void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
         {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
             QStringLiteral("-event"), QStringLiteral("substructure")});
     QVERIFY(monitor.waitForStarted(10000));
+    // xev listens only once it has connected, and the show's window now maps within a moment
+    // of its start: a map before that would be missed.
+    QTest::qSleep(1500);
     QByteArray events;
     const auto maps = [&] {
         monitor.waitForReadyRead(200);

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 using namespace lumora;
@@ -691,8 +692,16 @@ void tst_form1::slowPictureStaysItsWholeInterval()
 {
     Sandbox box;
     ShowFile f;
-    f.interval = 20000;
-    const QString slow = box.slowGif(14000);
+    f.interval = 20000; // a budget of ten seconds
+    // About three seconds to decode on this build and machine, whatever their speed: well
+    // beyond the second the check below allows, well within the budget.
+    QElapsedTimer calibration;
+    const QString probe = box.slowGif(4000);
+    calibration.start();
+    (void)LoadPicture(probe, QSize(640, 480));
+    const double msPerPixel = std::max(1e-7, calibration.elapsed() / (4000.0 * 4000.0));
+    const int side = std::clamp(int(std::sqrt(3000.0 / msPerPixel)), 4000, 65535);
+    const QString slow = box.slowGif(side);
     f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral("slow")}};
     box.write(f);
     Form1 form(box.startup(QStringLiteral("/S")));
@@ -705,7 +714,7 @@ void tst_form1::slowPictureStaysItsWholeInterval()
         QVERIFY(form.waitingForPicture());
         QVERIFY(shown.wait(60000));
         QCOMPARE(Module1::slideIndex, 2);
-        QCOMPARE(form.tpic()->naturalSize, QSize(14000, 14000));
+        QCOMPARE(form.tpic()->naturalSize, QSize(side, side));
         // Its display time counts from when it appeared, not from the tick that asked for it.
         const int remaining = timer->remainingTime();
         QVERIFY2(remaining >= f.interval - 1000,
