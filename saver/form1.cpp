@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app.h"
+#include "blackout.h"
 #include "errors.h"
 #include "lmreg.h"
 #include "lmset.h"
@@ -11,12 +12,13 @@
 #include "timer.h"
 #include "twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 namespace lumora {
@@ -133,7 +135,8 @@ void Form1::Form_Load()
     tmrExit->setEnabled(false);
     Label1->setText(QString());
     App::chDir(m_startup.folder);
-    if (m_startup.anotherCopy && m_startup.anotherCopy()) {
+    // A host runs one copy on each of its screens and one in its preview beside them.
+    if (watchesInput() && m_startup.anotherCopy && m_startup.anotherCopy()) {
         unload();
         return;
     }
@@ -141,12 +144,28 @@ void Form1::Form_Load()
     m_tileIndex = 0;
     cmdOK->hide();
 
-    // At the screen's top-left corner and exactly its size, set explicitly: without a window
-    // manager nothing else would place or size the window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (m_startup.host) {
+        // A child of the host's window, filling it; the host stacks, maps and unmaps it.
+        winId();
+        windowHandle()->setParent(m_startup.host);
+        setGeometry(QRect(QPoint(), m_startup.hostSize));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // At the screen's top-left corner and exactly its size, set explicitly: without a
+        // window manager nothing else would place or size the window.
         setGeometry(screen->geometry());
+    }
 
-    Module1::loadSettings(settingsplace::settingsFile(m_startup.folder));
+    const auto load
+        = [this] { Module1::loadSettings(settingsplace::settingsFile(m_startup.folder)); };
+    if (watchesInput()) {
+        load();
+    } else {
+        try {
+            load();
+        } catch (const Error& e) {
+            m_settingsError = e.description();
+        }
+    }
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
@@ -163,7 +182,10 @@ void Form1::Form_Load()
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
 
-    switch (slideshow::parseSwitch(m_startup.command)) {
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
+    switch (mode) {
     case slideshow::RunMode::Configure:
         // A failure in the dialog is not the saver's to report.
         try {
@@ -187,12 +209,22 @@ void Form1::runShow()
     Module1::slideIndex = 0;
     // The display time the user chose, read once when the show starts.
     tmrDisplay->setInterval(options::displayIntervalMs(Module1::settings.intervalMs));
-    tmrDisplay->setEnabled(true);
+    // With no settings there is nothing to show but the reason.
+    const bool ticking = m_settingsError.isEmpty();
+    if (!ticking) {
+        Label1->setText(m_settingsError);
+        Label1->resize(Twips::toPixels(0.95f * windowTwips().width), Label1->height());
+        Label1->show();
+    }
+    tmrDisplay->setEnabled(ticking);
     // The first tick comes at once: picture 1 decodes while the window maps, and is shown the
     // moment it is ready.
-    tmrDisplay_Timer();
-    setCursor(Qt::BlankCursor);
-    bool first = true;
+    if (ticking)
+        tmrDisplay_Timer();
+    // The host owns the pointer in its window.
+    if (watchesInput())
+        setCursor(Qt::BlankCursor);
+    bool first = watchesInput();
     do {
         show();
         if (first) {
@@ -201,9 +233,12 @@ void Form1::runShow()
             activateWindow();
             setFocus();
             grabKeyboard();
+            // The other screens go black; a host's window is one screen's worth.
+            m_blackout = std::make_unique<Blackout>(*this);
+            followPrimaryScreen();
             first = false;
         }
-        tmrDisplay->setEnabled(true);
+        tmrDisplay->setEnabled(ticking);
         // Sleeps until the next event instead of spinning; the flag is tested after each pass.
         App::doEvents(true);
     } while (m_exitFlag == 0);
@@ -214,8 +249,23 @@ void Form1::runShow()
     tmrExit->setEnabled(true);
 }
 
+void Form1::followPrimaryScreen()
+{
+    const auto cover = [this] {
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            disconnect(m_screenWatch);
+            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
+                [this](const QRect& rect) { fitTo(rect); });
+            fitTo(primary->geometry());
+        }
+    };
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
+    cover();
+}
+
 void Form1::unload()
 {
+    m_blackout.reset();
     tmrDisplay->setEnabled(false);
     stopDecoding();
     tmrExit->setEnabled(false);
@@ -259,8 +309,11 @@ void Form1::placeOverlayControls()
 void Form1::applyOverlays()
 {
     placeOverlayControls();
-    cmdOK->show();
-    cmdOK->setFocus();
+    // Inside a host's window nobody could press it: the host takes the input.
+    if (watchesInput()) {
+        cmdOK->show();
+        cmdOK->setFocus();
+    }
 }
 
 void Form1::tmrDisplay_Timer()
@@ -434,6 +487,36 @@ void Form1::relayout()
     placeOverlayControls();
 }
 
+void Form1::endShow()
+{
+    m_exitFlag = -1;
+    // A modal panel or message box holds the show's loop inside its own until it closes.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+    }
+}
+
+void Form1::hostResized(QSize size)
+{
+    fitTo(QRect(QPoint(), size));
+}
+
+void Form1::fitTo(const QRect& geometry)
+{
+    if (geometry == this->geometry())
+        return;
+    setGeometry(geometry);
+    // The caption keeps to 95 % of the width in the single layout, as start-up set it.
+    const bool tile = Module1::settings.tileImages != 0;
+    if (!tile || !m_settingsError.isEmpty()) {
+        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
+        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
+    }
+    relayout();
+}
+
 void Form1::tmrExit_Timer()
 {
     unload();
@@ -523,6 +606,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    if (!watchesInput())
+        return;
     // Under the keyboard grab the keys meant for the About button, which each tick focuses,
     // arrive here.
     if (cmdOK->isVisible() && pressesButton(*event)) {
@@ -535,6 +620,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseDown(event->button(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -542,11 +629,15 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent*)
 {
+    if (!watchesInput())
+        return;
     Form_Click();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseMove(event->buttons(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -554,6 +645,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::wheelEvent(QWheelEvent*)
 {
+    if (!watchesInput())
+        return;
     // A turn of the wheel is a sign of the user too.
     m_exitFlag = -1;
 }

@@ -5,6 +5,7 @@
 #include "picture.h"
 #include "pictureworker.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -14,9 +15,11 @@
 
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace lumora {
 
+class Blackout;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -30,6 +33,11 @@ public:
         QString folder; ///< the program's folder, which holds "lumora.ini"
         QString command; ///< the command line after the program's name
         std::function<bool()> anotherCopy; ///< true when another copy already runs
+        /// The window a saver manager gave the show to draw in, and its size (Qt knows no size
+        /// for a window it did not make); none for the show's own full-screen window. It must
+        /// outlive the form.
+        QWindow* host = nullptr;
+        QSize hostSize {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
@@ -50,6 +58,12 @@ public:
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
     void Form_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+
+    /// Ends the show as the user's input does, closing a panel or message open over it; for
+    /// the end signals and the host's end of its window.
+    void endShow();
+    /// The host gave its window a new size: the show is laid out for it again.
+    void hostResized(QSize size);
 
     [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
     [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
@@ -86,6 +100,12 @@ private:
     void placeOverlayControls();
     void applyOverlays();
     void keepOverlaysInFront();
+    /// Keeps the show on the primary screen, and as large, while the screens change.
+    void followPrimaryScreen();
+    /// Moves and sizes the window, and lays the show out again for it.
+    void fitTo(const QRect& geometry);
+    /// False inside a host's window, whose owner watches the input and ends the show.
+    [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
     /// Asks the worker for the picture after the one on screen.
     void requestNext();
     void pictureDecoded(const DecodeResult& result);
@@ -115,6 +135,11 @@ private:
     float m_lastX = 0;
     float m_lastY = 0;
     bool m_loaded = true;
+    // Inside a host's window a settings file that cannot be read is told in the caption, as no
+    // one could answer a message box there; the show then shows nothing else.
+    QString m_settingsError;
+    std::unique_ptr<Blackout> m_blackout;
+    QMetaObject::Connection m_screenWatch;
 };
 
 } // namespace lumora
