@@ -2,50 +2,29 @@
 // screenshots from xwd. Each case copies `lumora` into a folder of its own with its
 // "lumora.ini", as an installation has it.
 #include "badpictures.h"
-#include "xwd.h"
+#include "xsession.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 using namespace lumora;
+using namespace lumora::testing;
 
 namespace {
 
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 720;
 
-QByteArray number(qint64 n)
-{
-    return (n < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(n) + ' ';
-}
-
 QImage solid(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-/// Left half red, right half blue.
-QImage halves(QSize size)
-{
-    QImage image = solid(size, Qt::red);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = size.width() / 2; x < size.width(); ++x)
-            image.setPixelColor(x, y, Qt::blue);
-    return image;
-}
-
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40
-        && qAbs(a.blue() - b.blue()) < 40;
 }
 
 } // namespace
@@ -55,7 +34,6 @@ class tst_e2e : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void showsSinglePicturesAndEndsOnPointer();
     void tileModeEndsOnKey();
     void inputEndsShowWhileDecoding_data();
@@ -65,48 +43,30 @@ private Q_SLOTS:
     void missingSettingsShowsMessage();
 
 private:
-    /// A program folder holding a copy of lumora and, unless `ini` is empty, its settings.
-    std::unique_ptr<QTemporaryDir> install(const QByteArray& ini);
-    QByteArray iniFor(
-        const QStringList& pictures, int tile, qint32 colour = 65280, int interval = 1000) const;
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QString& command);
-    QImage screenshot();
-    /// Waits up to `ms` for a screenshot on which `test` holds; returns the last one taken.
-    QImage waitForScreen(const std::function<bool(const QImage&)>& test, int ms = 45000);
-    QByteArray xdotool(const QStringList& args, int timeoutMs = 10000);
+    QByteArray xdotool(const QStringList& args) { return m_x.run(QStringLiteral("xdotool"), args); }
+    /// Moves the pointer until the show ends: the first movement only records where it is, and
+    /// two that come together are one to the show.
+    bool pointerEnds(QProcess& saver);
 
-    QProcess m_xvfb;
-    QString m_display;
-    QProcessEnvironment m_env;
+    XServer m_x;
     QTemporaryDir m_pictures;
-    QTemporaryDir m_runtime;
     QString m_wide, m_tall, m_slow;
     QStringList m_colours;
 };
 
 void tst_e2e::initTestCase()
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+    for (const char* tool : {"Xvfb", "xdotool", "xwd", "xev"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-            "scripts/install-deps installs Xvfb, xdotool and xwd (x11-apps)");
-    // Xvfb picks a free display and writes its number to our stdout.
-    m_xvfb.start(QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted(10000));
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_xvfb.canReadLine() && clock.elapsed() < 20000)
-        m_xvfb.waitForReadyRead(1000);
-    const QByteArray line = m_xvfb.readLine().trimmed();
-    QVERIFY2(!line.isEmpty(), "Xvfb did not start");
-    m_display = QStringLiteral(":") + QString::fromLatin1(line);
-
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert(QStringLiteral("DISPLAY"), m_display);
-    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+            "scripts/install-deps installs Xvfb, xdotool, xwd and xev (x11-apps, x11-utils)");
+    QString why;
+    QVERIFY2(m_x.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                 &why),
+        qPrintable(why));
 
     m_wide = m_pictures.filePath(QStringLiteral("halves.bmp"));
     QVERIFY(testdata::writeFile(m_wide, testdata::bmpBytes(halves({400, 300}))));
@@ -124,87 +84,30 @@ void tst_e2e::initTestCase()
     }
 }
 
-void tst_e2e::cleanupTestCase()
-{
-    m_xvfb.terminate();
-    m_xvfb.waitForFinished(5000);
-}
-
-std::unique_ptr<QTemporaryDir> tst_e2e::install(const QByteArray& ini)
-{
-    auto folder = std::make_unique<QTemporaryDir>();
-    const QString exe = folder->filePath(QStringLiteral("lumora"));
-    if (!QFile::copy(QStringLiteral(LUMORA_EXE), exe))
-        return nullptr;
-    if (!ini.isEmpty())
-        testdata::writeFile(folder->filePath(QStringLiteral("lumora.ini")), ini);
-    return folder;
-}
-
-QByteArray tst_e2e::iniFor(const QStringList& pictures, int tile, qint32 colour, int interval) const
-{
-    QByteArray out = "Holiday\r\n";
-    out += number(1) + number(interval) + number(1) + number(pictures.size()) + number(0) + "\r\n";
-    out += number(colour) + number(tile) + number(0) + number(0) + number(0) + "\r\n";
-    for (const QString& p : pictures)
-        out += p.toUtf8() + "\r\n";
-    for (qsizetype i = 0; i < pictures.size(); ++i)
-        out += "Caption\r\n";
-    return out;
-}
-
 std::unique_ptr<QProcess> tst_e2e::start(const QTemporaryDir& folder, const QString& command)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(m_env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList args;
-    if (!command.isEmpty())
-        args << command;
-    process->start(folder.filePath(QStringLiteral("lumora")), args);
-    process->waitForStarted(10000);
+    process->setProcessEnvironment(m_x.environment());
+    m_x.launch(*process, folder.filePath(QStringLiteral("lumora")),
+        command.isEmpty() ? QStringList() : QStringList {command});
     return process;
 }
 
-QImage tst_e2e::screenshot()
+bool tst_e2e::pointerEnds(QProcess& saver)
 {
-    QProcess xwd;
-    xwd.setProcessEnvironment(m_env);
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    if (!xwd.waitForFinished(10000))
-        return {};
-    return testing::imageFromXwd(xwd.readAllStandardOutput());
-}
-
-QImage tst_e2e::waitForScreen(const std::function<bool(const QImage&)>& test, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QImage shot;
-    do {
-        shot = screenshot();
-        if (!shot.isNull() && test(shot))
-            return shot;
-        QTest::qSleep(200);
-    } while (clock.elapsed() < ms);
-    return shot;
-}
-
-QByteArray tst_e2e::xdotool(const QStringList& args, int timeoutMs)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(m_env);
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")});
+    for (int i = 0; i < 20; ++i) {
+        xdotool({QStringLiteral("mousemove"), QString::number(300 + 10 * (i % 2)),
+            QStringLiteral("250")});
+        if (ends(saver, 1000))
+            return true;
     }
-    return tool.readAllStandardOutput().trimmed();
+    return false;
 }
 
 void tst_e2e::showsSinglePicturesAndEndsOnPointer()
 {
-    const auto folder = install(iniFor({m_wide, m_tall}, 0));
+    const auto folder = installSaver(iniFor({m_wide, m_tall}));
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));
     const int h = screenHeight;
@@ -213,7 +116,7 @@ void tst_e2e::showsSinglePicturesAndEndsOnPointer()
     const auto wideShown = [h](const QImage& s) {
         return near(s.pixelColor(240, h / 2), Qt::red) && near(s.pixelColor(720, h / 2), Qt::blue);
     };
-    QImage shot = waitForScreen(wideShown);
+    QImage shot = m_x.waitForScreen(wideShown);
     QVERIFY2(wideShown(shot), "the first picture did not appear");
     QVERIFY(near(shot.pixelColor(470, h - 10), Qt::red));
     QVERIFY(near(shot.pixelColor(955, h / 2), Qt::blue));
@@ -233,22 +136,18 @@ void tst_e2e::showsSinglePicturesAndEndsOnPointer()
         return near(s.pixelColor(160, h / 2), Qt::red) && near(s.pixelColor(480, h / 2), Qt::blue)
             && near(s.pixelColor(800, h / 2), Qt::red) && near(s.pixelColor(1120, h / 2), Qt::blue);
     };
-    shot = waitForScreen(tallShown);
+    shot = m_x.waitForScreen(tallShown);
     QVERIFY2(tallShown(shot), "the tall picture was not shown twice");
 
     QVERIFY2(saver->state() == QProcess::Running, "the show ended by itself");
-    // The first movement only records the pointer; the next one ends the show.
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")});
-    QTest::qSleep(300);
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
-    QVERIFY2(saver->waitForFinished(10000), "a pointer movement did not end the show");
+    QVERIFY2(pointerEnds(*saver), "a pointer movement did not end the show");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), 0);
 }
 
 void tst_e2e::tileModeEndsOnKey()
 {
-    const auto folder = install(iniFor(m_colours, 1));
+    const auto folder = installSaver(iniFor(m_colours, true));
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));
     const int w = screenWidth, h = screenHeight;
@@ -258,19 +157,16 @@ void tst_e2e::tileModeEndsOnKey()
             && near(s.pixelColor(w / 4, 3 * h / 4), Qt::blue)
             && near(s.pixelColor(3 * w / 4, 3 * h / 4), Qt::yellow);
     };
-    const QImage shot = waitForScreen(allFour);
+    const QImage shot = m_x.waitForScreen(allFour);
     if (!allFour(shot)) {
-        shot.save(QDir::temp().filePath(QStringLiteral("lumora-e2e-tile.png")));
-        const QString state = saver->state() == QProcess::Running
-            ? QStringLiteral("lumora still running")
-            : QStringLiteral("lumora ended with %1").arg(saver->exitCode());
-        QFAIL(qPrintable(QStringLiteral("the quadrants did not fill in order (%1; the screen is "
-                                        "lumora-e2e-tile.png in the temporary folder)")
-                             .arg(state)));
+        const QString state = ends(*saver, 0)
+            ? QStringLiteral("lumora ended with %1").arg(saver->exitCode())
+            : QStringLiteral("lumora still running");
+        QFAIL(qPrintable(QStringLiteral("the quadrants did not fill in order (%1)").arg(state)));
     }
     QVERIFY2(saver->state() == QProcess::Running, "the show ended by itself");
     xdotool({QStringLiteral("key"), QStringLiteral("a")});
-    QVERIFY2(saver->waitForFinished(10000), "a key did not end the show");
+    QVERIFY2(ends(*saver, 10000), "a key did not end the show");
     QCOMPARE(saver->exitCode(), 0);
 }
 
@@ -286,26 +182,20 @@ void tst_e2e::inputEndsShowWhileDecoding()
     QFETCH(bool, key);
     // The picture decodes from the start, again and again: each try gives up after its
     // budget of two seconds, and the next one begins.
-    const auto folder = install(iniFor({m_slow}, 0, 65280, 1000));
+    const auto folder = installSaver(iniFor({m_slow}));
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));
-    const QByteArray window = xdotool(
-        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--name"), QStringLiteral("^lumora$")},
-        20000);
-    QVERIFY2(!window.isEmpty(), "the show's window did not appear");
-    QTest::qSleep(1500);
+    QVERIFY2(
+        !m_x.windowNamed(QStringLiteral("^lumora$")).isEmpty(), "the show's window did not appear");
     QCOMPARE(saver->state(), QProcess::Running);
     QElapsedTimer sinceInput;
     sinceInput.start();
     if (key) {
         xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+        QVERIFY2(ends(*saver, 8000), "the show waited on the decode");
     } else {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")});
-        QTest::qSleep(300);
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+        QVERIFY2(pointerEnds(*saver), "the show waited on the decode");
     }
-    QVERIFY2(saver->waitForFinished(8000), "the show waited on the decode");
     QCOMPARE(saver->exitCode(), 0);
     qInfo("ended %lld ms after the input", qint64(sinceInput.elapsed()));
 }
@@ -314,94 +204,113 @@ void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
 {
     // Every window mapped on the screen is reported by xev as a MapNotify on the root window.
     QProcess monitor;
-    monitor.setProcessEnvironment(m_env);
+    monitor.setProcessEnvironment(m_x.environment());
     monitor.start(QStringLiteral("stdbuf"),
         {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
             QStringLiteral("-event"), QStringLiteral("substructure")});
     QVERIFY(monitor.waitForStarted(10000));
-    // xev listens only once it has connected, and the show's window now maps within a moment
-    // of its start: a map before that would be missed.
-    QTest::qSleep(1500);
     QByteArray events;
-    const auto maps = [&] {
-        monitor.waitForReadyRead(200);
-        events += monitor.readAllStandardOutput();
-        return events.count("MapNotify");
+    // The server reports in order: once xev has told the map of a window of ours, it has told
+    // every map before it. Until xev listens, probes are mapped unseen and new ones made. The
+    // probes are a pixel in a corner.
+    std::vector<std::unique_ptr<TestHost>> probes;
+    const auto seen = [&](const TestHost& probe) {
+        return events.count(QByteArray("window " + probe.id().toLatin1() + ", override"));
     };
+    const auto probed = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 45000) {
+            probes.push_back(std::make_unique<TestHost>());
+            if (!probes.back()->start(
+                    m_x, QRect(screenWidth - 1, screenHeight - 1, 1, 1), 0xFFFFFF))
+                return false;
+            QElapsedTimer wait;
+            wait.start();
+            while (seen(*probes.back()) == 0 && wait.elapsed() < 2000) {
+                monitor.waitForReadyRead(200);
+                events += monitor.readAllStandardOutput();
+            }
+            if (seen(*probes.back()) > 0)
+                return true;
+        }
+        return false;
+    };
+    const auto maps = [&] {
+        qsizetype ours = 0;
+        for (const auto& probe : probes)
+            ours += seen(*probe);
+        return events.count("MapNotify") - ours;
+    };
+    QVERIFY2(probed(), "xev reported no map");
 
     // A running show, whose window the monitor must see: the check below is then real.
-    const auto showing = install(iniFor({m_wide}, 0));
+    const auto showing = installSaver(iniFor({m_wide}));
     QVERIFY(showing);
     const auto first = start(*showing, QStringLiteral("/S"));
     const auto shown = [](const QImage& s) { return near(s.pixelColor(240, 360), Qt::red); };
-    QVERIFY(shown(waitForScreen(shown)));
-    QTRY_VERIFY_WITH_TIMEOUT(maps() > 0, 10000);
-    QTest::qSleep(1000);
-    const int before = maps();
+    QVERIFY(shown(m_x.waitForScreen(shown)));
+    QVERIFY(probed());
+    const qsizetype before = maps();
+    QVERIFY(before > 0);
 
-    const auto declining = install(iniFor({m_wide}, 0));
+    const auto declining = installSaver(iniFor({m_wide}));
     QVERIFY(declining);
     for (const QString& command :
         {QStringLiteral("/P"), QStringLiteral("/p 1234"), QStringLiteral("/a"), QString()}) {
         const auto saver = start(*declining, command);
-        QVERIFY2(saver->waitForFinished(10000), qPrintable(command));
+        QVERIFY2(ends(*saver, 10000), qPrintable(command));
         QCOMPARE(saver->exitCode(), 0);
     }
     // A second start of the running copy's program ends as well.
     const auto second = start(*showing, QStringLiteral("/S"));
-    QVERIFY2(second->waitForFinished(10000), "the second copy did not end");
+    QVERIFY2(ends(*second, 10000), "the second copy did not end");
     QCOMPARE(second->exitCode(), 0);
-    QTest::qSleep(1000);
+    QVERIFY(probed());
     QCOMPARE(maps(), before);
 
     QCOMPARE(first->state(), QProcess::Running);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    QVERIFY(first->waitForFinished(10000));
+    QVERIFY(ends(*first, 10000));
     monitor.terminate();
     monitor.waitForFinished(5000);
 }
 
 void tst_e2e::aboutPanelOverShow()
 {
-    const auto folder = install(iniFor({m_wide}, 0));
+    const auto folder = installSaver(iniFor({m_wide}));
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));
     const auto shown = [](const QImage& s) { return near(s.pixelColor(240, 360), Qt::red); };
-    QVERIFY(shown(waitForScreen(shown)));
+    QVERIFY(shown(m_x.waitForScreen(shown)));
     // The About button has the focus once a picture is shown: Space presses it.
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
-    const QByteArray panel = xdotool(
-        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--name"), QStringLiteral("^About Zorvik Screensaver$")},
-        20000);
-    QVERIFY2(!panel.isEmpty(), "Space on the About button opened no panel");
+    QVERIFY2(!m_x.windowNamed(QStringLiteral("^About Zorvik Screensaver$")).isEmpty(),
+        "Space on the About button opened no panel");
     const auto yellowMiddle = [](const QImage& s) {
         return near(s.pixelColor(screenWidth / 2, screenHeight / 2 + 130), Qt::yellow);
     };
-    QVERIFY2(yellowMiddle(waitForScreen(yellowMiddle)), "the panel is not centred over the show");
+    QVERIFY2(
+        yellowMiddle(m_x.waitForScreen(yellowMiddle)), "the panel is not centred over the show");
     QCOMPARE(saver->state(), QProcess::Running);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    QVERIFY2(saver->waitForFinished(10000), "closing the panel did not end the saver");
+    QVERIFY2(ends(*saver, 10000), "closing the panel did not end the saver");
     QCOMPARE(saver->exitCode(), 0);
 }
 
 void tst_e2e::missingSettingsShowsMessage()
 {
-    const auto folder = install({});
+    const auto folder = installSaver({});
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));
-    const QByteArray window = xdotool(
-        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--name"), QStringLiteral("^lumora$")},
-        20000);
-    QVERIFY2(!window.isEmpty(), "no message box titled lumora");
-    const QByteArray id = window.split('\n').constFirst();
+    const QByteArray id = m_x.windowNamed(QStringLiteral("^lumora$"));
+    QVERIFY2(!id.isEmpty(), "no message box titled lumora");
     QCOMPARE(
         xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}), QByteArray("lumora"));
     QCOMPARE(saver->state(), QProcess::Running);
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY2(saver->waitForFinished(10000), "closing the message box did not end the program");
+    QVERIFY2(ends(*saver, 10000), "closing the message box did not end the program");
     QCOMPARE(saver->exitCode(), 1);
 }
 

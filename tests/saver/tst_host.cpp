@@ -79,8 +79,7 @@ std::unique_ptr<QProcess> tst_host::start(
     if (!xscreensaverWindow.isEmpty())
         env.insert(QStringLiteral("XSCREENSAVER_WINDOW"), xscreensaverWindow);
     process->setProcessEnvironment(env);
-    process->start(folder.filePath(QStringLiteral("lumora")), args);
-    process->waitForStarted(10000);
+    m_x.launch(*process, folder.filePath(QStringLiteral("lumora")), args);
     return process;
 }
 
@@ -135,7 +134,7 @@ void tst_host::drawsInsideHostFollowsItEndsOnSignal()
         {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"),
             QStringLiteral("click"), QStringLiteral("1")});
     m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("a")});
-    QVERIFY2(!saver->waitForFinished(2000), "input ended the show in the host's window");
+    QVERIFY2(!ends(*saver, 2000), "input ended the show in the host's window");
 
     // 400 x 300 at the new height of 400 is 533 wide: the picture now reaches past the old
     // right edge, and the window's own colour shows beyond it, not the host's.
@@ -147,7 +146,7 @@ void tst_host::drawsInsideHostFollowsItEndsOnSignal()
     QVERIFY(!near(beyond, Qt::blue) && !near(beyond, QColor(hostColour)));
 
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
-    QVERIFY2(saver->waitForFinished(5000), "the signal did not end the saver");
+    QVERIFY2(ends(*saver, 5000), "the signal did not end the saver");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), 0);
     // Our window went with us; the host's is left as it was.
@@ -166,7 +165,7 @@ void tst_host::endsWhenHostDestroysItsWindow()
     QVERIFY(pictureIn(
         m_x.waitForScreen([](const QImage& s) { return pictureIn(s, hostRect); }), hostRect));
     QVERIFY(host.destroy());
-    QVERIFY2(saver->waitForFinished(5000), "the host's end of its window did not end the saver");
+    QVERIFY2(ends(*saver, 5000), "the host's end of its window did not end the saver");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), 0);
     const QByteArray errors = saver->readAllStandardError();
@@ -186,7 +185,7 @@ void tst_host::rootWindowWithoutHost()
     };
     QVERIFY2(shown(m_x.waitForScreen(shown)), "no picture over the root window");
     saver->terminate();
-    QVERIFY(saver->waitForFinished(5000));
+    QVERIFY(ends(*saver, 5000));
     QCOMPARE(saver->exitCode(), 0);
 }
 
@@ -212,7 +211,7 @@ void tst_host::settingsErrorIsTheCaption()
     QCOMPARE(shot.pixelColor(900, 500), QColor(Qt::black));
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
-    QVERIFY(saver->waitForFinished(5000));
+    QVERIFY(ends(*saver, 5000));
     QCOMPARE(saver->exitCode(), 0);
 }
 
@@ -233,7 +232,7 @@ void tst_host::oneCopyInEachHostWindow()
     for (QProcess* saver : {a.get(), b.get()}) {
         QCOMPARE(saver->state(), QProcess::Running);
         saver->terminate();
-        QVERIFY(saver->waitForFinished(5000));
+        QVERIFY(ends(*saver, 5000));
         QCOMPARE(saver->exitCode(), 0);
     }
 }
@@ -288,8 +287,8 @@ void tst_host::unusableWindows()
     if (QByteArray(QTest::currentDataTag()) == "no X display")
         env.remove(QStringLiteral("DISPLAY"));
     saver->setProcessEnvironment(env);
-    saver->start(folder->filePath(QStringLiteral("lumora")), args);
-    QVERIFY2(saver->waitForFinished(20000), "the saver did not end");
+    m_x.launch(*saver, folder->filePath(QStringLiteral("lumora")), args);
+    QVERIFY2(ends(*saver, 20000), "the saver did not end");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), status);
     const QByteArray errors = saver->readAllStandardError();
@@ -308,7 +307,7 @@ void tst_host::declinedModesUnderHost()
         {QStringLiteral("/P"), QStringLiteral("/p 1234"), QStringLiteral("/a"), QString()}) {
         const auto saver = start(*folder,
             command.isEmpty() ? QStringList() : command.split(QLatin1Char(' ')), host.id());
-        QVERIFY2(saver->waitForFinished(10000), qPrintable(command));
+        QVERIFY2(ends(*saver, 10000), qPrintable(command));
         QCOMPARE(saver->exitCode(), 0);
     }
     QCOMPARE(m_x.screenshot().pixelColor(300, 250), QColor(hostColour));
@@ -332,7 +331,7 @@ void tst_host::showEndsOnSignal()
     QVERIFY(pictureIn(
         m_x.waitForScreen([&](const QImage& s) { return pictureIn(s, screen); }), screen));
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
-    QVERIFY2(saver->waitForFinished(5000), "the signal did not end the show");
+    QVERIFY2(ends(*saver, 5000), "the signal did not end the show");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), 0);
 }

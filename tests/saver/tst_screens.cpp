@@ -122,9 +122,8 @@ void tst_screens::showOnPrimaryBlackElsewhere()
     QVERIFY(folder);
     QProcess saver;
     saver.setProcessEnvironment(m_x.environment());
-    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    saver.start(folder->filePath(QStringLiteral("lumora")), {QStringLiteral("/S")});
-    QVERIFY(saver.waitForStarted(10000));
+    m_x.launch(saver, folder->filePath(QStringLiteral("lumora")), {QStringLiteral("/S")});
+    QCOMPARE(saver.state(), QProcess::Running);
 
     // 400 x 300 at the height of 768 is 1024 wide: red then blue across the primary screen.
     const QRect primary(0, 0, 1024, 768), second(1024, 0, 1024, 768), third(2048, 0, 1024, 768);
@@ -156,10 +155,10 @@ void tst_screens::showOnPrimaryBlackElsewhere()
     QCOMPARE(saver.state(), QProcess::Running);
     m_x.run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("300")});
-    QVERIFY2(!saver.waitForFinished(1000), "the first movement ended the show");
+    QVERIFY2(!ends(saver, 1000), "the first movement ended the show");
     m_x.run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("2600"), QStringLiteral("400")});
-    QVERIFY2(saver.waitForFinished(10000), "moving over the black screen did not end the show");
+    QVERIFY2(ends(saver, 10000), "moving over the black screen did not end the show");
     QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver.exitCode(), 0);
 }

@@ -88,16 +88,97 @@ QImage XServer::waitForScreen(const std::function<bool(const QImage&)>& test, in
     return shot;
 }
 
+namespace {
+
+/// A loaded server now and then refuses a new client its connection: the client ends at once,
+/// having done nothing, and is started again.
+constexpr int connectTries = 5;
+
+/// True once the process has ended, before QProcess has collected it: /proc still holds it.
+bool ended(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+bool refusedConnection(QProcess& process)
+{
+    const QByteArray errors = process.readAllStandardError();
+    return errors.contains("could not connect to display") || errors.contains("open display");
+}
+
+} // namespace
+
 QByteArray XServer::run(const QString& program, const QStringList& args, int ms) const
 {
     QProcess tool;
     tool.setProcessEnvironment(environment());
-    tool.start(program, args);
-    if (!tool.waitForFinished(ms)) {
-        tool.kill();
-        tool.waitForFinished();
+    for (int attempt = 0; attempt < connectTries; ++attempt) {
+        tool.start(program, args);
+        if (!tool.waitForFinished(ms)) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        if (tool.exitCode() == 0 || !refusedConnection(tool))
+            break;
+        qWarning("%s was refused its connection; again", qPrintable(program));
     }
     return tool.readAllStandardOutput().trimmed();
+}
+
+void XServer::launch(QProcess& process, const QString& program, const QStringList& args) const
+{
+    for (int attempt = 0; attempt < connectTries; ++attempt) {
+        process.start(program, args);
+        if (!process.waitForStarted(10000))
+            return;
+        const QString pid = QString::number(process.processId());
+        QElapsedTimer clock;
+        clock.start();
+        // Qt names its process on each window it makes, the host's child window as well.
+        while (!ended(process.processId()) && clock.elapsed() < 45000) {
+            if (!run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--pid"), pid})
+                     .isEmpty())
+                return;
+            QTest::qSleep(100);
+        }
+        if (!process.waitForFinished(0))
+            return;
+        // Read without taking it: the test reads what the program said.
+        process.setReadChannel(QProcess::StandardError);
+        const QByteArray errors = process.peek(1 << 20);
+        process.setReadChannel(QProcess::StandardOutput);
+        if (process.exitStatus() != QProcess::CrashExit
+            || !errors.contains("could not connect to display"))
+            return;
+        qWarning("%s was refused its connection; again", qPrintable(program));
+    }
+}
+
+bool ends(QProcess& process, int ms)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
+}
+
+QByteArray XServer::windowNamed(const QString& pattern, int ms) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray found;
+    do {
+        found = run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                pattern});
+        if (!found.isEmpty())
+            return found.split('\n').constFirst();
+        QTest::qSleep(200);
+    } while (clock.elapsed() < ms);
+    return {};
 }
 
 bool TestHost::start(const XServer& server, QRect geometry, QRgb colour, const QStringList& extra)
@@ -158,12 +239,12 @@ std::unique_ptr<QTemporaryDir> installSaver(const QByteArray& ini)
     return folder;
 }
 
-QByteArray iniFor(const QStringList& pictures)
+QByteArray iniFor(const QStringList& pictures, bool tile)
 {
     const auto number = [](qint64 n) -> QByteArray { return ' ' + QByteArray::number(n) + ' '; };
     QByteArray out = "Holiday\r\n";
     out += number(1) + number(1000) + number(1) + number(pictures.size()) + number(0) + "\r\n";
-    out += number(65280) + number(0) + number(0) + number(0) + number(0) + "\r\n";
+    out += number(65280) + number(tile ? 1 : 0) + number(0) + number(0) + number(0) + "\r\n";
     for (const QString& p : pictures)
         out += p.toUtf8() + "\r\n";
     for (qsizetype i = 0; i < pictures.size(); ++i)

@@ -33,12 +33,20 @@ public:
     QImage waitForScreen(const std::function<bool(const QImage&)>& test, int ms = 45000) const;
     /// Runs an X client to its end; its standard output, trimmed.
     QByteArray run(const QString& program, const QStringList& args, int ms = 20000) const;
+    /// Starts a Qt program as a client of this server and returns once it has a window or has
+    /// ended; `process` carries the environment. A start refused its connection is made again.
+    void launch(QProcess& process, const QString& program, const QStringList& args) const;
+    /// The first window whose title matches `pattern`, waited for up to `ms`; empty if none.
+    QByteArray windowNamed(const QString& pattern, int ms = 45000) const;
 
 private:
     QProcess m_server;
     QString m_display;
     QTemporaryDir m_runtime;
 };
+
+/// True once `process` has ended, waited for up to `ms`: also when it ended before the call.
+[[nodiscard]] bool ends(QProcess& process, int ms);
 
 /// The stand-in for a saver manager's window: tests/saver/testhost.cpp.
 class TestHost
@@ -63,8 +71,9 @@ private:
 /// A program folder holding a copy of lumora and, unless `ini` is empty, its "lumora.ini";
 /// null when the copy fails.
 [[nodiscard]] std::unique_ptr<QTemporaryDir> installSaver(const QByteArray& ini);
-/// A "lumora.ini" that shows `pictures` in turn every second, single layout, stretched.
-[[nodiscard]] QByteArray iniFor(const QStringList& pictures);
+/// A "lumora.ini" that shows `pictures` in turn every second, stretched, in the single layout
+/// or with `tile` the tiles.
+[[nodiscard]] QByteArray iniFor(const QStringList& pictures, bool tile = false);
 /// A picture whose left half is red and right half blue.
 [[nodiscard]] QImage halves(QSize size);
 /// True when two colours differ by less than 40 in each channel.
