@@ -32,6 +32,22 @@ wait_for() { # what command...: polls the command for up to 60 s
   done
   fail "$what"
 }
+# A loaded server now and then refuses a new client its connection: the tool is run again.
+xdotool() {
+  local status=0
+  for _ in 1 2 3 4 5; do
+    command xdotool "$@" 2>"$work/xdotool.err" && return 0
+    status=$?
+    grep -q "open display" "$work/xdotool.err" || break
+  done
+  cat "$work/xdotool.err" >&2
+  return "$status"
+}
+found=
+named() { # pattern: the first viewable window titled so, in $found
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  [[ -n $found ]]
+}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 gone() { ! viewable "$1"; }
 pointer_in() {
@@ -72,12 +88,20 @@ echo "not a picture" >"$work/trip/notes.txt"
   printf ' \r\n \r\n \r\n \r\n'
 } >"$work/expected.ini"
 
-(cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
-app_pid=$!
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+shown_or_ended() { named '^Zorvik Screensaver setup' || ended; }
+# Started again when it ended at once because the server refused it its connection.
+for _ in 1 2 3 4 5; do
+  (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for "no dialog window: $(cat "$work/app.log")" shown_or_ended
+  ended && grep -q "could not connect to display" "$work/app.log" || break
+  wait "$app_pid" || true
+done
+[[ -n $found ]] || fail "no dialog window: $(cat "$work/app.log")"
+wid=$found
 
 caption="Zorvik Screensaver setup  Version 1.36"
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorvik Screensaver setup' | head -n1) \
-  || fail "no dialog window: $(cat "$work/app.log")"
 name=$(xdotool getwindowname "$wid")
 [[ $name == "$caption" ]] || fail "caption is '$name'"
 cmp -s "$work/app/lumora.ini" "$work/expected.ini" && fail "the file was rewritten on opening"
@@ -100,8 +124,8 @@ click() { # left top width height, in twips
 # Add image, then a name typed into the picture chooser and Return.
 add() {
   click 120 3360 1335 495 # Add image
-  chooser=$(timeout 30 xdotool search --sync --onlyvisible --name \
-    '^Add images to screensaver list$' | head -n1) || fail "no picture chooser"
+  wait_for "no picture chooser" named '^Add images to screensaver list$'
+  chooser=$found
   focus "$chooser"
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -112,8 +136,8 @@ add "$work/trip"
 
 click 5160 4200 1215 375 # Save
 
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^lumorasetup$' | head -n1) \
-  || fail "no message box after Save"
+wait_for "no message box after Save" named '^lumorasetup$'
+box=$found
 cmp "$work/app/lumora.ini" "$work/expected.ini" || fail "lumora.ini not written as expected"
 
 # Close the message, then leave with Exit: the program ends by itself.
@@ -121,7 +145,6 @@ focus "$box"
 xdotool key Return
 wait_for "message box did not close" gone "$box"
 click 6600 4200 1095 375 # Exit
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "lumorasetup did not end on Exit" ended
 wait "$app_pid" || fail "lumorasetup ended with status $?"
 app_pid=
