@@ -95,7 +95,9 @@ for _ in 1 2 3 4 5; do
   (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
   app_pid=$!
   wait_for "no dialog window: $(cat "$work/app.log")" shown_or_ended
-  ended && grep -q "could not connect to display" "$work/app.log" || break
+  if ! ended || ! grep -q "could not connect to display" "$work/app.log"; then
+    break
+  fi
   wait "$app_pid" || true
 done
 [[ -n $found ]] || fail "no dialog window: $(cat "$work/app.log")"
