@@ -23,6 +23,8 @@ constexpr qsizetype maxLineLength = 65536;
 constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
 // The longest path the system takes: a longer picture path cannot name a file.
 constexpr qsizetype maxPathBytes = 4096;
+// UTF-8's byte-order mark.
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
 constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
@@ -73,11 +75,22 @@ std::optional<QByteArray> windows1252Only(QStringView text)
 /// The first CR or LF in [from, end), or end.
 const char* firstLineEnd(const char* from, const char* end)
 {
-    // Two memchr passes beat one loop that tests both bytes.
-    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(end - from)));
-    const char* stop = cr ? cr : end;
-    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(stop - from)));
-    return lf ? lf : stop;
+    // Two memchr passes beat one loop that tests both bytes. Each is bounded by a window that
+    // grows while no line end turns up: a search for the byte a file never uses (CR in a file
+    // written on Linux, LF in one from an old Mac) would otherwise run to the end of the buffer
+    // on every line.
+    for (qsizetype window = 256;; window *= 2) {
+        const char* stop = end - from > window ? from + window : end;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(stop - from)));
+        if (lf)
+            stop = lf;
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(stop - from)));
+        if (cr)
+            return cr;
+        if (lf || stop == end)
+            return stop;
+        from = stop;
+    }
 }
 
 /// The bytes of a settings file, one line at a time, from memory or read from a file in
@@ -117,7 +130,7 @@ public:
             if (brk == end && begin == end)
                 return false;
             line = QByteArrayView(begin, brk);
-            if (line.contains('\0'))
+            if (std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Not a settings file (it holds a NUL byte)"));
             ended = brk != end;
@@ -323,14 +336,20 @@ private:
             return;
         }
         // A leading byte-order mark is dropped; a second one belongs to the heading.
-        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+        if (first && bytes.startsWith(byteOrderMark))
             bytes = bytes.sliced(3);
-        // One pass for the usual UTF-8 line; a line the decoder finds invalid is decoded again.
-        m_utf8.resetState();
-        m_line = m_utf8.decode(bytes);
-        m_windows1252 = m_utf8.hasError();
-        if (m_windows1252)
+        m_windows1252 = !bytes.isValidUtf8();
+        if (m_windows1252) {
             m_line = decodeWindows1252(bytes);
+        } else if (bytes.startsWith(byteOrderMark)) {
+            // fromUtf8 would drop it; past the first one it is part of the text.
+            m_utf8.resetState();
+            m_line = m_utf8.decode(bytes);
+        } else {
+            // The validity check and fromUtf8's fast path together take a fraction of the time
+            // the decoder takes on its own.
+            m_line = QString::fromUtf8(bytes);
+        }
     }
 
     void skipSpaces()
