@@ -23,8 +23,12 @@ constexpr qsizetype maxLineLength = 65536;
 constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
 // The longest path the system takes: a longer picture path cannot name a file.
 constexpr qsizetype maxPathBytes = 4096;
-// UTF-8's byte-order mark.
-constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+/// Whether `bytes` starts with UTF-8's byte-order mark.
+bool startsWithByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+}
 
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
 constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
@@ -122,9 +126,7 @@ public:
                         .arg(m_number));
             if (needMore && !m_exhausted) {
                 scanned = brk - m_buffer.constData();
-                const qsizetype shift = m_pos;
-                refill();
-                scanned -= shift;
+                scanned -= refill();
                 continue;
             }
             if (brk == end && begin == end)
@@ -133,6 +135,8 @@ public:
             if (std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Not a settings file (it holds a NUL byte)"));
+            m_lineStart = m_pos;
+            m_lineLength = line.size();
             ended = brk != end;
             if (ended)
                 brk += (*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1;
@@ -144,14 +148,27 @@ public:
     /// The number of the line `next` last gave, from 1.
     [[nodiscard]] int lineNumber() const { return m_number; }
 
+    /// Whether the line `next` last gave holds the byte `c`.
+    [[nodiscard]] bool lastHolds(char c) const
+    {
+        return std::memchr(m_buffer.constData() + m_lineStart, c, size_t(m_lineLength));
+    }
+
 private:
-    // Reads the next block behind what is left of the buffer.
-    void refill()
+    // Reads the next block behind what is left of the buffer; returns how far the kept bytes
+    // moved towards its start.
+    qsizetype refill()
     {
         constexpr qsizetype block = 1 << 20;
-        m_buffer.remove(0, m_pos);
+        const qsizetype shift = m_pos;
+        const qsizetype kept = m_buffer.size() - shift;
+        // Moved by hand: remove() would only advance the start, and the next resize would
+        // then take a new buffer, whose pages are all faulted in again. Room for what is left
+        // of a line, so one buffer serves the whole file.
+        if (m_buffer.capacity() < block + maxLineLength + 2)
+            m_buffer.reserve(block + maxLineLength + 2);
+        std::memmove(m_buffer.data(), m_buffer.constData() + shift, size_t(kept));
         m_pos = 0;
-        const qsizetype kept = m_buffer.size();
         m_buffer.resize(kept + block);
         const qint64 n = m_file->read(m_buffer.data() + kept, block);
         if (n < 0)
@@ -162,11 +179,15 @@ private:
             throw Error::forFile(ErrorNumber::PathFileAccessError, m_fileName,
                 QStringLiteral("Too large to be a settings file"));
         m_exhausted = n == 0;
+        return shift;
     }
 
     QFile* m_file = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    // The last line given, in the buffer.
+    qsizetype m_lineStart = 0;
+    qsizetype m_lineLength = 0;
     qint64 m_total = 0;
     QString m_fileName;
     bool m_exhausted = false;
@@ -214,9 +235,9 @@ public:
             throw endOfFile();
         if (windows1252)
             *windows1252 = m_windows1252;
-        // The whole line shares the decoded text instead of copying it.
-        QString line = m_line.mid(m_pos);
+        const qsizetype start = m_pos;
         m_pos = m_line.size();
+        QString line = take(start);
         consumeLineEnd();
         return line;
     }
@@ -245,9 +266,9 @@ public:
 
         if (inQuotes) {
             const qsizetype start = ++m_pos;
-            while (m_pos < m_line.size() && m_line[m_pos] != u'"')
-                ++m_pos;
-            QString value = m_line.mid(start, m_pos - start);
+            const qsizetype close = m_line.indexOf(u'"', start);
+            m_pos = close < 0 ? m_line.size() : close;
+            QString value = take(start);
             if (here() == u'"')
                 ++m_pos;
             // Whatever stands between the closing quote and the delimiter is not part of it;
@@ -263,11 +284,13 @@ public:
             while (m_pos < m_line.size() && here() != u',' && here() != u' ')
                 ++m_pos;
         } else {
-            // A text ends only at a comma: a path is most of a line, so a fast search pays.
-            const qsizetype comma = m_line.indexOf(u',', m_pos);
+            // A text ends only at a comma: a path is most of a line, so a fast search pays,
+            // and one of the line's bytes is faster still. Only the byte of a comma decodes
+            // to a comma, in either encoding.
+            const qsizetype comma = m_lines.lastHolds(',') ? m_line.indexOf(u',', m_pos) : -1;
             m_pos = comma < 0 ? m_line.size() : comma;
         }
-        QString value = m_line.mid(start, m_pos - start);
+        QString value = take(start);
         endValue(number);
         return value;
     }
@@ -335,13 +358,21 @@ private:
             m_ended = false;
             return;
         }
+        // Each text of the record takes an allocation, which costs more than reading it. Most
+        // pictures keep the caption the dialog gives them, a single space: a literal needs no
+        // memory at all.
+        if (bytes == " ") {
+            m_line = QStringLiteral(" ");
+            m_windows1252 = false;
+            return;
+        }
         // A leading byte-order mark is dropped; a second one belongs to the heading.
-        if (first && bytes.startsWith(byteOrderMark))
+        if (first && startsWithByteOrderMark(bytes))
             bytes = bytes.sliced(3);
         m_windows1252 = !bytes.isValidUtf8();
         if (m_windows1252) {
             m_line = decodeWindows1252(bytes);
-        } else if (bytes.startsWith(byteOrderMark)) {
+        } else if (startsWithByteOrderMark(bytes)) {
             // fromUtf8 would drop it; past the first one it is part of the text.
             m_utf8.resetState();
             m_line = m_utf8.decode(bytes);
@@ -350,6 +381,15 @@ private:
             // the decoder takes on its own.
             m_line = QString::fromUtf8(bytes);
         }
+    }
+
+    /// The text from `start` to the read position. A whole line is handed over, not shared:
+    /// sharing it would cost two atomic count changes for every line.
+    QString take(qsizetype start)
+    {
+        if (start == 0 && m_pos == m_line.size())
+            return std::move(m_line);
+        return m_line.mid(start, m_pos - start);
     }
 
     void skipSpaces()
