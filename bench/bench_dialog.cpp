@@ -1,14 +1,18 @@
 // Opening the settings dialog on 32767 pictures against opening it on none plus the load of
-// that file, and removing pictures from the full list. Runs on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// that file, removing pictures from the full list, and adding a folder of 5000 pictures. Runs on
+// the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //   build/bench/bench_dialog
 
+#include "commondialog.h"
 #include "lmset.h"
 #include "module1.h"
 #include "msgbox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,5 +126,40 @@ int main(int argc, char* argv[])
     out << "remove the last picture:             " << removeAt([](int n) { return n - 1; })
         << " ms\n";
     out << "pictures left:                       " << Module1::settings.imageCount() << "\n";
+
+    // Adding a folder of 5000 pictures through Add image: listing, natural order, the header
+    // check of each file and the list's refill; the chooser is scripted.
+    QTemporaryDir photos;
+    constexpr int folderSize = 5000;
+    {
+        QImage tiny(4, 3, QImage::Format_RGB32);
+        tiny.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        tiny.save(&buffer, "BMP");
+        for (int i = 0; i < folderSize; ++i) {
+            QFile f(photos.filePath(QStringLiteral("IMG_%1.bmp").arg((i * 7919) % folderSize)));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                qFatal("cannot write the folder of pictures");
+        }
+    }
+    QStringList files;
+    for (int i = 0; i < folderSize; ++i)
+        files << photos.filePath(QStringLiteral("IMG_%1.bmp").arg(i));
+    const auto addAll = [&](const QStringList& chosen) {
+        return timeIt(runs, [&] {
+            Module1::settings = Module1::Settings {};
+            dialog.showImageList();
+            ScriptedCommonDialog chooser;
+            chooser.queueFiles(chosen);
+            dialog.cmdAddImage_Click();
+            QApplication::processEvents();
+            if (Module1::settings.imageCount() != folderSize)
+                qFatal("the folder was not added whole");
+        });
+    };
+    out << "add a folder of 5000 pictures:       " << addAll({photos.path()}) << " ms\n";
+    out << "add 5000 pictures chosen at once:    " << addAll(files) << " ms\n";
     return 0;
 }

@@ -1,14 +1,19 @@
-// One display tick on a 24-megapixel photograph for a 1920 x 1080 screen, side by side with
-// what a plain Qt viewer does (full-size decode, then a smooth scale to the screen's height)
-// and with libjpeg-turbo's own scaled decode (djpeg -scale 1/4), the practical floor.
+// A 24-megapixel photograph for a 1920 x 1080 screen. Apart: the display tick (a picture the
+// worker has decoded swapped in, laid out and painted) and the worker's decode (the cell's DCT
+// scale and one resample to the cell), against the tick before the worker, what a plain Qt
+// viewer does (full-size decode, then a smooth scale to the screen's height) and libjpeg-turbo's
+// own scaled decode (djpeg -scale 1/4), the practical floor. Then the show's resident memory
+// once the picture is up, for the photograph stored baseline and progressive.
 // Each variant runs in a child process of its own, so that its peak memory is its own.
 //
 //   bench_tick [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 9 runs
 
 #include "layout.h"
 #include "picture.h"
+#include "pictureworker.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -32,24 +37,50 @@ constexpr float twipsPerPixel = 15; // 96 DPI
 
 const lumora::layout::TwipsRect window {0, 0, screenW* twipsPerPixel, screenH* twipsPerPixel};
 
-/// One run of our display tick: load, measure, lay out the single layout, paint the cells.
-/// `cellBound` asks the loader for the cell's own size instead of the screen's.
-void ourTick(const QString& file, QImage& screen, bool cellBound)
+/// The cell the single layout gives a picture of `natural` pixels, in pixels.
+QSize cellOf(QSize natural)
 {
-    const auto cellOf = [](QSize natural) {
-        const auto single = lumora::layout::layoutSingle(
-            window, natural.width() * twipsPerPixel, natural.height() * twipsPerPixel, true);
-        return QSize(int(std::ceil(single.cells[0].width / twipsPerPixel)),
-            int(std::ceil(single.cells[0].height / twipsPerPixel)));
-    };
-    const lumora::PictureRef picture = cellBound
-        ? lumora::LoadPicture(file, cellOf)
-        : lumora::LoadPicture(file, QSize(screenW, screenH));
+    const auto single = lumora::layout::layoutSingle(
+        window, natural.width() * twipsPerPixel, natural.height() * twipsPerPixel, true);
+    return QSize(int(std::lround(single.cells[0].width / twipsPerPixel)),
+        int(std::lround(single.cells[0].height / twipsPerPixel)));
+}
+
+/// What the worker does for one picture, off the window's thread: decode for the cell, then
+/// resample to it once.
+lumora::PictureRef ourDecode(const QString& file)
+{
+    lumora::PictureWorker::Request request;
+    request.path = file;
+    request.bound = cellOf;
+    request.target = cellOf;
+    return lumora::decodeForDisplay(request);
+}
+
+/// The tick itself: a decoded picture swapped in, laid out and painted pixel for pixel.
+void ourSwap(const lumora::PictureRef& picture, QImage& screen)
+{
     const float h = picture->naturalSize.height() * twipsPerPixel;
     const float w = picture->naturalSize.width() * twipsPerPixel;
     const auto single = lumora::layout::layoutSingle(window, w, h, true);
     QPainter painter(&screen);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform); // as the show's cells paint
+    painter.fillRect(screen.rect(), Qt::black);
+    for (int cell = 0; cell < single.cellCount; ++cell) {
+        const auto& r = single.cells[cell];
+        painter.drawImage(QPointF(r.left / twipsPerPixel, r.top / twipsPerPixel), picture->image);
+    }
+}
+
+/// The tick as it was before the worker: decode for the cell on the window's thread, then
+/// paint with bilinear scaling.
+void tickBefore(const QString& file, QImage& screen)
+{
+    const lumora::PictureRef picture = lumora::LoadPicture(file, cellOf);
+    const float h = picture->naturalSize.height() * twipsPerPixel;
+    const float w = picture->naturalSize.width() * twipsPerPixel;
+    const auto single = lumora::layout::layoutSingle(window, w, h, true);
+    QPainter painter(&screen);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(screen.rect(), Qt::black);
     for (int cell = 0; cell < single.cellCount; ++cell) {
         const auto& r = single.cells[cell];
@@ -57,6 +88,43 @@ void ourTick(const QString& file, QImage& screen, bool cellBound)
                               r.width / twipsPerPixel, r.height / twipsPerPixel),
             picture->image);
     }
+}
+
+/// Resident memory of this process in MB.
+double residentMb()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb / 1024;
+}
+
+/// The show's memory once a picture is on screen: the worker decodes it on its thread, the
+/// result is kept as the show keeps it, and the process's resident size is printed.
+int residentAfterDecode(const QString& file)
+{
+    lumora::PictureWorker worker;
+    lumora::PictureWorker::Request request;
+    request.path = file;
+    request.bound = cellOf;
+    request.target = cellOf;
+    lumora::PictureRef kept;
+    QEventLoop loop;
+    worker.request(std::move(request), [&](const lumora::DecodeResult& result) {
+        kept = result.picture;
+        loop.quit();
+    });
+    loop.exec();
+    if (!kept)
+        return 1;
+    std::printf("%.3f\n", residentMb());
+    return 0;
 }
 
 /// What a plain Qt viewer does: decode at full size (allowed past Qt's 128 MB limit), then
@@ -86,11 +154,18 @@ int child(const std::string& mode, const QString& file, int runs)
 {
     QImage screen(screenW, screenH, QImage::Format_RGB32);
     screen.fill(Qt::black);
+    if (mode == "resident")
+        return residentAfterDecode(file);
+    const lumora::PictureRef ready = mode == "tick" ? ourDecode(file) : nullptr;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (mode == "tick" || mode == "tick-cell")
-            ourTick(file, screen, mode == "tick-cell");
+        if (mode == "decode")
+            (void)ourDecode(file);
+        else if (mode == "tick")
+            ourSwap(ready, screen);
+        else if (mode == "before")
+            tickBefore(file, screen);
         else if (mode == "full")
             qtFullDecode(file, screen);
         else if (mode == "scaled")
@@ -247,55 +322,89 @@ int main(int argc, char** argv)
 
     // The variants take turns, run after run, so that a burst of load on this shared machine
     // falls on all of them alike.
-    Samples idleRuns, tickRuns, cellRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
+    // The same photograph stored progressive, as some cameras and most web tools write it.
+    const std::string progressive
+        = "/tmp/lumora-bench-progressive-" + std::to_string(::getpid()) + ".jpg";
+    const bool haveProgressive
+        = runChild({"jpegtran", "-progressive", "-outfile", progressive, file}).has_value();
+
+    Samples idleRuns, tickRuns, decodeRuns, beforeRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
+    Samples residentBaseline, residentProgressive;
     sampleDjpeg(file, warmUp); // brings the file into the page cache
     sampleSelf(me, "idle", file, idleRuns);
     for (int run = 0; run < runs; ++run) {
         sampleSelf(me, "tick", file, tickRuns);
-        sampleSelf(me, "tick-cell", file, cellRuns);
+        sampleSelf(me, "decode", file, decodeRuns);
+        sampleSelf(me, "before", file, beforeRuns);
         sampleSelf(me, "full", file, fullRuns);
         sampleSelf(me, "scaled", file, scaledRuns);
         sampleDjpeg(file, djpegRuns);
     }
+    sampleSelf(me, "resident", file, residentBaseline);
+    if (haveProgressive) {
+        sampleSelf(me, "resident", progressive, residentProgressive);
+        ::unlink(progressive.c_str());
+    }
     const auto idle = idleRuns.figures();
     const auto tick = tickRuns.figures();
-    const auto cell = cellRuns.figures();
+    const auto decode = decodeRuns.figures();
+    const auto before = beforeRuns.figures();
     const auto full = fullRuns.figures();
     const auto scaled = scaledRuns.figures();
     const auto djpeg = djpegRuns.figures();
 
     std::printf("\n  %-46s %12s %12s\n", "variant", "median", "peak RSS");
-    printRow("our tick (load, measure, layout, paint)", tick);
-    printRow("  the same, decoded for the cell's size", cell);
+    printRow("our tick: swap in a decoded picture, lay out, paint", tick);
+    printRow("our decode on the worker: cell's DCT scale + resample", decode);
+    printRow("the tick before the worker: decode + bilinear paint", before);
     printRow("Qt full-size decode + smooth scale to 1080", full);
     printRow("Qt scaled read (QImageReader::setScaledSize)", scaled);
     printRow("djpeg -scale 1/4 -outfile /dev/null", djpeg);
     if (idle)
         std::printf("  %-46s %12s %9.1f MB\n", "(our process doing nothing, for reference)", "",
             idle->peakMb);
+    const auto resident = [](const Samples& s) { return s.times.empty() ? -1.0 : s.times.back(); };
+    std::printf("\n  %-58s %9.1f MB\n", "resident once the picture is on screen, baseline file",
+        resident(residentBaseline));
+    std::printf("  %-58s %9.1f MB\n", "  the same photograph stored progressive",
+        resident(residentProgressive));
 
     std::printf("\nBudgets:\n");
     bool allMet = true;
-    if (tick && djpeg) {
-        const double ratio = tick->medianMs / djpeg->medianMs;
-        printBudget("our tick / djpeg -scale 1/4 (time)", ratio, "at most 1.50", ratio <= 1.5);
+    if (decode && djpeg) {
+        const double ratio = decode->medianMs / djpeg->medianMs;
+        printBudget("our decode / djpeg -scale 1/4 (time)", ratio, "at most 1.50", ratio <= 1.5);
         allMet &= ratio <= 1.5;
     } else {
         std::printf("  our tick against djpeg: not measured (is djpeg installed?)\n");
         allMet = false;
     }
-    if (tick && full) {
-        const double speedup = full->medianMs / tick->medianMs;
+    if (tick && before) {
+        const double ratio = tick->medianMs / before->medianMs;
+        printBudget("our tick / the tick before (time)", ratio, "at most 1.00", ratio <= 1.0);
+        allMet &= ratio <= 1.0;
+    } else {
+        allMet = false;
+    }
+    if (decode && full) {
+        const double speedup = full->medianMs / decode->medianMs;
         printBudget(
-            "full decode + scale / our tick (time)", speedup, "at least 1.50", speedup >= 1.5);
-        const double memory = tick->peakMb / full->peakMb;
-        printBudget(
-            "our tick / full decode + scale (peak memory)", memory, "under 0.33", memory < 1.0 / 3);
+            "full decode + scale / our decode (time)", speedup, "at least 1.50", speedup >= 1.5);
+        const double memory = decode->peakMb / full->peakMb;
+        printBudget("our decode / full decode + scale (peak memory)", memory, "under 0.33",
+            memory < 1.0 / 3);
         allMet &= speedup >= 1.5 && memory < 1.0 / 3;
     } else {
         allMet = false;
     }
-    if (tick && scaled)
+    if (const double base = resident(residentBaseline), prog = resident(residentProgressive);
+        base > 0 && prog > 0) {
+        // libjpeg's coefficient buffers of a progressive file are given back after it.
+        printBudget("resident after progressive - after baseline (MB)", prog - base, "at most 16",
+            prog - base <= 16);
+        allMet &= prog - base <= 16;
+    }
+    if (decode && scaled)
         std::printf("  %-52s %6.2f  (for reference)\n", "Qt scaled read / djpeg -scale 1/4 (time)",
             djpeg ? scaled->medianMs / djpeg->medianMs : 0.0);
     std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget is NOT met.");

@@ -37,6 +37,11 @@ QString notFoundCaption(const QString& titleText, const QString& path)
     return titleText + QStringLiteral("  *** ") + path + QStringLiteral(" *** not found");
 }
 
+QString cannotBeShownCaption(const QString& titleText, const QString& path)
+{
+    return titleText + QStringLiteral("  *** ") + path + QStringLiteral(" *** cannot be shown");
+}
+
 QString emptyListCaption(const QString& titleText)
 {
     return titleText + Module1::crlf + QStringLiteral("There are no pictures to show.")

@@ -29,6 +29,9 @@ enum class RunMode {
 /// The caption for a picture file that does not exist.
 [[nodiscard]] QString notFoundCaption(const QString& titleText, const QString& path);
 
+/// The caption for a picture file that exists but cannot be shown.
+[[nodiscard]] QString cannotBeShownCaption(const QString& titleText, const QString& path);
+
 /// The caption when the list holds no picture: says so, and how to add some.
 [[nodiscard]] QString emptyListCaption(const QString& titleText);
 

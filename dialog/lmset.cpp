@@ -9,8 +9,10 @@
 #include "msgbox.h"
 #include "options.h"
 #include "pictureformat.h"
+#include "pictureworker.h"
 #include "settingsplace.h"
 #include "shell.h"
+#include "slideshow.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -111,9 +113,6 @@ public:
     /// has pressed Cancel.
     bool step(const QString& label, int done, int total)
     {
-        // Looking at the clock every time costs more than checking a file's header.
-        if (++m_calls % 16 != 0)
-            return !m_cancelled;
         const qint64 now = m_clock.elapsed();
         if (now < 1000 || now - m_lastPump < 50)
             return !m_cancelled;
@@ -140,7 +139,6 @@ private:
     QWidget* m_parent;
     QElapsedTimer m_clock;
     qint64 m_lastPump = 0;
-    unsigned m_calls = 0;
     bool m_cancelled = false;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
@@ -156,27 +154,23 @@ bool hasSubfolders(const QString& folder)
 /// folders are not entered, so a link back up cannot loop. False when cancelled.
 bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
 {
-    const auto natural = [](const QFileInfo& a, const QFileInfo& b) {
-        return naturalLess(a.fileName(), b.fileName());
-    };
     const QDir dir(folder);
-    QFileInfoList files = dir.entryInfoList(QDir::Files);
-    std::sort(files.begin(), files.end(), natural);
-    for (const QFileInfo& f : files) {
-        if (pictureExtensions().contains(f.suffix().toLower()))
-            found << QDir::toNativeSeparators(f.absoluteFilePath());
-        if (!progress.step(
-                QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder), 0,
-                0))
+    const QString label
+        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
+    QStringList files = dir.entryList(QDir::Files);
+    std::sort(files.begin(), files.end(), naturalLess);
+    for (const QString& name : files) {
+        if (pictureExtensions().contains(QFileInfo(name).suffix().toLower()))
+            found << QDir::toNativeSeparators(dir.absoluteFilePath(name));
+        if (!progress.step(label, 0, 0))
             return false;
     }
     if (!deep)
         return true;
-    QFileInfoList subfolders
-        = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    std::sort(subfolders.begin(), subfolders.end(), natural);
-    for (const QFileInfo& d : subfolders)
-        if (!picturesInFolder(d.absoluteFilePath(), true, progress, found))
+    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    std::sort(subfolders.begin(), subfolders.end(), naturalLess);
+    for (const QString& name : subfolders)
+        if (!picturesInFolder(dir.absoluteFilePath(name), true, progress, found))
             return false;
     return true;
 }
@@ -206,6 +200,8 @@ lmset::lmset(QString programFolder, QWidget* parent)
     createControls();
     Form_Load();
 }
+
+lmset::~lmset() = default;
 
 void lmset::createControls()
 {
@@ -429,16 +425,40 @@ void lmset::showImageList()
 
 void lmset::showimage(int i)
 {
-    PictureRef picture;
     const Module1::Settings& s = Module1::settings;
-    if (i >= 1 && i <= s.imageCount()) {
-        try {
-            picture = LoadPicture(s.imageFiles[i - 1], Image1->size());
-        } catch (const Error&) {
-            // A missing or unreadable picture leaves the preview empty; its row stays.
-        }
+    if (i < 1 || i > s.imageCount()) {
+        if (m_previewWorker)
+            m_previewWorker->cancel();
+        Image1->setPicture(nullptr);
+        Image1->setMessage(QString());
+        return;
     }
-    Image1->setPicture(std::move(picture));
+    const QString path = s.imageFiles[i - 1];
+    // Made for the preview's own device pixels and drawn pixel for pixel.
+    const QSize device
+        = (Image1->size().toSizeF() * Image1->devicePixelRatioF()).toSize().expandedTo({1, 1});
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [device](QSize) { return device; };
+    request.target = [device](QSize) { return device; };
+    request.budget = decodeBudget(options::maxIntervalMs);
+    if (!m_previewWorker)
+        m_previewWorker = std::make_unique<PictureWorker>();
+    // A newer request supersedes this one: only the last picture asked for is shown.
+    m_previewWorker->request(std::move(request), [this, path](const DecodeResult& result) {
+        Image1->setPicture(result.picture);
+        // An empty preview says why, in the words of the show's caption.
+        const QString& title = Module1::settings.titleText;
+        Image1->setMessage(result.picture ? QString()
+                : result.error == ErrorNumber::FileNotFound
+                ? slideshow::notFoundCaption(title, path)
+                : slideshow::cannotBeShownCaption(title, path));
+    });
+}
+
+bool lmset::previewPending() const
+{
+    return m_previewWorker && m_previewWorker->busy();
 }
 
 void lmset::chkAspect_Click()
@@ -611,7 +631,9 @@ void lmset::addPictures(const QStringList& chosen)
     }
     if (stopped) {
         if (!added.isEmpty())
-            report << QStringLiteral("%1 pictures were added before this one.").arg(added.size());
+            report << (added.size() == 1
+                    ? QStringLiteral("Adding stopped after 1 picture.")
+                    : QStringLiteral("Adding stopped after %1 pictures.").arg(added.size()));
         report << *stopped;
     }
     if (!report.isEmpty())

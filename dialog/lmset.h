@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -15,6 +16,7 @@ class QPushButton;
 namespace lumora {
 
 class ImageControl;
+class PictureWorker;
 class ListBox;
 class TextBox;
 
@@ -28,6 +30,7 @@ public:
     explicit lmset(QWidget* parent = nullptr);
     /// The dialog as if the program lay in `programFolder`.
     explicit lmset(QString programFolder, QWidget* parent = nullptr);
+    ~lmset() override;
 
     /// The settings file the dialog edits: "lumora.ini" or the full path of an option set.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
@@ -37,6 +40,8 @@ public:
     void setOptions(const QString& fname);
     void showImageList();
     void showimage(int i);
+    /// True while the preview's picture is still decoding.
+    [[nodiscard]] bool previewPending() const;
 
     void chkAspect_Click();
     void chkTitle_Click();
@@ -95,6 +100,8 @@ private:
     QCheckBox* chkTile = nullptr;
     ListBox* List1 = nullptr;
     ImageControl* Image1 = nullptr;
+    /// Decodes the preview off the dialog's thread: the list answers while a big file decodes.
+    std::unique_ptr<PictureWorker> m_previewWorker;
     QPushButton* cmdAddImage = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;

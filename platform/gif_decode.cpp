@@ -1,5 +1,6 @@
 #include "gif_decode.h"
 
+#include "decodecontrol.h"
 #include "picture_limits.h"
 
 #include <QIODevice>
@@ -374,7 +375,11 @@ Decoded decodeFrom(Reader& in, qint64 fileSize, const std::function<QSize(QSize)
     quint32 bits = 0;
     int bitCount = 0;
     DataBlocks data(in);
+    unsigned codes = 0;
     while (more) {
+        // A worker that must give up is heard within a few thousand codes.
+        if ((++codes & 0xFFF) == 0 && decode::interrupted())
+            return {};
         while (bitCount < codeSize) {
             const int byte = data.next();
             if (byte < 0)

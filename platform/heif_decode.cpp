@@ -6,9 +6,14 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <libheif/heif.h>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace lumora::heif {
 
@@ -69,6 +74,162 @@ struct OptionsFree
     void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
 };
 
+/// How luma and chroma make red, green and blue.
+struct Matrix
+{
+    double kr, kb;
+    bool fullRange;
+    bool monochrome;
+};
+
+/// The conversion of 8-bit YCbCr planes; nullopt when the planes are not 8-bit YCbCr that
+/// this conversion knows.
+std::optional<Matrix> matrixOf(const heif_image* planes)
+{
+    const heif_colorspace space = heif_image_get_colorspace(planes);
+    const heif_chroma chroma = heif_image_get_chroma_format(planes);
+    const bool monochrome = space == heif_colorspace_monochrome;
+    if (!monochrome
+        && (space != heif_colorspace_YCbCr
+            || (chroma != heif_chroma_420 && chroma != heif_chroma_422
+                && chroma != heif_chroma_444)))
+        return std::nullopt;
+    for (const heif_channel channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr}) {
+        if (heif_image_get_bits_per_pixel_range(planes, channel) != 8)
+            return std::nullopt;
+        if (monochrome)
+            break;
+    }
+    // The profile of the decoded planes, as libheif's own conversion takes it, with its
+    // defaults where there is none (BT.601, full range). A file's colr box is not that: the
+    // encoder of libheif 1.15 writes one that its planes do not follow.
+    Matrix matrix {0.299, 0.114, true, monochrome};
+    heif_color_profile_nclx* nclx = nullptr;
+    if (heif_image_get_nclx_color_profile(planes, &nclx).code == heif_error_Ok && nclx) {
+        matrix.fullRange = nclx->full_range_flag != 0;
+        switch (nclx->matrix_coefficients) {
+        case heif_matrix_coefficients_ITU_R_BT_709_5:
+            matrix.kr = 0.2126;
+            matrix.kb = 0.0722;
+            break;
+        case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance:
+            matrix.kr = 0.2627;
+            matrix.kb = 0.0593;
+            break;
+        case heif_matrix_coefficients_unspecified:
+        case heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G:
+        case heif_matrix_coefficients_ITU_R_BT_601_6:
+            break;
+        default:
+            heif_nclx_color_profile_free(nclx);
+            return std::nullopt; // rare codings: libheif converts them
+        }
+        heif_nclx_color_profile_free(nclx);
+    }
+    return matrix;
+}
+
+/// Box-averages one plane of `planeSize` into `out.width()` values a row, one output row at
+/// a time; a plane smaller than the output (chroma of a picture barely reduced) is spread.
+class PlaneAverager
+{
+public:
+    PlaneAverager(const uint8_t* plane, int stride, QSize planeSize, QSize out)
+        : m_plane(plane), m_stride(stride), m_rowSpan(spans(planeSize.height(), out.height())),
+          m_colSpan(spans(planeSize.width(), out.width())), m_sums(size_t(out.width()))
+    { }
+
+    /// The means of output row `row`, in `values` (out.width() of them).
+    void row(int row, std::vector<float>& values)
+    {
+        const auto [first, last] = m_rowSpan[size_t(row)];
+        std::fill(m_sums.begin(), m_sums.end(), 0u);
+        for (int y = first; y < last; ++y) {
+            const uint8_t* line = m_plane + qsizetype(y) * m_stride;
+            for (size_t x = 0; x < m_sums.size(); ++x) {
+                const auto [from, to] = m_colSpan[x];
+                std::uint32_t sum = 0;
+                for (int i = from; i < to; ++i)
+                    sum += line[i];
+                m_sums[x] += sum;
+            }
+        }
+        const int rows = last - first;
+        for (size_t x = 0; x < m_sums.size(); ++x)
+            values[x] = float(m_sums[x]) / float(rows * (m_colSpan[x].second - m_colSpan[x].first));
+    }
+
+private:
+    /// For each of `out` cells, the half-open range of the `in` samples that fall on it, never
+    /// empty.
+    static std::vector<std::pair<int, int>> spans(int in, int out)
+    {
+        std::vector<std::pair<int, int>> result(static_cast<size_t>(out));
+        for (int o = 0; o < out; ++o) {
+            const int first = std::min(in - 1, int(qint64(o) * in / out));
+            const int last = int((qint64(o + 1) * in + out - 1) / out);
+            result[size_t(o)] = {first, std::clamp(last, first + 1, in)};
+        }
+        return result;
+    }
+
+    const uint8_t* m_plane;
+    int m_stride;
+    std::vector<std::pair<int, int>> m_rowSpan, m_colSpan;
+    std::vector<std::uint32_t> m_sums;
+};
+
+/// The picture that covers `out` from 8-bit YCbCr (or grey) planes of a `size` picture.
+QImage fromPlanes(const heif_image* planes, QSize size, QSize out, const Matrix& matrix)
+{
+    const auto plane = [&](heif_channel channel, std::optional<PlaneAverager>& averager) {
+        int stride = 0;
+        const uint8_t* data = heif_image_get_plane_readonly(planes, channel, &stride);
+        const QSize planeSize(
+            heif_image_get_width(planes, channel), heif_image_get_height(planes, channel));
+        if (!data || planeSize.width() <= 0 || planeSize.height() <= 0
+            || stride < planeSize.width())
+            return false;
+        averager.emplace(data, stride, planeSize, out);
+        return true;
+    };
+    std::optional<PlaneAverager> luma, blue, red;
+    if (!plane(heif_channel_Y, luma))
+        return {};
+    if (!matrix.monochrome && (!plane(heif_channel_Cb, blue) || !plane(heif_channel_Cr, red)))
+        return {};
+    (void)size;
+    QImage image(out, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const double kg = 1 - matrix.kr - matrix.kb;
+    const double yScale = matrix.fullRange ? 1.0 : 255.0 / 219;
+    const double yOffset = matrix.fullRange ? 0.0 : 16;
+    const double cScale = matrix.fullRange ? 1.0 : 255.0 / 224;
+    const size_t w = size_t(out.width());
+    std::vector<float> y(w), cb(w, 128), cr(w, 128);
+    const auto clamp = [](double v) { return std::clamp(int(v + 0.5), 0, 255); };
+    for (int row = 0; row < out.height(); ++row) {
+        if (row % 16 == 0 && decode::interrupted())
+            return {};
+        luma->row(row, y);
+        if (!matrix.monochrome) {
+            blue->row(row, cb);
+            red->row(row, cr);
+        }
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (size_t x = 0; x < w; ++x) {
+            const double l = (y[x] - yOffset) * yScale;
+            const double pb = (cb[x] - 128) * cScale, pr = (cr[x] - 128) * cScale;
+            const double r = l + 2 * (1 - matrix.kr) * pr;
+            const double b = l + 2 * (1 - matrix.kb) * pb;
+            const double g = (l - matrix.kr * r - matrix.kb * b) / kg;
+            line[x] = qRgb(clamp(r), clamp(g), clamp(b));
+        }
+    }
+    return image;
+}
+
 void initialise()
 {
     // Once for the process: it registers the decoders built into the library.
@@ -116,6 +277,31 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
         heif_decoding_options_alloc());
     options->convert_hdr_to_8bit = 1; // a 10-bit photo is shown as 8 bits, like every other
+    if (!alpha) {
+        // The coded planes as they are: averaged first and converted after, so that only the
+        // output's pixels are converted and no full-size colour picture is ever made.
+        heif_image* rawPlanes = nullptr;
+        // Photos are coded 4:2:0; libheif 1.15 cannot say how a picture is coded, and asked
+        // for "as coded" it gives planar RGB.
+        if (heif_decode_image(
+                handle.get(), &rawPlanes, heif_colorspace_YCbCr, heif_chroma_420, options.get())
+                .code
+            != heif_error_Ok)
+            return {};
+        const std::unique_ptr<const heif_image, ImageFree> planes(rawPlanes);
+        const QSize got(heif_image_get_width(planes.get(), heif_channel_Y),
+            heif_image_get_height(planes.get(), heif_channel_Y));
+        if (const std::optional<Matrix> matrix = matrixOf(planes.get())) {
+            if (got.width() <= 0 || got.height() <= 0)
+                return {};
+            QImage image = fromPlanes(planes.get(), got, rowshrink::coverSize(got, bound), *matrix);
+            if (image.isNull())
+                return {};
+            return {std::move(image), got};
+        }
+        // Coded as RGB, or deeper than 8 bits: libheif converts below.
+    }
+
     heif_image* rawImage = nullptr;
     if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())

@@ -17,12 +17,16 @@ public:
     /// Shows `picture`; null empties the control.
     void setPicture(PictureRef picture);
     [[nodiscard]] const PictureRef& picture() const noexcept { return m_picture; }
+    /// A text shown while the control has no picture, such as why it has none.
+    void setMessage(const QString& message);
+    [[nodiscard]] const QString& message() const noexcept { return m_message; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     PictureRef m_picture;
+    QString m_message;
 };
 
 } // namespace lumora

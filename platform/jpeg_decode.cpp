@@ -1,11 +1,13 @@
 #include "jpeg_decode.h"
 
+#include "decodecontrol.h"
 #include "picture_limits.h"
 
 #include <QIODevice>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
+#include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <memory>
@@ -17,6 +19,10 @@ namespace {
 
 /// More scans than any encoder writes: a hostile progressive file could repeat them for minutes.
 constexpr int maxScans = 500;
+/// Each scan of a progressive file walks the whole picture's coefficients: scans times pixels
+/// beyond this (64 scans of a 24-megapixel photograph, about a second) are refused before any
+/// of that work is done. Encoders write ten or so.
+constexpr qint64 maxScanPixels = 64 * qint64(24'000'000);
 
 struct ErrorManager
 {
@@ -40,6 +46,7 @@ struct Context
     ErrorManager errors {};
     Source source {};
     jpeg_progress_mgr progress {};
+    QByteArray exif;
     QImage image;
     std::vector<uchar> strip;
     bool created = false;
@@ -83,22 +90,75 @@ boolean fillInput(j_decompress_ptr info)
 void skipInput(j_decompress_ptr info, long count)
 {
     auto* source = reinterpret_cast<Source*>(info->src);
-    while (count > 0 && size_t(count) > source->pub.bytes_in_buffer) {
-        count -= long(source->pub.bytes_in_buffer);
-        fillInput(info);
+    if (count <= 0)
+        return;
+    if (size_t(count) > source->pub.bytes_in_buffer) {
+        // Skipped by seeking, not reading: thousands of large segments cost no time.
+        const qint64 beyond = count - qint64(source->pub.bytes_in_buffer);
+        source->pub.bytes_in_buffer = 0;
+        QIODevice* device = source->device;
+        if (!device->isSequential() && device->seek(device->pos() + beyond)) {
+            fillInput(info);
+            return;
+        }
+        count = long(beyond);
+        while (count > 0) {
+            fillInput(info);
+            const long step = std::min(count, long(source->pub.bytes_in_buffer));
+            source->pub.next_input_byte += step;
+            source->pub.bytes_in_buffer -= size_t(step);
+            count -= step;
+        }
+        return;
     }
-    if (count > 0) {
-        source->pub.next_input_byte += count;
-        source->pub.bytes_in_buffer -= size_t(count);
-    }
+    source->pub.next_input_byte += count;
+    source->pub.bytes_in_buffer -= size_t(count);
 }
 
 void termSource(j_decompress_ptr) { }
 
 void onProgress(j_common_ptr info)
 {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > maxScans)
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > maxScans
+        || decode::interrupted())
         onError(info);
+}
+
+int nextByte(j_decompress_ptr info)
+{
+    jpeg_source_mgr* source = info->src;
+    if (source->bytes_in_buffer == 0 && !source->fill_input_buffer(info))
+        return -1;
+    --source->bytes_in_buffer;
+    return *source->next_input_byte++;
+}
+
+/// Keeps the first EXIF block of the APP1 segments and skips every other one unread.
+boolean readApp1(j_decompress_ptr info)
+{
+    auto* context = reinterpret_cast<Context*>(info->client_data);
+    const int high = nextByte(info), low = nextByte(info);
+    if (high < 0 || low < 0)
+        return FALSE;
+    long length = long(high << 8 | low) - 2;
+    if (length <= 0)
+        return TRUE;
+    if (context->exif.isEmpty() && length >= 6) {
+        QByteArray data;
+        data.reserve(length);
+        while (length > 0) {
+            const int byte = nextByte(info);
+            if (byte < 0)
+                return FALSE;
+            data.append(char(byte));
+            --length;
+        }
+        if (data.startsWith(QByteArrayView("Exif\0\0", 6)))
+            context->exif = data;
+        return TRUE;
+    }
+    info->src->skip_input_data(info, length);
+    return TRUE;
 }
 
 } // extern "C"
@@ -116,15 +176,89 @@ void cmykToRgb(QImage& image)
     }
 }
 
-int orientationOf(const jpeg_decompress_struct& info)
+int orientationOf(const Context& context)
 {
-    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
-        const QByteArrayView data(
-            reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
-        if (marker->marker == JPEG_APP0 + 1 && data.startsWith(QByteArrayView("Exif\0\0", 6)))
-            return exifOrientation(data.sliced(6));
+    return context.exif.size() > 6 ? exifOrientation(QByteArrayView(context.exif).sliced(6)) : 1;
+}
+
+/// The bytes of a file from where it stands, a block at a time, for a quick walk over them.
+class Bytes
+{
+public:
+    explicit Bytes(QIODevice& device) : m_device(device) { }
+
+    int next()
+    {
+        if (m_at == m_block.size() && !refill())
+            return -1;
+        return quint8(m_block[m_at++]);
     }
-    return 1;
+
+    /// Passes the bytes up to and including the next 0xFF; false at the file's end.
+    bool passFF()
+    {
+        for (;;) {
+            const auto* p = reinterpret_cast<const uchar*>(m_block.constData());
+            if (const void* ff = std::memchr(p + m_at, 0xFF, size_t(m_block.size() - m_at))) {
+                m_at = static_cast<const uchar*>(ff) - p + 1;
+                return true;
+            }
+            if (!refill())
+                return false;
+        }
+    }
+
+    void skip(qint64 count)
+    {
+        const qint64 here = m_block.size() - m_at;
+        if (count <= here) {
+            m_at += qsizetype(std::max<qint64>(count, 0));
+            return;
+        }
+        m_device.seek(m_device.pos() + (count - here));
+        m_block.clear();
+        m_at = 0;
+    }
+
+private:
+    bool refill()
+    {
+        m_block = m_device.read(256 * 1024);
+        m_at = 0;
+        return !m_block.isEmpty();
+    }
+
+    QIODevice& m_device;
+    QByteArray m_block;
+    qsizetype m_at = 0;
+};
+
+/// The number of scans of the JPEG stream in `device` from where it stands, counted from its
+/// markers alone, at about the speed of a search for 0xFF bytes; the position is put back.
+qint64 countScans(QIODevice& device)
+{
+    const qint64 start = device.pos();
+    Bytes in(device);
+    qint64 scans = 0;
+    while (in.passFF()) {
+        int marker = in.next();
+        while (marker == 0xFF)
+            marker = in.next();
+        if (marker < 0 || marker == 0xD9)
+            break;
+        // Stuffed zeros, restarts and the start marker stand alone; every other marker heads
+        // a segment whose length follows, and a scan's coded data follows its header.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;
+        const int high = in.next(), low = in.next();
+        if (low < 0)
+            break;
+        if (marker == 0xDA && (++scans > maxScans || decode::interrupted()))
+            break;
+        in.skip((high << 8 | low) - 2);
+    }
+    device.seek(start);
+    return scans;
 }
 
 /// Copies rows `first`.. of a picture decoded as stored (`width` x `height`) into the upright
@@ -230,10 +364,14 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     info.src = &source.pub;
     context->progress.progress_monitor = onProgress;
     info.progress = &context->progress;
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    info.client_data = context.get();
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 1, readApp1);
+    const qint64 headerStart = device.pos();
     jpeg_read_header(&info, TRUE);
+    if (decode::interrupted())
+        return {};
 
-    const int orientation = orientationOf(info);
+    const int orientation = orientationOf(*context);
     const bool turned = orientation >= 5;
     const qint64 width = info.image_width, height = info.image_height;
     if (width <= 0 || height <= 0)
@@ -246,6 +384,16 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     // claims, and may not cost more than the unproven limit.
     const bool proven = width * height <= fileSize * (info.progressive_mode ? 512 : 256);
     const qint64 limit = proven ? picturelimits::hardLimit : picturelimits::unproven(bound);
+    if (info.progressive_mode) {
+        // A flood of scans is refused by counting them first, not after minutes of work.
+        const qint64 here = device.pos();
+        if (device.isSequential() || !device.seek(headerStart))
+            return {};
+        const qint64 scans = countScans(device);
+        device.seek(here);
+        if (decode::interrupted() || scans > maxScans || scans * width * height > maxScanPixels)
+            return {};
+    }
 
     // The smallest of libjpeg's scales n/8 whose result still covers the bound.
     const QSize storedBound = turned ? bound.transposed() : bound;
@@ -286,6 +434,8 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         strip.resize(size_t(stripStride) * stripRows);
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
+        if (decode::interrupted())
+            return {};
         const int first = int(info.output_scanline);
         const int count = std::min(stripRows, outH - first);
         JSAMPROW rows[stripRows];

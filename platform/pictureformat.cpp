@@ -18,7 +18,9 @@ namespace {
 
 bool isHeifBrand(QByteArrayView brand)
 {
-    for (const char* known : {"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1"})
+    // HEVC (HEIC) and AV1 (AVIF) pictures: libheif decodes both.
+    for (const char* known :
+        {"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1", "avif", "avis"})
         if (brand == QByteArrayView(known))
             return true;
     return false;
@@ -110,13 +112,13 @@ const QStringList& pictureExtensions()
         QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
         QStringLiteral("jfif"), QStringLiteral("png"), QStringLiteral("webp"),
         QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("heic"),
-        QStringLiteral("heif")};
+        QStringLiteral("heif"), QStringLiteral("avif")};
     return extensions;
 }
 
 QString readableFormatsText()
 {
-    return QStringLiteral("BMP, GIF, JPEG, PNG, WebP, TIFF and HEIC");
+    return QStringLiteral("BMP, GIF, JPEG, PNG, WebP, TIFF, HEIC and AVIF");
 }
 
 } // namespace lumora

@@ -7,6 +7,7 @@
 namespace lumora {
 
 /// The picture formats the loader reads, told apart by their first bytes.
+/// Heif covers every picture in an ISO media file that libheif decodes: HEIC and AVIF.
 enum class PictureFormat { Unknown, Bmp, Gif, Jpeg, Png, Webp, Tiff, Heif };
 
 /// The format whose signature `head` (the file's first bytes, 16 or more where the file has
@@ -21,7 +22,7 @@ enum class PictureFormat { Unknown, Bmp, Gif, Jpeg, Png, Webp, Tiff, Heif };
 /// The file-name extensions of every format we read, lower case, without the dot.
 [[nodiscard]] const QStringList& pictureExtensions();
 
-/// The formats we read, for a message: "BMP, GIF, JPEG, PNG, WebP, TIFF and HEIC".
+/// The formats we read, for a message: "BMP, GIF, JPEG, PNG, WebP, TIFF, HEIC and AVIF".
 [[nodiscard]] QString readableFormatsText();
 
 } // namespace lumora

@@ -2,7 +2,9 @@
 
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace lumora::rowshrink {
 
@@ -46,20 +48,47 @@ QImage oriented(QImage image, int orientation)
 RowShrinker::RowShrinker(QSize source, QSize out, QImage::Format format)
     : m_image(out, format), m_source(source)
 {
-    if (m_image.isNull() || source.width() < out.width() || source.height() < out.height())
+    if (source.width() < out.width() || source.height() < out.height())
+        m_image = QImage(); // it only ever reduces
+    if (m_image.isNull())
         return;
     m_image.fill(format == QImage::Format_RGB32 ? 0xff000000 : 0);
-    m_colOf.resize(size_t(source.width()));
     m_colCount.assign(size_t(out.width()), 0);
-    for (int x = 0; x < source.width(); ++x) {
-        const int o = int(qint64(x) * out.width() / source.width());
-        m_colOf[size_t(x)] = o;
-        ++m_colCount[size_t(o)];
-    }
-    m_sums.assign(size_t(out.width()) * 4, 0);
+    for (int x = 0; x < source.width(); ++x)
+        ++m_colCount[size_t(qint64(x) * out.width() / source.width())];
+    const qint64 boxRows = (qint64(source.height()) + out.height() - 1) / out.height();
+    const qint64 boxCols = (qint64(source.width()) + out.width() - 1) / out.width();
+    m_wide = boxRows * boxCols * 255 > qint64(UINT32_MAX);
+    if (m_wide)
+        m_wideSums.assign(size_t(out.width()) * 4, 0);
+    else
+        m_sums.assign(size_t(out.width()) * 4, 0);
 }
 
-void RowShrinker::addRow(const QRgb* row)
+template<typename Sum, bool swapped>
+void RowShrinker::accumulate(Sum* sums, const quint32* row)
+{
+    // Each output column's source pixels are one run: summed in registers, stored once.
+    const quint32* pixel = row;
+    for (size_t o = 0; o < m_colCount.size(); ++o) {
+        std::uint32_t a = 0, r = 0, g = 0, b = 0;
+        for (const quint32* end = pixel + m_colCount[o]; pixel != end; ++pixel) {
+            const quint32 c = *pixel;
+            a += c >> 24;
+            r += c >> 16 & 0xff;
+            g += c >> 8 & 0xff;
+            b += c & 0xff;
+        }
+        Sum* s = sums + o * 4;
+        s[0] += a;
+        s[swapped ? 3 : 1] += r;
+        s[2] += g;
+        s[swapped ? 1 : 3] += b;
+    }
+}
+
+template<bool swapped>
+void RowShrinker::add(const quint32* row)
 {
     if (m_image.isNull() || m_row >= m_source.height())
         return;
@@ -67,18 +96,22 @@ void RowShrinker::addRow(const QRgb* row)
     if (outRow != m_outRow)
         flush();
     m_outRow = outRow;
-    std::uint64_t* sums = m_sums.data();
-    const int* colOf = m_colOf.data();
-    for (int x = 0; x < m_source.width(); ++x) {
-        std::uint64_t* s = sums + size_t(colOf[x]) * 4;
-        const QRgb c = row[x];
-        s[0] += c >> 24;
-        s[1] += c >> 16 & 0xff;
-        s[2] += c >> 8 & 0xff;
-        s[3] += c & 0xff;
-    }
+    if (m_wide)
+        accumulate<std::uint64_t, swapped>(m_wideSums.data(), row);
+    else
+        accumulate<std::uint32_t, swapped>(m_sums.data(), row);
     ++m_rowsInBox;
     ++m_row;
+}
+
+void RowShrinker::addRow(const QRgb* row)
+{
+    add<false>(row);
+}
+
+void RowShrinker::addSwappedRow(const quint32* row)
+{
+    add<true>(row);
 }
 
 void RowShrinker::addBytesRow(const uchar* row, int channels)
@@ -94,16 +127,18 @@ void RowShrinker::addBytesRow(const uchar* row, int channels)
     addRow(m_convert.data());
 }
 
-void RowShrinker::flush()
+template<typename Sum>
+void RowShrinker::writeMeans(Sum* sums)
 {
-    if (m_rowsInBox == 0)
-        return;
     auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(m_outRow));
-    for (int x = 0; x < m_image.width(); ++x) {
-        std::uint64_t* s = m_sums.data() + size_t(x) * 4;
-        const std::uint64_t box = std::uint64_t(m_colCount[size_t(x)]) * unsigned(m_rowsInBox);
+    const double rows = m_rowsInBox;
+    for (size_t x = 0; x < m_colCount.size(); ++x) {
+        Sum* s = sums + x * 4;
+        // One division a pixel, not four: the sums stay far below 2^53, where doubles are
+        // exact.
+        const double scale = 1.0 / (rows * m_colCount[x]);
         const auto mean = [&](int c) {
-            const auto v = unsigned((s[c] + box / 2) / box);
+            const auto v = unsigned(double(s[c]) * scale + 0.5);
             s[c] = 0;
             return v;
         };
@@ -112,6 +147,16 @@ void RowShrinker::flush()
         // lifting a colour above its alpha.
         line[x] = qRgba(int(std::min(r, a)), int(std::min(g, a)), int(std::min(b, a)), int(a));
     }
+}
+
+void RowShrinker::flush()
+{
+    if (m_rowsInBox == 0)
+        return;
+    if (m_wide)
+        writeMeans(m_wideSums.data());
+    else
+        writeMeans(m_sums.data());
     m_rowsInBox = 0;
 }
 

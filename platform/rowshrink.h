@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool isNull() const { return m_image.isNull(); }
     /// The next source row, `source.width()` pixels of the output's format.
     void addRow(const QRgb* row);
+    /// The next source row as words with red in the lowest byte (libtiff's order).
+    void addSwappedRow(const quint32* row);
     /// The next source row as 8-bit R, G, B (`channels` 3) or unpremultiplied R, G, B, A (4).
     void addBytesRow(const uchar* row, int channels);
     /// How many source rows have arrived.
@@ -40,13 +42,21 @@ public:
     [[nodiscard]] QImage take();
 
 private:
+    template<bool swapped>
+    void add(const quint32* row);
+    template<typename Sum, bool swapped>
+    void accumulate(Sum* sums, const quint32* row);
+    template<typename Sum>
+    void writeMeans(Sum* sums);
     void flush();
 
     QImage m_image;
     QSize m_source;
-    std::vector<int> m_colOf;
     std::vector<std::uint32_t> m_colCount;
-    std::vector<std::uint64_t> m_sums;
+    // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
+    bool m_wide = false;
+    std::vector<std::uint32_t> m_sums;
+    std::vector<std::uint64_t> m_wideSums;
     std::vector<QRgb> m_convert;
     int m_row = 0;
     int m_outRow = 0;

@@ -142,26 +142,21 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         stored, out, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (shrinker.isNull())
         return {};
-    std::vector<uint32_t> band(size_t(bandRows) * size_t(stored.width()));
-    std::vector<QRgb> row(size_t(stored.width()));
+    // Not cleared first: libtiff fills each row that is used.
+    const auto band
+        = std::make_unique_for_overwrite<uint32_t[]>(size_t(bandRows) * size_t(stored.width()));
     for (qint64 first = 0; first < stored.height(); first += bandRows) {
         if (decode::interrupted())
             return {};
         const qint64 rows = std::min<qint64>(bandRows, stored.height() - first);
         rgba.row_offset = int(first);
         rgba.col_offset = 0;
-        if (!TIFFRGBAImageGet(&rgba, band.data(), uint32_t(stored.width()), uint32_t(rows)))
+        if (!TIFFRGBAImageGet(&rgba, band.get(), uint32_t(stored.width()), uint32_t(rows)))
             break; // cut short or damaged: keep the rows that arrived
-        for (qint64 r = 0; r < rows; ++r) {
-            const uint32_t* in = band.data() + size_t(r) * size_t(stored.width());
-            // libtiff gives premultiplied R, G, B, A in a word's bytes from the lowest up.
-            for (int x = 0; x < stored.width(); ++x) {
-                const uint32_t p = in[x];
-                row[size_t(x)] = qRgba(int(TIFFGetR(p)), int(TIFFGetG(p)), int(TIFFGetB(p)),
-                    alpha ? int(TIFFGetA(p)) : 255);
-            }
-            shrinker.addRow(row.data());
-        }
+        // libtiff gives premultiplied R, G, B, A in a word's bytes from the lowest up (and
+        // an opaque alpha where the file has none).
+        for (qint64 r = 0; r < rows; ++r)
+            shrinker.addSwappedRow(band.get() + size_t(r) * size_t(stored.width()));
     }
     if (shrinker.rows() == 0)
         return {};

@@ -237,6 +237,7 @@ bool writeFuzzSeeds(const QDir& root)
     ok &= write(png, "exif-6.png", pngBytes(plain, 6));
     ok &= write(png, "palette.png", pngBytes(quantised(plain)));
     ok &= write(png, "deep.png", pngBytes(plain.convertToFormat(QImage::Format_RGBA64)));
+    ok &= write(png, "interlaced.png", interlacedPngBytes(plain));
     const QDir webp = folder("webp");
     ok &= write(webp, "lossy.webp", webpBytes(plain, false));
     ok &= write(webp, "lossless.webp", webpBytes(plain, true));
@@ -255,6 +256,7 @@ bool writeFuzzSeeds(const QDir& root)
     ok &= write(heif, "alpha.heic", heicBytes(clear, 1, 50));
     ok &= write(heif, "turned-6.heic", heicBytes(plain, 6, 50));
     ok &= write(heif, "mirrored-5.heic", heicBytes(plain, 5, 50));
+    ok &= write(heif, "plain.avif", avifBytes(plain));
     return ok;
 }
 

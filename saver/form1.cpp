@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app.h"
+#include "blackout.h"
 #include "errors.h"
 #include "lmreg.h"
 #include "lmset.h"
@@ -11,14 +12,52 @@
 #include "timer.h"
 #include "twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <cmath>
 
 namespace lumora {
+
+namespace {
+
+/// What the worker needs to know of the window to size a picture for its cell, taken on the
+/// window's thread: the worker reads no widget.
+struct CellGeometry
+{
+    layout::TwipsRect window;
+    double twipsPerPixel = 15;
+    qreal devicePixelRatio = 1;
+    QSize screenPixels;
+    bool tile = false;
+    bool stretch = true;
+    qint16 tileIndex = 0;
+
+    /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
+    /// no proportions to take.
+    [[nodiscard]] QSize cellPixels(QSize natural) const
+    {
+        const auto w = static_cast<float>(natural.width() * twipsPerPixel);
+        const auto h = static_cast<float>(natural.height() * twipsPerPixel);
+        if (!(w > 0.0f) || !(h > 0.0f))
+            return {};
+        const layout::TwipsRect cell = tile
+            ? layout::layoutTile(window, w, h, stretch, tileIndex).rect
+            : layout::layoutSingle(window, w, h, stretch).cells[0];
+        // As the cell is placed: its edges rounded to pixels.
+        const auto px
+            = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
+        const QSizeF logical(
+            px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
+        return (logical * devicePixelRatio).toSize();
+    }
+};
+
+} // namespace
 
 Form1::Startup Form1::fromProgram()
 {
@@ -82,13 +121,22 @@ Form1::Form1(Startup startup)
 
 Form1::~Form1() = default;
 
+void Form1::stopDecoding()
+{
+    m_tickDue = false;
+    m_next.reset();
+    if (m_worker)
+        m_worker->cancel();
+}
+
 void Form1::Form_Load()
 {
     tmrExit->setInterval(1);
     tmrExit->setEnabled(false);
     Label1->setText(QString());
     App::chDir(m_startup.folder);
-    if (m_startup.anotherCopy && m_startup.anotherCopy()) {
+    // A host runs one copy on each of its screens and one in its preview beside them.
+    if (watchesInput() && m_startup.anotherCopy && m_startup.anotherCopy()) {
         unload();
         return;
     }
@@ -96,12 +144,28 @@ void Form1::Form_Load()
     m_tileIndex = 0;
     cmdOK->hide();
 
-    // At the screen's top-left corner and exactly its size, set explicitly: without a window
-    // manager nothing else would place or size the window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (m_startup.host) {
+        // A child of the host's window, filling it; the host stacks, maps and unmaps it.
+        winId();
+        windowHandle()->setParent(m_startup.host);
+        setGeometry(QRect(QPoint(), m_startup.hostSize));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // At the screen's top-left corner and exactly its size, set explicitly: without a
+        // window manager nothing else would place or size the window.
         setGeometry(screen->geometry());
+    }
 
-    Module1::loadSettings(settingsplace::settingsFile(m_startup.folder));
+    const auto load
+        = [this] { Module1::loadSettings(settingsplace::settingsFile(m_startup.folder)); };
+    if (watchesInput()) {
+        load();
+    } else {
+        try {
+            load();
+        } catch (const Error& e) {
+            m_settingsError = e.description();
+        }
+    }
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
@@ -118,7 +182,10 @@ void Form1::Form_Load()
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
 
-    switch (slideshow::parseSwitch(m_startup.command)) {
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
+    switch (mode) {
     case slideshow::RunMode::Configure:
         // A failure in the dialog is not the saver's to report.
         try {
@@ -142,9 +209,22 @@ void Form1::runShow()
     Module1::slideIndex = 0;
     // The display time the user chose, read once when the show starts.
     tmrDisplay->setInterval(options::displayIntervalMs(Module1::settings.intervalMs));
-    tmrDisplay->setEnabled(true);
-    setCursor(Qt::BlankCursor);
-    bool first = true;
+    // With no settings there is nothing to show but the reason.
+    const bool ticking = m_settingsError.isEmpty();
+    if (!ticking) {
+        Label1->setText(m_settingsError);
+        Label1->resize(Twips::toPixels(0.95f * windowTwips().width), Label1->height());
+        Label1->show();
+    }
+    tmrDisplay->setEnabled(ticking);
+    // The first tick comes at once: picture 1 decodes while the window maps, and is shown the
+    // moment it is ready.
+    if (ticking)
+        tmrDisplay_Timer();
+    // The host owns the pointer in its window.
+    if (watchesInput())
+        setCursor(Qt::BlankCursor);
+    bool first = watchesInput();
     do {
         show();
         if (first) {
@@ -153,20 +233,41 @@ void Form1::runShow()
             activateWindow();
             setFocus();
             grabKeyboard();
+            // The other screens go black; a host's window is one screen's worth.
+            m_blackout = std::make_unique<Blackout>(*this);
+            followPrimaryScreen();
             first = false;
         }
-        tmrDisplay->setEnabled(true);
+        tmrDisplay->setEnabled(ticking);
         // Sleeps until the next event instead of spinning; the flag is tested after each pass.
         App::doEvents(true);
     } while (m_exitFlag == 0);
     releaseKeyboard();
     tmrDisplay->setEnabled(false);
+    // Whatever is decoding gives up at its next check, so the program can end at once.
+    stopDecoding();
     tmrExit->setEnabled(true);
+}
+
+void Form1::followPrimaryScreen()
+{
+    const auto cover = [this] {
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            disconnect(m_screenWatch);
+            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
+                [this](const QRect& rect) { fitTo(rect); });
+            fitTo(primary->geometry());
+        }
+    };
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
+    cover();
 }
 
 void Form1::unload()
 {
+    m_blackout.reset();
     tmrDisplay->setEnabled(false);
+    stopDecoding();
     tmrExit->setEnabled(false);
     hide();
     if (!m_loaded)
@@ -193,7 +294,7 @@ void Form1::keepOverlaysInFront()
     cmdOK->raise();
 }
 
-void Form1::applyOverlays()
+void Form1::placeOverlayControls()
 {
     const layout::Overlays overlays = layout::placeOverlays(
         windowTwips(), static_cast<float>(Twips::fromPixels(Image1[0]->x())));
@@ -203,51 +304,116 @@ void Form1::applyOverlays()
     palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
     Label1->setPalette(palette);
     cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
-    cmdOK->show();
-    cmdOK->setFocus();
+}
+
+void Form1::applyOverlays()
+{
+    placeOverlayControls();
+    // Inside a host's window nobody could press it: the host takes the input.
+    if (watchesInput()) {
+        cmdOK->show();
+        cmdOK->setFocus();
+    }
 }
 
 void Form1::tmrDisplay_Timer()
 {
     const Module1::Settings& s = Module1::settings;
-    const bool showCaption = s.showCaption.isTrue(true);
-    const int count = s.imageCount();
-    if (count <= 0) {
+    if (s.imageCount() <= 0) {
         // Nothing to index: say so, and how to add pictures.
         Module1::slideIndex = 0;
         Label1->setText(slideshow::emptyListCaption(s.titleText));
-        if (!showCaption)
+        if (!s.showCaption.isTrue(true))
             Label1->hide();
         applyOverlays();
         return;
     }
-    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, count);
+    if (!m_next) {
+        // Still decoding: the picture on screen stays until the next one is ready, which is
+        // then shown at once for its whole display time.
+        m_tickDue = true;
+        if (!m_worker || !m_worker->busy())
+            requestNext();
+        return;
+    }
+    const DecodeResult result = std::move(*m_next);
+    m_next.reset();
+    showPicture(result);
+    requestNext();
+}
+
+void Form1::requestNext()
+{
+    const Module1::Settings& s = Module1::settings;
+    const int next = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
+    if (next <= 0)
+        return;
+    CellGeometry geometry;
+    geometry.window = windowTwips();
+    geometry.twipsPerPixel = Twips::perPixel(screen());
+    geometry.devicePixelRatio = devicePixelRatioF();
+    geometry.screenPixels
+        = (size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
+    geometry.tile = s.tileImages != 0;
+    geometry.stretch = s.stretchToFit.isTrue(true);
+    geometry.tileIndex = m_tileIndex;
+
+    PictureWorker::Request request;
+    request.path = s.imageFiles[next - 1];
+    // Decoded no larger than its cell shows it, once the header has told its size; the
+    // bound is in device pixels, as a high-density screen shows the cell.
+    request.bound = [geometry](QSize natural) {
+        const QSize cell = geometry.cellPixels(natural);
+        return cell.isEmpty() ? geometry.screenPixels
+                              : cell.expandedTo({1, 1}).boundedTo(geometry.screenPixels);
+    };
+    // Resampled once to its cell and painted pixel for pixel. A cell that runs far past the
+    // screen (a panorama) keeps the decoded size, which covers the screen.
+    request.target = [geometry](QSize natural) {
+        const QSize cell = geometry.cellPixels(natural);
+        const QSize most = geometry.screenPixels * 2;
+        return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
+    };
+    request.budget = decodeBudget(tmrDisplay->interval());
+    if (!m_worker)
+        m_worker = std::make_unique<PictureWorker>();
+    m_worker->request(std::move(request), [this](const DecodeResult& r) { pictureDecoded(r); });
+}
+
+void Form1::pictureDecoded(const DecodeResult& result)
+{
+    m_next = result;
+    if (!m_tickDue)
+        return;
+    m_tickDue = false;
+    const DecodeResult ready = std::move(*m_next);
+    m_next.reset();
+    showPicture(ready);
+    requestNext();
+    // The display time counts from when the picture appeared.
+    if (tmrDisplay->isEnabled()) {
+        tmrDisplay->setEnabled(false);
+        tmrDisplay->setEnabled(true);
+    }
+}
+
+void Form1::showPicture(const DecodeResult& result)
+{
+    const Module1::Settings& s = Module1::settings;
+    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
     const QString path = s.imageFiles[Module1::slideIndex - 1];
     Label1->setText(slideshow::captionText(s, Module1::slideIndex));
-    if (!showCaption)
+    if (!s.showCaption.isTrue(true))
         Label1->hide();
 
     try {
+        if (!result.picture)
+            throw Error(result.error ? result.error : ErrorNumber::InvalidPicture);
         const bool tile = s.tileImages != 0;
         const bool stretch = s.stretchToFit.isTrue(true);
         const double k = Twips::perPixel(screen());
         const layout::TwipsRect window = windowTwips();
-        // Decoded no larger than its cell shows it, once the header has told its size. The
-        // bound is in device pixels: on a high-density screen a cell covers more than its size.
-        const qreal dpr = devicePixelRatioF();
-        const QSize screenPixels = (size().toSizeF() * dpr).toSize().expandedTo({1, 1});
-        const auto boundFor = [&](QSize natural) {
-            const auto w = static_cast<float>(natural.width() * k);
-            const auto h = static_cast<float>(natural.height() * k);
-            if (!(w > 0.0f) || !(h > 0.0f))
-                return screenPixels;
-            const layout::TwipsRect cell = tile
-                ? layout::layoutTile(window, w, h, stretch, m_tileIndex).rect
-                : layout::layoutSingle(window, w, h, stretch).cells[0];
-            const QSize px = (Twips::toPixels(cell.toRectF()).size().toSizeF() * dpr).toSize();
-            return px.expandedTo({1, 1}).boundedTo(screenPixels);
-        };
-        PictureRef picture = LoadPicture(path, boundFor);
+        PictureRef picture = result.picture;
         const auto h = static_cast<float>(picture->naturalSize.height() * k);
         const auto w = static_cast<float>(picture->naturalSize.width() * k);
         // Everything that can fail is done before the first cell changes, so a failed tick
@@ -281,11 +447,74 @@ void Form1::tmrDisplay_Timer()
             applyOverlays();
         }
     } catch (const Error& e) {
-        if (e.number() == ErrorNumber::FileNotFound)
-            Label1->setText(slideshow::notFoundCaption(s.titleText, path));
-    } catch (const std::exception&) {
-        // Out of memory for one picture: skip it like any other unreadable file.
+        Label1->setText(e.number() == ErrorNumber::FileNotFound
+                ? slideshow::notFoundCaption(s.titleText, path)
+                : slideshow::cannotBeShownCaption(s.titleText, path));
     }
+    Q_EMIT pictureShown();
+}
+
+void Form1::relayout()
+{
+    const Module1::Settings& s = Module1::settings;
+    const bool stretch = s.stretchToFit.isTrue(true);
+    const double k = Twips::perPixel(screen());
+    const layout::TwipsRect window = windowTwips();
+    const auto twipsOf = [k](const PictureRef& p) {
+        return std::pair {static_cast<float>(p->naturalSize.width() * k),
+            static_cast<float>(p->naturalSize.height() * k)};
+    };
+    try {
+        if (s.tileImages != 0) {
+            for (int q = 0; q < static_cast<int>(Image1.size()); ++q) {
+                const PictureRef& p = Image1[static_cast<std::size_t>(q)]->picture();
+                if (!p)
+                    continue;
+                const auto [w, h] = twipsOf(p);
+                const layout::TilePlacement placement
+                    = layout::layoutTile(window, w, h, stretch, static_cast<qint16>(q));
+                placeCell(placement.cell, placement.rect);
+            }
+        } else if (m_tpic) {
+            const auto [w, h] = twipsOf(m_tpic);
+            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
+            for (int i = 0; i < single.cellCount; ++i)
+                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
+        }
+    } catch (const Error&) {
+        // A picture with no proportions was never laid out in the first place.
+    }
+    placeOverlayControls();
+}
+
+void Form1::endShow()
+{
+    m_exitFlag = -1;
+    // A modal panel or message box holds the show's loop inside its own until it closes.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+    }
+}
+
+void Form1::hostResized(QSize size)
+{
+    fitTo(QRect(QPoint(), size));
+}
+
+void Form1::fitTo(const QRect& geometry)
+{
+    if (geometry == this->geometry())
+        return;
+    setGeometry(geometry);
+    // The caption keeps to 95 % of the width in the single layout, as start-up set it.
+    const bool tile = Module1::settings.tileImages != 0;
+    if (!tile || !m_settingsError.isEmpty()) {
+        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
+        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
+    }
+    relayout();
 }
 
 void Form1::tmrExit_Timer()
@@ -338,6 +567,19 @@ bool pressesButton(const QKeyEvent& key)
 
 } // namespace
 
+bool Form1::event(QEvent* event)
+{
+    // Tab would move the focus before any key handler saw it; it is a key like any other.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cmdOK) {
@@ -364,6 +606,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    if (!watchesInput())
+        return;
     // Under the keyboard grab the keys meant for the About button, which each tick focuses,
     // arrive here.
     if (cmdOK->isVisible() && pressesButton(*event)) {
@@ -376,6 +620,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseDown(event->button(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -383,11 +629,15 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent*)
 {
+    if (!watchesInput())
+        return;
     Form_Click();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!watchesInput())
+        return;
     Form_MouseMove(event->buttons(), event->modifiers(),
         static_cast<float>(Twips::fromPixels(event->position().x())),
         static_cast<float>(Twips::fromPixels(event->position().y())));
@@ -395,6 +645,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::wheelEvent(QWheelEvent*)
 {
+    if (!watchesInput())
+        return;
     // A turn of the wheel is a sign of the user too.
     m_exitFlag = -1;
 }

@@ -3,17 +3,23 @@
 #include "imagecontrol.h"
 #include "layout.h"
 #include "picture.h"
+#include "pictureworker.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace lumora {
 
+class Blackout;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -27,6 +33,11 @@ public:
         QString folder; ///< the program's folder, which holds "lumora.ini"
         QString command; ///< the command line after the program's name
         std::function<bool()> anotherCopy; ///< true when another copy already runs
+        /// The window a saver manager gave the show to draw in, and its size (Qt knows no size
+        /// for a window it did not make); none for the show's own full-screen window. It must
+        /// outlive the form.
+        QWindow* host = nullptr;
+        QSize hostSize {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
@@ -48,17 +59,32 @@ public:
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
     void Form_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
 
+    /// Ends the show as the user's input does, closing a panel or message open over it; for
+    /// the end signals and the host's end of its window.
+    void endShow();
+    /// The host gave its window a new size: the show is laid out for it again.
+    void hostResized(QSize size);
+
     [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
     [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
     [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
     /// The picture the last successful tick loaded.
     [[nodiscard]] const PictureRef& tpic() const noexcept { return m_tpic; }
+    /// True while a tick waits for its picture to finish decoding; it is shown the moment it
+    /// is ready.
+    [[nodiscard]] bool waitingForPicture() const noexcept { return m_tickDue; }
+
+    /// Lays the pictures on screen out again for the window's present size.
+    void relayout();
 
 Q_SIGNALS:
     /// The window was unloaded; nothing of the program is left to run.
     void unloaded();
+    /// A tick showed its picture, or reported why it could not.
+    void pictureShown();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,8 +97,23 @@ private:
     void runShow();
     [[nodiscard]] layout::TwipsRect windowTwips() const;
     void placeCell(int index, const layout::TwipsRect& rect);
+    void placeOverlayControls();
     void applyOverlays();
     void keepOverlaysInFront();
+    /// Keeps the show on the primary screen, and as large, while the screens change.
+    void followPrimaryScreen();
+    /// Moves and sizes the window, and lays the show out again for it.
+    void fitTo(const QRect& geometry);
+    /// False inside a host's window, whose owner watches the input and ends the show.
+    [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
+    /// Asks the worker for the picture after the one on screen.
+    void requestNext();
+    void pictureDecoded(const DecodeResult& result);
+    /// The tick's visible rules, in one place: advances the slide, writes the caption, lays
+    /// out the decoded picture or reports why there is none.
+    void showPicture(const DecodeResult& result);
+    /// Drops the picture decoded ahead and stops the one decoding.
+    void stopDecoding();
 
     Startup m_startup;
     Timer* tmrDisplay;
@@ -81,6 +122,11 @@ private:
     QLabel* Label1;
     QPushButton* cmdOK;
     PictureRef m_tpic;
+    std::unique_ptr<PictureWorker> m_worker;
+    /// The next slide's picture, decoded ahead: the one picture kept beyond those on screen.
+    std::optional<DecodeResult> m_next;
+    /// A tick came before its picture was decoded.
+    bool m_tickDue = false;
 
     qint16 m_cellCount = 1;
     qint16 m_exitFlag = 0;
@@ -89,6 +135,11 @@ private:
     float m_lastX = 0;
     float m_lastY = 0;
     bool m_loaded = true;
+    // Inside a host's window a settings file that cannot be read is told in the caption, as no
+    // one could answer a message box there; the show then shows nothing else.
+    QString m_settingsError;
+    std::unique_ptr<Blackout> m_blackout;
+    QMetaObject::Connection m_screenWatch;
 };
 
 } // namespace lumora

@@ -1,7 +1,9 @@
 #include "commandline.h"
+#include "display.h"
 #include "saver.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -13,9 +15,28 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status
         = commandline::respond(commandline::Program::Saver, command))
         return *status;
+    if (command.host) {
+        if (const std::optional<QString> problem = displayProblem()) {
+            std::fprintf(stderr, "lumora: %s\n", problem->toLocal8Bit().constData());
+            return 1;
+        }
+        // A host's window is an X window, whatever session the saver runs in.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (const std::optional<QString> problem = windowSystemProblem()) {
+        // Declining needs no window: those switches end at once, as they do with a display.
+        if (command.mode == slideshow::RunMode::Preview
+            || command.mode == slideshow::RunMode::Other)
+            return 0;
+        std::fprintf(stderr, "lumora: %s\n", problem->toLocal8Bit().constData());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
     QApplication::setApplicationVersion(commandline::version());
-    return runSaver();
+    std::optional<quint32> host;
+    if (command.host)
+        host = command.host->root ? 0 : command.host->id;
+    return runSaver(Form1::fromProgram(), host);
 }

@@ -1,25 +1,80 @@
 #include "saver.h"
 
 #include "errors.h"
+#include "hostwindow.h"
 #include "msgbox.h"
+#include "signals.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <cstdio>
 
 namespace lumora {
 
-int runSaver(Form1::Startup startup)
+namespace {
+
+void printError(const QString& description)
 {
+    std::fprintf(stderr, "lumora: %s\n", description.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int runSaver(Form1::Startup startup, std::optional<quint32> hostWindow)
+{
+    EndSignals endSignals;
+    // Declared before the form, which lives inside them as a child window.
+    std::unique_ptr<HostWindowWatch> watch;
+    std::unique_ptr<QWindow> host;
+    if (hostWindow) {
+        try {
+            if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+                throw Error(ErrorNumber::InvalidCall,
+                    QStringLiteral("A host's window is an X window: this needs an X display"));
+            }
+            watch = HostWindowWatch::open(*hostWindow);
+            host.reset(QWindow::fromWinId(watch->id()));
+            if (!host)
+                throw Error(ErrorNumber::InvalidCall,
+                    QStringLiteral("Cannot use window 0x%1").arg(watch->id(), 0, 16));
+        } catch (const Error& e) {
+            printError(e.description());
+            return 1;
+        }
+        startup.host = host.get();
+        startup.hostSize = watch->size();
+    }
+
     try {
         Form1 form(std::move(startup));
-        QObject::connect(&form, &Form1::unloaded, qApp, &QCoreApplication::quit);
+        QObject::connect(&endSignals, &EndSignals::received, &form, &Form1::endShow);
+        if (watch) {
+            QObject::connect(watch.get(), &HostWindowWatch::resized, &form, &Form1::hostResized);
+            QObject::connect(watch.get(), &HostWindowWatch::gone, &form, &Form1::endShow);
+        }
         form.Form_Load();
         if (!form.isLoaded())
             return 0;
+        // Straight out of the loop: quit() would first ask every window, the host's too, to
+        // close. Connected only now, as an exit() before exec() would end later event loops.
+        QObject::connect(&form, &Form1::unloaded, qApp, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     } catch (const Error& e) {
-        MsgBox(e.description());
+        if (hostWindow) {
+            printError(e.description());
+        } else {
+            // An end signal closes the message as it would the show.
+            QObject::connect(&endSignals, &EndSignals::received, qApp, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            MsgBox(e.description());
+        }
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        if (hostWindow)
+            printError(QString::fromLocal8Bit(e.what()));
+        else
+            MsgBox(QString::fromLocal8Bit(e.what()));
     }
     return 1;
 }

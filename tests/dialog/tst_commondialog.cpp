@@ -155,6 +155,56 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), ErrorNumber::Cancelled);
     }
 
+    void manyFilesOrAFolder_data()
+    {
+        QTest::addColumn<int>("flags");
+        // Typed into the name box, "@" for the chooser's folder: Qt's chooser looks for a
+        // typed relative name in the working directory when it decides whether to add the
+        // default extension, so a folder is named in full (clicked in the list, it is).
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("chosen"); // empty: the chooser is still open
+        const int many = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
+        QTest::newRow("two files")
+            << many << "\"b.bmp\" \"a.bmp\"" << QStringList {"b.bmp", "a.bmp"};
+        QTest::newRow("a folder") << many << "@/trip" << QStringList {"trip"};
+        QTest::newRow("a name without extension") << many << "a" << QStringList {"a.bmp"};
+        // Without the flag, Open on a folder goes into it, as always.
+        QTest::newRow("folder, one file at a time")
+            << ChooserFlags::FileMustExist << "@/trip" << QStringList();
+    }
+    void manyFilesOrAFolder()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, chosen);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("trip")));
+        for (const char* name : {"a.bmp", "b.bmp"})
+            writeAll(dir.filePath(QLatin1String(name)), "BM");
+        CommonDialog chooser;
+        chooser.InitDir = dir.path();
+        chooser.Flags = flags;
+        chooser.DefaultExt = QStringLiteral("bmp");
+        bool stillOpen = false;
+        whenShown<QFileDialog>([&](QFileDialog& d) {
+            if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(QString(typed).replace(QLatin1Char('@'), dir.path()));
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+            stillOpen = d.isVisible();
+            if (stillOpen)
+                d.reject();
+        });
+        const int error = errorOf([&] { chooser.ShowOpen(); });
+        QCOMPARE(error, 0);
+        QStringList expected;
+        for (const QString& c : chosen)
+            expected << dir.filePath(c);
+        QCOMPARE(stillOpen, chosen.isEmpty());
+        QCOMPARE(chooser.FileNames, expected);
+        QCOMPARE(chooser.FileName, expected.value(0));
+    }
+
     void typedNameTakesDefaultExtension()
     {
         // A new option set is named by typing it: without must-exist the chooser takes a file

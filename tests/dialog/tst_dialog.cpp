@@ -40,9 +40,12 @@ T* control(const lmset& dialog, const char* name)
     return w;
 }
 
-/// The colour of the preview's picture, invalid when the preview is empty.
+/// The colour of the preview's picture, invalid when the preview is empty; once the picture
+/// asked for last has decoded.
 QColor preview(const lmset& dialog)
 {
+    if (!QTest::qWaitFor([&] { return !dialog.previewPending(); }, 30000))
+        return QColor(Qt::magenta); // no picture of the tests' has this colour
     const PictureRef& p = control<ImageControl>(dialog, "Image1")->picture();
     return p ? p->image.pixelColor(0, 0) : QColor();
 }
@@ -744,8 +747,12 @@ private Q_SLOTS:
         QCOMPARE(rows(dialog).size(), before + kept);
         QCOMPARE(box.prompts().size(), 1);
         QVERIFY2(box.prompts()[0].contains(said), qPrintable(box.prompts()[0]));
-        if (kept > 0)
+        if (kept > 0) {
             QCOMPARE(dialog.currentImage(), before + kept);
+            QVERIFY2(box.prompts()[0].startsWith(
+                         QStringLiteral("Adding stopped after %1 pictur").arg(kept)),
+                qPrintable(box.prompts()[0]));
+        }
     }
 
     void addTwiceAndCancel()

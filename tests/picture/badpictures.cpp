@@ -322,6 +322,96 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+QByteArray slowGifBytes(QSize size)
+{
+    QByteArray out("GIF89a");
+    const auto put16 = [&out](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char(v >> 8 & 0xFF));
+    };
+    put16(size.width());
+    put16(size.height());
+    out.append(char(0x81)); // a global table of 4 colours
+    out.append(char(0));
+    out.append(char(0));
+    out.append("\x20\x60\xA0\x40\x80\xC0\x10\x10\x10\xF0\xF0\xF0", 12);
+    out.append(char(0x2C));
+    put16(0);
+    put16(0);
+    put16(size.width());
+    put16(size.height());
+    out.append(char(0));
+    out.append(char(2)); // the smallest code size
+
+    // One colour: code 0, then each new code the previous string and one pixel more, until
+    // the table is full; then its longest string again and again.
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto emit = [&](int code, int width) {
+        bits |= quint32(code) << count;
+        count += width;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    const qint64 pixels = qint64(size.width()) * size.height();
+    qint64 coded = 1;
+    int width = 3, next = 6;
+    emit(0, width);
+    while (coded < pixels) {
+        if (next < 4096) {
+            emit(next, width);
+            coded += next - 4;
+            if (++next == 1 << width && width < 12)
+                ++width;
+        } else {
+            emit(4095, 12);
+            coded += 4091;
+        }
+    }
+    emit(5, 12); // the end code
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append(char(0));
+    out.append(char(0x3B));
+    // The decoders believe a claimed size only from a file that could code it.
+    out.append(QByteArray(qsizetype(pixels / 2000) - out.size() + 1, '\0'));
+    return out;
+}
+
+QByteArray withScans(const QByteArray& jpeg, int scans)
+{
+    // Coded data stuffs every 0xFF with a zero, so FF DA and FF D9 are always markers.
+    QList<qsizetype> starts;
+    for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0; at = jpeg.indexOf("\xFF\xDA", at + 2))
+        starts.append(at);
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    if (starts.isEmpty() || end < 0 || scans <= starts.size())
+        return jpeg;
+    starts.append(end);
+    // A first pass of its coefficients (Ah 0) may come again; a refinement may not.
+    QByteArray shortest;
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        const QByteArray scan = jpeg.mid(starts[i], starts[i + 1] - starts[i]);
+        const int components = quint8(scan[4]);
+        const int approximation = quint8(scan[5 + 2 * components + 2]);
+        if ((approximation >> 4) == 0 && (shortest.isEmpty() || scan.size() < shortest.size()))
+            shortest = scan;
+    }
+    QByteArray out = jpeg.left(end);
+    for (qsizetype i = starts.size() - 1; i < scans; ++i)
+        out += shortest;
+    return out + jpeg.mid(end);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

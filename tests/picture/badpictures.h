@@ -29,6 +29,15 @@ namespace lumora::testdata {
 /// Adds an EXIF block with an Orientation tag right after the start of a JPEG.
 [[nodiscard]] QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 
+/// A GIF of `size` in one colour whose codes are the longest LZW allows, 4091 pixels each:
+/// a small file that takes a decoder seconds (65535 x 65535: about 2 MB, many seconds). Padded
+/// after its end so that its size vouches for the size it claims.
+[[nodiscard]] QByteArray slowGifBytes(QSize size);
+
+/// A progressive JPEG whose shortest first-pass scan is repeated until it has `scans` scans:
+/// each repeat is a few bytes, yet a decoder walks the whole picture for it.
+[[nodiscard]] QByteArray withScans(const QByteArray& progressiveJpeg, int scans);
+
 /// Writes `bytes` to `path`; false when the file cannot be written.
 bool writeFile(const QString& path, const QByteArray& bytes);
 

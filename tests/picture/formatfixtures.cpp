@@ -8,6 +8,7 @@
 #include <cstring>
 #include <libheif/heif.h>
 #include <memory>
+#include <png.h>
 #include <tiffio.h>
 #include <vector>
 #include <webp/encode.h>
@@ -144,6 +145,35 @@ QByteArray pngBytes(const QImage& image, int orientation)
     return png;
 }
 
+QByteArray interlacedPngBytes(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
+        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows(size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 QByteArray withPngSize(QByteArray png, QSize size)
 {
     putBig32(png, 16, quint32(size.width()));
@@ -251,16 +281,20 @@ QByteArray tiffClaiming(QSize size)
 
 bool canEncodeHeic()
 {
-    return heif_have_encoder_for_format(heif_compression_HEVC) != 0;
+    return heif_have_encoder_for_format(heif_compression_HEVC) != 0
+        && heif_have_encoder_for_format(heif_compression_AV1) != 0;
 }
 
-QByteArray heicBytes(const QImage& image, int orientation, int quality)
+namespace {
+
+QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
+    int quality, int matrix, bool fullRange)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
         heif_context_alloc(), heif_context_free);
     heif_encoder* rawEncoder = nullptr;
-    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code
+    if (heif_context_get_encoder_for_format(context.get(), compression, &rawEncoder).code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder(
@@ -286,6 +320,13 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality)
     const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
         heif_encoding_options_alloc(), heif_encoding_options_free);
     options->image_orientation = heif_orientation(orientation);
+    const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx*)> nclx(
+        heif_nclx_color_profile_alloc(), heif_nclx_color_profile_free);
+    nclx->matrix_coefficients = heif_matrix_coefficients(matrix);
+    nclx->full_range_flag = fullRange ? 1 : 0;
+    options->output_nclx_profile = nclx.get();
+    options->macOS_compatibility_workaround_no_nclx_profile = 0; // write the colr box
+    heif_image_set_nclx_color_profile(picture.get(), nclx.get());
     if (heif_context_encode_image(
             context.get(), picture.get(), encoder.get(), options.get(), nullptr)
             .code
@@ -300,6 +341,18 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality)
     if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
         return {};
     return bytes;
+}
+
+} // namespace
+
+QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
+{
+    return heifBytes(heif_compression_HEVC, image, orientation, quality, matrix, fullRange);
+}
+
+QByteArray avifBytes(const QImage& image, int orientation)
+{
+    return heifBytes(heif_compression_AV1, image, orientation, 80, 6, true);
 }
 
 QByteArray withHeicSize(QByteArray heic, QSize size)

@@ -14,6 +14,8 @@ namespace lumora::testdata {
 
 /// A PNG written by Qt; an orientation other than 1 adds an eXIf chunk before the pixels.
 [[nodiscard]] QByteArray pngBytes(const QImage& image, int orientation = 1);
+/// An interlaced (Adam7) RGB PNG written by libpng.
+[[nodiscard]] QByteArray interlacedPngBytes(const QImage& image);
 /// A PNG whose header claims `size` instead of its own (its checksum made right again).
 [[nodiscard]] QByteArray withPngSize(QByteArray png, QSize size);
 
@@ -36,10 +38,15 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// A TIFF whose header claims `size` but that holds only the first strip's pixels.
 [[nodiscard]] QByteArray tiffClaiming(QSize size);
 
-/// Whether this machine's libheif can encode HEVC (its x265 encoder).
+/// Whether this machine's libheif can encode HEVC and AV1 (its x265 and aom encoders).
 [[nodiscard]] bool canEncodeHeic();
-/// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`.
-[[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80);
+/// A HEIC written by libheif, with its container orientation (irot/imir) for `orientation`,
+/// its YCbCr coded with the matrix coefficients `matrix` (6: BT.601, 1: BT.709) in full or
+/// limited range.
+[[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
+    int matrix = 6, bool fullRange = true);
+/// An AVIF written by libheif's AV1 encoder, with its container orientation.
+[[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <libheif/heif.h>
+#include <memory>
 #include <optional>
 
 using namespace lumora;
@@ -92,6 +94,8 @@ QByteArray encoded(const QString& format, const QImage& image, int orientation =
         return webpBytes(image, false, orientation);
     if (format == "tiff")
         return tiffBytes(image, orientation);
+    if (format == "avif")
+        return avifBytes(image, orientation);
     return heicBytes(image, orientation);
 }
 
@@ -107,6 +111,8 @@ private Q_SLOTS:
     void goodFiles();
     void orientation_data();
     void orientation();
+    void heicColours_data();
+    void heicColours();
     void animatedFirstFrame();
     void badFiles_data();
     void badFiles();
@@ -121,8 +127,8 @@ private:
 void tst_formats::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The HEIC fixtures are encoded here with libheif's HEVC encoder; without it nothing
-    // about HEIC would be tested, so that is a failure, not a skip.
+    // The HEIC and AVIF fixtures are encoded here with libheif's encoders; without them nothing
+    // about them would be tested, so that is a failure, not a skip.
     QVERIFY(canEncodeHeic());
 }
 
@@ -141,6 +147,13 @@ void tst_formats::goodFiles_data()
     QTest::newRow("png, reduced") << pngBytes(photo) << small << small << false;
     QTest::newRow("png, own size") << pngBytes(photo) << large << photo.size() << false;
     QTest::newRow("png, alpha") << pngBytes(clear) << small << small << true;
+    QTest::newRow("png, palette") << pngBytes(photo.convertToFormat(QImage::Format_Indexed8))
+                                  << small << small << false;
+    QTest::newRow("png, 16 bits a channel")
+        << pngBytes(photo.convertToFormat(QImage::Format_RGBX64)) << small << small << false;
+    QTest::newRow("png, interlaced") << interlacedPngBytes(photo) << small << small << false;
+    QTest::newRow("png, interlaced, own size")
+        << interlacedPngBytes(photo) << large << photo.size() << false;
     QTest::newRow("webp lossy, reduced") << webpBytes(photo, false) << small << small << false;
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
@@ -155,6 +168,7 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    QTest::newRow("avif, reduced") << avifBytes(photo) << small << small << false;
 }
 
 void tst_formats::goodFiles()
@@ -209,6 +223,10 @@ void tst_formats::orientation_data()
         for (const auto& c : cases)
             QTest::addRow("%s %d %s", format, c.orientation, c.what)
                 << QString(format) << c.orientation << c.natural << c.expected;
+    // AVIF shares HEIC's container and reader: a turn and a mirror show it takes them.
+    for (const auto& c : {cases[1], cases[5]})
+        QTest::addRow("avif %d %s", c.orientation, c.what)
+            << QString("avif") << c.orientation << c.natural << c.expected;
 }
 
 void tst_formats::orientation()
@@ -229,6 +247,63 @@ void tst_formats::orientation()
     // A quarter-turned picture is reduced for the bound as it will stand.
     const PictureRef reduced = LoadPicture(path, natural / 4);
     QCOMPARE(reduced->image.size(), natural / 4);
+}
+
+void tst_formats::heicColours_data()
+{
+    QTest::addColumn<int>("matrix");
+    QTest::addColumn<bool>("fullRange");
+    QTest::addColumn<QSize>("bound");
+    QTest::newRow("BT.601 full range, own size") << 6 << true << QSize(640, 480);
+    QTest::newRow("BT.601 full range, reduced") << 6 << true << QSize(160, 120);
+    // A colr box that says BT.709, limited range: libheif 1.15's encoder writes it, but its
+    // planes, and libheif's conversion of them, stay BT.601, full range.
+    QTest::newRow("colr box BT.709 limited range, own size") << 1 << false << QSize(640, 480);
+    QTest::newRow("colr box BT.709 limited range, reduced") << 1 << false << QSize(160, 120);
+}
+
+void tst_formats::heicColours()
+{
+    // The planes are averaged and converted by the reader itself: its colours must agree with
+    // libheif's own conversion of the same file, reduced by Qt.
+    QFETCH(int, matrix);
+    QFETCH(bool, fullRange);
+    QFETCH(QSize, bound);
+    const QByteArray bytes = heicBytes(photoLike(QSize(640, 480), 9), 1, 90, matrix, fullRange);
+    const QString path = m_dir.filePath("colours.heic");
+    QVERIFY(writeFile(path, bytes));
+    const QImage ours = LoadPicture(path, bound)->image;
+
+    const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
+        heif_context_alloc(), heif_context_free);
+    QVERIFY(heif_context_read_from_memory_without_copy(
+                context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+                .code
+        == heif_error_Ok);
+    heif_image_handle* handle = nullptr;
+    QVERIFY(heif_context_get_primary_image_handle(context.get(), &handle).code == heif_error_Ok);
+    heif_image* decoded = nullptr;
+    const heif_error error = heif_decode_image(
+        handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+    heif_image_handle_release(handle);
+    QVERIFY(error.code == heif_error_Ok);
+    int stride = 0;
+    const uint8_t* plane
+        = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    const QImage theirs = QImage(plane, 640, 480, stride, QImage::Format_RGB888)
+                              .scaled(ours.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    heif_image_release(decoded);
+
+    double difference = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double mean = difference / (3.0 * ours.width() * ours.height());
+    QVERIFY2(mean < 3, qPrintable(QString::number(mean)));
 }
 
 void tst_formats::animatedFirstFrame()
@@ -317,7 +392,7 @@ void tst_formats::badFiles()
 void tst_formats::interrupted_data()
 {
     QTest::addColumn<QString>("format");
-    for (const char* format : {"png", "webp", "tiff", "heic"})
+    for (const char* format : {"png", "webp", "tiff", "heic", "avif"})
         QTest::newRow(format) << QString(format);
 }
 

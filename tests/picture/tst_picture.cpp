@@ -1,7 +1,9 @@
 #include "badpictures.h"
+#include "decodecontrol.h"
 #include "errors.h"
 #include "photolike.h"
 #include "picture.h"
+#include "pictureworker.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -231,6 +233,13 @@ private Q_SLOTS:
     void pathErrors_data();
     void pathErrors();
     void samples();
+    void scanFloods_data();
+    void scanFloods();
+    void stoppedDecodeGivesUp_data();
+    void stoppedDecodeGivesUp();
+    void workerSupersedesAndCancels();
+    void resampledToTheCell_data();
+    void resampledToTheCell();
 
 private:
     QTemporaryDir m_dir;
@@ -700,6 +709,147 @@ void tst_picture::samples()
                                                 : "tall");
     }
     QCOMPARE(kinds, QSet<QString>({"bmp", "gif", "jpg", "wide", "tall", "square"}));
+}
+
+void tst_picture::scanFloods_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scans");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("12 MP, 40 scans") << QSize(4000, 3000) << 40 << true;
+    // More passes over the whole picture than a second's work: refused before any.
+    QTest::newRow("12 MP, 200 scans") << QSize(4000, 3000) << 200 << false;
+    QTest::newRow("small, 400 scans") << QSize(200, 150) << 400 << true;
+    QTest::newRow("small, 2000 scans") << QSize(200, 150) << 2000 << false;
+}
+
+void tst_picture::scanFloods()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, scans);
+    QFETCH(bool, loads);
+    const QString path = m_dir.filePath(QStringLiteral("scans.jpg"));
+    QVERIFY(writeFile(path, withScans(jpegBytes(photoLike(size), 85, true), scans)));
+    try {
+        const PictureRef picture = LoadPicture(path, QSize(800, 600));
+        QVERIFY(loads);
+        QCOMPARE(picture->naturalSize, size);
+    } catch (const Error& e) {
+        QVERIFY2(!loads, qPrintable(e.description()));
+        QCOMPARE(e.number(), ErrorNumber::InvalidPicture);
+    }
+}
+
+void tst_picture::stoppedDecodeGivesUp_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("GIF that takes half a minute") << slowGifBytes(QSize(65535, 65535));
+    QTest::newRow("JPEG") << jpegBytes(photoLike(QSize(1200, 900)));
+    QTest::newRow("progressive JPEG") << jpegBytes(photoLike(QSize(1200, 900)), 85, true);
+}
+
+void tst_picture::stoppedDecodeGivesUp()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("stopped"));
+    QVERIFY(writeFile(path, bytes));
+    // Past its budget before it starts: the decoders give up at their first check.
+    decode::Control late(decode::Clock::now());
+    const decode::Scope scope(late);
+    try {
+        (void)LoadPicture(path, QSize(640, 480));
+        QFAIL("a stopped decode gave a picture");
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), ErrorNumber::InvalidPicture);
+    }
+}
+
+void tst_picture::workerSupersedesAndCancels()
+{
+    const QString slow = m_dir.filePath(QStringLiteral("slow.gif"));
+    const QString small = m_dir.filePath(QStringLiteral("small.jpg"));
+    QVERIFY(writeFile(slow, slowGifBytes(QSize(65535, 65535))));
+    QVERIFY(writeFile(small, jpegBytes(quadrants(QSize(64, 48)))));
+    const auto request = [](const QString& path) {
+        PictureWorker::Request r;
+        r.path = path;
+        r.bound = [](QSize) { return QSize(32, 24); };
+        r.target = [](QSize) { return QSize(32, 24); };
+        return r;
+    };
+    QList<DecodeResult> results;
+    const auto keep = [&](const DecodeResult& r) { results.append(r); };
+    {
+        PictureWorker worker;
+        // A newer request takes the place of the one decoding: only its result comes.
+        worker.request(request(slow), keep);
+        QTest::qWait(200);
+        worker.request(request(small), keep);
+        QVERIFY(worker.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 10000);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results[0].path, small);
+        QVERIFY(results[0].picture);
+        QCOMPARE(results[0].picture->image.size(), QSize(32, 24));
+        QCOMPARE(results[0].picture->naturalSize, QSize(64, 48));
+
+        // A cancelled decode delivers nothing, and the worker goes on with the next.
+        worker.request(request(slow), keep);
+        worker.cancel();
+        QVERIFY(!worker.busy());
+        worker.request(request(m_dir.filePath(QStringLiteral("gone.jpg"))), keep);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+        QCOMPARE(results[1].error, ErrorNumber::FileNotFound);
+        QVERIFY(!results[1].picture);
+
+        // Within its budget or not at all: too slow counts as unreadable.
+        PictureWorker::Request timed = request(slow);
+        timed.budget = std::chrono::milliseconds(300);
+        worker.request(std::move(timed), keep);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 20000);
+        QCOMPARE(results[2].error, ErrorNumber::InvalidPicture);
+
+        // Ending the worker in the middle of a decode stops it.
+        worker.request(request(slow), keep);
+        QTest::qWait(200);
+    }
+    QCOMPARE(results.size(), 3);
+}
+
+void tst_picture::resampledToTheCell_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("colour, shrunk") << QImage::Format_RGB32 << QSize(300, 200) << QSize(97, 61);
+    QTest::newRow("colour, grown") << QImage::Format_RGB32 << QSize(40, 30) << QSize(333, 250);
+    QTest::newRow("grey") << QImage::Format_Grayscale8 << QSize(300, 200) << QSize(100, 70);
+    QTest::newRow("alpha") << QImage::Format_ARGB32_Premultiplied << QSize(90, 60)
+                           << QSize(45, 200);
+    QTest::newRow("indexed") << QImage::Format_Indexed8 << QSize(64, 48) << QSize(20, 15);
+}
+
+void tst_picture::resampledToTheCell()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    // Quadrants of flat colour: far from their edges the filter gives each colour back.
+    const QImage source = quadrants(from).convertToFormat(format);
+    const QImage out = resampled(source, to);
+    QCOMPARE(out.size(), to);
+    const QImage rgb = out.convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = source.convertToFormat(QImage::Format_ARGB32);
+    for (const QPointF f :
+        {QPointF(0.2, 0.2), QPointF(0.8, 0.2), QPointF(0.2, 0.8), QPointF(0.8, 0.8)}) {
+        const QColor got = rgb.pixelColor(int(f.x() * to.width()), int(f.y() * to.height()));
+        const QColor want
+            = expected.pixelColor(int(f.x() * from.width()), int(f.y() * from.height()));
+        QVERIFY2(qAbs(got.red() - want.red()) <= 2 && qAbs(got.green() - want.green()) <= 2
+                && qAbs(got.blue() - want.blue()) <= 2 && qAbs(got.alpha() - want.alpha()) <= 2,
+            qPrintable(QStringLiteral("%1 for %2")
+                           .arg(got.name(QColor::HexArgb), want.name(QColor::HexArgb))));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_picture)

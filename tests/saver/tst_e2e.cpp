@@ -58,6 +58,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void showsSinglePicturesAndEndsOnPointer();
     void tileModeEndsOnKey();
+    void inputEndsShowWhileDecoding_data();
+    void inputEndsShowWhileDecoding();
     void declinedModesAndSecondCopyMapNoWindow();
     void aboutPanelOverShow();
     void missingSettingsShowsMessage();
@@ -65,7 +67,8 @@ private Q_SLOTS:
 private:
     /// A program folder holding a copy of lumora and, unless `ini` is empty, its settings.
     std::unique_ptr<QTemporaryDir> install(const QByteArray& ini);
-    QByteArray iniFor(const QStringList& pictures, int tile, qint32 colour = 65280) const;
+    QByteArray iniFor(
+        const QStringList& pictures, int tile, qint32 colour = 65280, int interval = 1000) const;
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QString& command);
     QImage screenshot();
     /// Waits up to `ms` for a screenshot on which `test` holds; returns the last one taken.
@@ -77,7 +80,7 @@ private:
     QProcessEnvironment m_env;
     QTemporaryDir m_pictures;
     QTemporaryDir m_runtime;
-    QString m_wide, m_tall;
+    QString m_wide, m_tall, m_slow;
     QStringList m_colours;
 };
 
@@ -90,7 +93,7 @@ void tst_e2e::initTestCase()
     m_xvfb.start(QStringLiteral("Xvfb"),
         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QVERIFY(m_xvfb.waitForStarted(10000));
     QElapsedTimer clock;
     clock.start();
@@ -110,6 +113,9 @@ void tst_e2e::initTestCase()
     m_tall = m_pictures.filePath(QStringLiteral("tall.gif"));
     QVERIFY(testdata::writeFile(
         m_tall, testdata::gifBytes({halves({100, 300}).convertToFormat(QImage::Format_Indexed8)})));
+    // Half a minute to decode, in 2 MB.
+    m_slow = m_pictures.filePath(QStringLiteral("slow.gif"));
+    QVERIFY(testdata::writeFile(m_slow, testdata::slowGifBytes(QSize(65535, 65535))));
     for (const QColor c :
         {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)}) {
         const QString path = m_pictures.filePath(c.name().mid(1) + QStringLiteral(".bmp"));
@@ -135,10 +141,10 @@ std::unique_ptr<QTemporaryDir> tst_e2e::install(const QByteArray& ini)
     return folder;
 }
 
-QByteArray tst_e2e::iniFor(const QStringList& pictures, int tile, qint32 colour) const
+QByteArray tst_e2e::iniFor(const QStringList& pictures, int tile, qint32 colour, int interval) const
 {
     QByteArray out = "Holiday\r\n";
-    out += number(1) + number(1000) + number(1) + number(pictures.size()) + number(0) + "\r\n";
+    out += number(1) + number(interval) + number(1) + number(pictures.size()) + number(0) + "\r\n";
     out += number(colour) + number(tile) + number(0) + number(0) + number(0) + "\r\n";
     for (const QString& p : pictures)
         out += p.toUtf8() + "\r\n";
@@ -268,6 +274,42 @@ void tst_e2e::tileModeEndsOnKey()
     QCOMPARE(saver->exitCode(), 0);
 }
 
+void tst_e2e::inputEndsShowWhileDecoding_data()
+{
+    QTest::addColumn<bool>("key");
+    QTest::newRow("a key") << true;
+    QTest::newRow("a pointer movement") << false;
+}
+
+void tst_e2e::inputEndsShowWhileDecoding()
+{
+    QFETCH(bool, key);
+    // The picture decodes from the start, again and again: each try gives up after its
+    // budget of two seconds, and the next one begins.
+    const auto folder = install(iniFor({m_slow}, 0, 65280, 1000));
+    QVERIFY(folder);
+    const auto saver = start(*folder, QStringLiteral("/S"));
+    const QByteArray window = xdotool(
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+            QStringLiteral("--name"), QStringLiteral("^lumora$")},
+        20000);
+    QVERIFY2(!window.isEmpty(), "the show's window did not appear");
+    QTest::qSleep(1500);
+    QCOMPARE(saver->state(), QProcess::Running);
+    QElapsedTimer sinceInput;
+    sinceInput.start();
+    if (key) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+    } else {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")});
+        QTest::qSleep(300);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250")});
+    }
+    QVERIFY2(saver->waitForFinished(8000), "the show waited on the decode");
+    QCOMPARE(saver->exitCode(), 0);
+    qInfo("ended %lld ms after the input", qint64(sinceInput.elapsed()));
+}
+
 void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
 {
     // Every window mapped on the screen is reported by xev as a MapNotify on the root window.
@@ -277,6 +319,9 @@ void tst_e2e::declinedModesAndSecondCopyMapNoWindow()
         {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
             QStringLiteral("-event"), QStringLiteral("substructure")});
     QVERIFY(monitor.waitForStarted(10000));
+    // xev listens only once it has connected, and the show's window now maps within a moment
+    // of its start: a map before that would be missed.
+    QTest::qSleep(1500);
     QByteArray events;
     const auto maps = [&] {
         monitor.waitForReadyRead(200);

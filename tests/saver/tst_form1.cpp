@@ -7,6 +7,7 @@
 #include "hyperlnk.h"
 #include "layout.h"
 #include "lmreg.h"
+#include "lmset.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "photolike.h"
@@ -17,6 +18,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 using namespace lumora;
@@ -101,6 +104,14 @@ struct Sandbox
     {
         return {dir.path(), command, [] { return false; }};
     }
+
+    /// A GIF that takes about a second to decode at 14000 x 14000, half a minute at 65535.
+    [[nodiscard]] QString slowGif(int side) const
+    {
+        const QString path = dir.filePath(QStringLiteral("slow-%1.gif").arg(side));
+        testdata::writeFile(path, testdata::slowGifBytes(QSize(side, side)));
+        return path;
+    }
 };
 
 template<class T>
@@ -114,15 +125,28 @@ ImageControl* cell(const QObject& form, int i)
     return form.findChild<ImageControl*>(QStringLiteral("Image1_%1").arg(i));
 }
 
-/// Runs the show with `during` called from inside its loop; the show is then ended, whatever
-/// `during` found, so a failing check never leaves the loop running.
+/// Runs the show with `during` called from inside its loop once the first picture, which the
+/// show decodes and shows on its own, is on screen; the show is then ended, whatever `during`
+/// found, so a failing check never leaves the loop running.
 void runShow(Form1& form, const std::function<void()>& during)
 {
     QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(!form.waitingForPicture(), 30000);
         during();
         form.Form_Click();
     });
     form.Form_Load();
+}
+
+/// One display tick, and the wait for its picture: a tick only swaps in a picture decoded
+/// ahead, and one not ready yet is shown the moment it is.
+void tick(Form1& form)
+{
+    QSignalSpy shown(&form, &Form1::pictureShown);
+    form.tmrDisplay_Timer();
+    if (shown.isEmpty())
+        QVERIFY(shown.wait(30000));
+    QVERIFY(!form.waitingForPicture());
 }
 
 /// A pointer movement without buttons delivered to `widget`, as the window system's is.
@@ -158,6 +182,7 @@ private Q_SLOTS:
     void settingsErrorEndsWithMessage();
     void secondCopyEndsSilently();
     void configureOpensDialog();
+    void settingsPreviewDecodesOffTheThread();
     void startLayout_data();
     void startLayout();
     void singleTicks();
@@ -168,6 +193,9 @@ private Q_SLOTS:
     void decodesForTheCell_data();
     void decodesForTheCell();
     void badPictureCorpus();
+    void inputEndsShowWhileDecoding();
+    void slowPictureStaysItsWholeInterval();
+    void decodePastItsBudgetCannotBeShown();
     void pointerRule_data();
     void pointerRule();
     void inputEndsShow_data();
@@ -272,6 +300,42 @@ void tst_form1::configureOpensDialog()
     QVERIFY(!form.isVisible());
 }
 
+void tst_form1::settingsPreviewDecodesOffTheThread()
+{
+    Sandbox box;
+    ShowFile f;
+    const QString slow = box.slowGif(65535);
+    f.pictures = {{slow, QStringLiteral(" ")}, {box.wide, QStringLiteral(" ")},
+        {box.text, QStringLiteral(" ")}, {box.missing, QStringLiteral(" ")}};
+    box.write(f);
+    ScriptedMsgBox msgbox;
+    lmset dialog(box.dir.path());
+    auto* preview = dialog.findChild<ImageControl*>(QStringLiteral("Image1"));
+    QVERIFY(preview);
+    // The first picture takes half a minute: the dialog answers meanwhile, and a newer
+    // request takes its place.
+    QVERIFY(dialog.previewPending());
+    dialog.showimage(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QVERIFY(preview->picture());
+    QCOMPARE(preview->picture()->naturalSize, QSize(90, 60));
+    // Made for the preview's own pixels.
+    QCOMPARE(preview->picture()->image.size(),
+        (preview->size().toSizeF() * preview->devicePixelRatioF()).toSize());
+    QVERIFY(preview->message().isEmpty());
+
+    // An empty preview says why.
+    dialog.showimage(3);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QVERIFY(!preview->picture());
+    QCOMPARE(preview->message(), slideshow::cannotBeShownCaption(f.title, box.text));
+    dialog.showimage(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewPending(), 10000);
+    QCOMPARE(preview->message(), slideshow::notFoundCaption(f.title, box.missing));
+    dialog.showimage(0);
+    QVERIFY(!preview->picture() && preview->message().isEmpty());
+}
+
 void tst_form1::startLayout_data()
 {
     QTest::addColumn<int>("tile");
@@ -287,7 +351,8 @@ void tst_form1::startLayout()
     ShowFile f;
     f.tile = tile;
     f.interval = 30000;
-    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    // The first tick, which comes at once, finds no file: the start-up layout stays.
+    f.pictures = {{box.missing, QStringLiteral(" ")}};
     box.write(f);
     Form1 form(box.startup(QStringLiteral("/s")));
     runShow(form, [&] {
@@ -328,7 +393,7 @@ void tst_form1::singleTicks()
         const layout::TwipsRect win = windowTwips(form);
         const double k = Twips::perPixel();
 
-        form.tmrDisplay_Timer();
+        // The first picture came without a tick of the timer.
         QCOMPARE(Module1::slideIndex, 1);
         QCOMPARE(
             label->text(), QStringLiteral("Title\r\n") + box.wide + QStringLiteral("\r\nWide"));
@@ -352,7 +417,7 @@ void tst_form1::singleTicks()
         QCOMPARE(shot.pixelColor(cell(form, 0)->geometry().center()), QColor(Qt::red));
 
         // A tall picture twice, one shared picture in both halves.
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(Module1::slideIndex, 2);
         QCOMPARE(form.cellCount(), 2);
         QCOMPARE(cell(form, 0)->picture().get(), form.tpic().get());
@@ -361,14 +426,14 @@ void tst_form1::singleTicks()
         QCOMPARE(cell(form, 1)->x(), Twips::toPixels(win.width / 2));
         QCOMPARE(cell(form, 0)->width(), cell(form, 1)->width());
 
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(form.cellCount(), 1);
         QVERIFY(!cell(form, 1)->isVisible());
         const PictureRef before = form.tpic();
         const QRect placed = cell(form, 0)->geometry();
 
         // A missing file: the exact not-found caption; no cell changes.
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(Module1::slideIndex, 4);
         QCOMPARE(label->text(),
             QStringLiteral("Title  *** ") + box.missing + QStringLiteral(" *** not found"));
@@ -377,15 +442,15 @@ void tst_form1::singleTicks()
         QVERIFY(cell(form, 0)->isVisible());
         QVERIFY(!cell(form, 1)->isVisible());
 
-        // A file that is not a picture: its own caption, not the not-found text.
-        form.tmrDisplay_Timer();
-        QCOMPARE(
-            label->text(), QStringLiteral("Title\r\n") + box.text + QStringLiteral("\r\nText"));
+        // A file that is not a picture says so; the picture on screen stays.
+        tick(form);
+        QCOMPARE(label->text(),
+            QStringLiteral("Title  *** ") + box.text + QStringLiteral(" *** cannot be shown"));
         QCOMPARE(cell(form, 0)->picture(), before);
         QVERIFY(cell(form, 0)->isVisible());
 
         // After the last picture the show wraps to the first.
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(Module1::slideIndex, 1);
         QVERIFY(form.tpic() != before);
     });
@@ -402,10 +467,9 @@ void tst_form1::hiddenCaptionStillTakesNotFound()
     Form1 form(box.startup(QStringLiteral("/S")));
     runShow(form, [&] {
         auto* label = child<QLabel>(form, "Label1");
-        form.tmrDisplay_Timer();
         QVERIFY(!label->isVisible());
         const PictureRef shown = form.tpic();
-        form.tmrDisplay_Timer();
+        tick(form);
         QVERIFY(!label->isVisible());
         QCOMPARE(label->text(),
             QStringLiteral("  *** ") + box.missing + QStringLiteral(" *** not found"));
@@ -423,7 +487,6 @@ void tst_form1::captionShowsMarkupAsTyped()
     box.write(f);
     Form1 form(box.startup(QStringLiteral("/S")));
     runShow(form, [&] {
-        form.tmrDisplay_Timer();
         // The settings file's texts are shown as they are, in the caption's colour: never read
         // as markup, which could also make the label load files named in it.
         const QImage shot = child<QLabel>(form, "Label1")->grab().toImage();
@@ -455,7 +518,8 @@ void tst_form1::tileTicks()
         const layout::TwipsRect win = windowTwips(form);
         const auto stackIndex = [&](QObject* o) { return form.children().indexOf(o); };
         for (int i = 0; i < 4; ++i) {
-            form.tmrDisplay_Timer();
+            if (i > 0)
+                tick(form);
             QCOMPARE(form.tileIndex(), (i + 1) % 4);
             QCOMPARE(cell(form, i)->picture(), form.tpic());
             QVERIFY(cell(form, i)->isVisible());
@@ -473,14 +537,14 @@ void tst_form1::tileTicks()
 
         // A missing file leaves quadrant 0 due and every cell as it was.
         const PictureRef inFirst = cell(form, 0)->picture();
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(form.tileIndex(), 0);
         QCOMPARE(cell(form, 0)->picture(), inFirst);
         QVERIFY(label->text().endsWith(QStringLiteral(" *** not found")));
 
         // The next picture goes into that quadrant and comes to the front over the tall one,
         // under the caption and the About button.
-        form.tmrDisplay_Timer();
+        tick(form);
         QCOMPARE(form.tileIndex(), 1);
         QVERIFY(cell(form, 0)->picture() != inFirst);
         QVERIFY(stackIndex(cell(form, 0)) > stackIndex(cell(form, 2)));
@@ -529,7 +593,6 @@ void tst_form1::decodesForTheCell()
     box.write(f);
     Form1 form(box.startup(QStringLiteral("/S")));
     runShow(form, [&] {
-        form.tmrDisplay_Timer();
         QVERIFY(form.tpic());
         QCOMPARE(form.tpic()->naturalSize, natural);
         const QSize decoded = form.tpic()->image.size();
@@ -564,10 +627,14 @@ void tst_form1::badPictureCorpus()
     Form1 form(box.startup(QStringLiteral("/S")));
     runShow(form, [&] {
         auto* label = child<QLabel>(form, "Label1");
-        const QSize screen = form.size();
+        // In device pixels, which a picture is made for.
+        const QSize screen = (form.size().toSizeF() * form.devicePixelRatioF()).toSize();
+        PictureRef before; // nothing was on screen before the first picture
         for (qsizetype i = 0; i < f.pictures.size(); ++i) {
-            const PictureRef before = form.tpic();
-            form.tmrDisplay_Timer();
+            if (i > 0) {
+                before = form.tpic();
+                tick(form);
+            }
             const auto& [path, what] = f.pictures[i];
             QVERIFY2(!label->text().contains(QStringLiteral("not found")) || path == box.missing,
                 qPrintable(what));
@@ -581,10 +648,98 @@ void tst_form1::badPictureCorpus()
                 QVERIFY2(decoded.width() <= 2 * screen.width() + 64
                         && decoded.height() <= 2 * screen.height() + 64,
                     qPrintable(what));
+            } else if (path != box.missing) {
+                // Nothing of it could be shown: the caption says so, not what it would be.
+                QCOMPARE(label->text(), slideshow::cannotBeShownCaption(f.title, path));
             }
         }
         QCOMPARE(label->text(),
             QStringLiteral("Title  *** ") + box.missing + QStringLiteral(" *** not found"));
+    });
+}
+
+void tst_form1::inputEndsShowWhileDecoding()
+{
+    Sandbox box;
+    ShowFile f;
+    const QString slow = box.slowGif(65535);
+    f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral(" ")}};
+    box.write(f);
+    QElapsedTimer sinceKey;
+    {
+        Form1 form(box.startup(QStringLiteral("/S")));
+        runShow(form, [&] {
+            const PictureRef shown = form.tpic();
+            form.tmrDisplay_Timer();
+            // The tick waits for its picture without holding the window: the one on screen
+            // stays, and the event loop runs on.
+            QVERIFY(form.waitingForPicture());
+            QCOMPARE(Module1::slideIndex, 1);
+            QTest::qWait(300);
+            QVERIFY(form.waitingForPicture());
+            QCOMPARE(cell(form, 0)->picture(), shown);
+            sinceKey.start();
+            QTest::keyClick(child<QPushButton>(form, "cmdOK"), Qt::Key_A);
+            QCOMPARE(form.exitFlag(), -1);
+        });
+        QVERIFY(!form.waitingForPicture());
+    }
+    // The decode would take half a minute; cancelled, it lets the window go at once.
+    QVERIFY2(sinceKey.elapsed() < 5000, qPrintable(QString::number(sinceKey.elapsed())));
+}
+
+void tst_form1::slowPictureStaysItsWholeInterval()
+{
+    Sandbox box;
+    ShowFile f;
+    f.interval = 20000; // a budget of ten seconds
+    // About three seconds to decode on this build and machine, whatever their speed: well
+    // beyond the second the check below allows, well within the budget.
+    QElapsedTimer calibration;
+    const QString probe = box.slowGif(4000);
+    calibration.start();
+    (void)LoadPicture(probe, QSize(640, 480));
+    const double msPerPixel = std::max(1e-7, calibration.elapsed() / (4000.0 * 4000.0));
+    const int side = std::clamp(int(std::sqrt(3000.0 / msPerPixel)), 4000, 65535);
+    const QString slow = box.slowGif(side);
+    f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral("slow")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* timer = child<Timer>(form, "tmrDisplay");
+        QSignalSpy shown(&form, &Form1::pictureShown);
+        QElapsedTimer waited;
+        waited.start();
+        form.tmrDisplay_Timer();
+        QVERIFY(form.waitingForPicture());
+        QVERIFY(shown.wait(60000));
+        QCOMPARE(Module1::slideIndex, 2);
+        QCOMPARE(form.tpic()->naturalSize, QSize(side, side));
+        // Its display time counts from when it appeared, not from the tick that asked for it.
+        const int remaining = timer->remainingTime();
+        QVERIFY2(remaining >= f.interval - 1000,
+            qPrintable(QStringLiteral("%1 ms left after a decode of %2 ms")
+                           .arg(remaining)
+                           .arg(waited.elapsed())));
+    });
+}
+
+void tst_form1::decodePastItsBudgetCannotBeShown()
+{
+    Sandbox box;
+    ShowFile f;
+    f.interval = 1000; // a budget of two seconds
+    const QString slow = box.slowGif(65535);
+    f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral(" ")}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            label->text(), slideshow::cannotBeShownCaption(f.title, slow), 30000);
+        QCOMPARE(cell(form, 0)->picture()->naturalSize, QSize(90, 60));
+        // The show goes on with the next picture.
+        QTRY_COMPARE_WITH_TIMEOUT(Module1::slideIndex, 1, 30000);
     });
 }
 
@@ -618,6 +773,10 @@ void tst_form1::inputEndsShow_data()
     QTest::addColumn<bool>("afterTick");
     QTest::newRow("key before the first picture") << "key" << false;
     QTest::newRow("letter on the About button") << "key" << true;
+    QTest::newRow("Tab on the About button") << "tab" << true;
+    // As the window system delivers it: the show holds the keyboard grab.
+    QTest::newRow("Tab through the grab") << "tab through grab" << true;
+    QTest::newRow("Shift+Tab through the grab") << "backtab through grab" << true;
     QTest::newRow("click on a picture") << "click" << true;
     QTest::newRow("right button over the About button") << "right on button" << true;
     QTest::newRow("moves over a picture") << "moves" << true;
@@ -631,17 +790,24 @@ void tst_form1::inputEndsShow()
     QFETCH(bool, afterTick);
     Sandbox box;
     ShowFile f;
-    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    // Without a picture to show, the About button never comes.
+    f.pictures = {{afterTick ? box.wide : box.missing, QStringLiteral(" ")}};
     box.write(f);
     Form1 form(box.startup(QStringLiteral("/S")));
     runShow(form, [&] {
-        if (afterTick)
-            form.tmrDisplay_Timer();
         auto* about = child<QPushButton>(form, "cmdOK");
+        QCOMPARE(about->isVisible(), afterTick);
         QCOMPARE(form.exitFlag(), 0);
         const QPoint onPicture = cell(form, 0)->geometry().center();
         if (input == QLatin1String("key")) {
             QTest::keyClick(afterTick ? static_cast<QWidget*>(about) : &form, Qt::Key_A);
+        } else if (input == QLatin1String("tab")) {
+            QTest::keyClick(about, Qt::Key_Tab);
+        } else if (input == QLatin1String("tab through grab")) {
+            QCOMPARE(QWidget::keyboardGrabber(), &form);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        } else if (input == QLatin1String("backtab through grab")) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
         } else if (input == QLatin1String("click")) {
             QTest::mouseClick(&form, Qt::LeftButton, {}, onPicture);
         } else if (input == QLatin1String("right on button")) {
@@ -686,7 +852,6 @@ void tst_form1::aboutButtonOpensPanelOverShow()
     QSignalSpy unloaded(&form, &Form1::unloaded);
     bool opened = false;
     runShow(form, [&] {
-        form.tmrDisplay_Timer();
         auto* about = child<QPushButton>(form, "cmdOK");
         QTimer::singleShot(0, &form, [&] {
             auto* panel = qobject_cast<lmreg*>(QApplication::activeModalWidget());

@@ -19,10 +19,13 @@ QImage imageFromXwd(const QByteArray& dump)
     const quint32 bitsPerPixel = field(11);
     const quint32 bytesPerLine = field(12);
     const quint32 colours = field(19);
-    if (bitsPerPixel != 32 || width == 0 || height == 0 || width > 16384 || height > 16384)
+    // 24 bits a pixel is what xwd writes when the windows on screen use more than one visual.
+    if ((bitsPerPixel != 32 && bitsPerPixel != 24) || width == 0 || height == 0 || width > 16384
+        || height > 16384)
         return {};
     const qint64 start = qint64(headerSize) + qint64(colours) * 12;
-    if (start + qint64(bytesPerLine) * height > dump.size() || bytesPerLine < width * 4)
+    const quint32 bytesPerPixel = bitsPerPixel / 8;
+    if (start + qint64(bytesPerLine) * height > dump.size() || bytesPerLine < width * bytesPerPixel)
         return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
     for (quint32 y = 0; y < height; ++y) {
@@ -30,8 +33,10 @@ QImage imageFromXwd(const QByteArray& dump)
             = reinterpret_cast<const uchar*>(dump.constData()) + start + y * bytesPerLine;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
         for (quint32 x = 0; x < width; ++x) {
-            const quint32 v = byteOrder == 0 ? qFromLittleEndian<quint32>(row + 4 * x)
-                                             : qFromBigEndian<quint32>(row + 4 * x);
+            const uchar* p = row + bytesPerPixel * x;
+            quint32 v = 0;
+            for (quint32 b = 0; b < bytesPerPixel; ++b)
+                v |= quint32(p[byteOrder == 0 ? b : bytesPerPixel - 1 - b]) << (8 * b);
             out[x] = 0xFF000000u | (v & 0xFFFFFFu);
         }
     }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "picture.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace lumora {
+
+/// What one decode hands back: the picture, or the number of the error that stopped it.
+struct DecodeResult
+{
+    QString path;
+    /// Null when the decode failed; `error` then says why.
+    PictureRef picture;
+    int error = 0;
+};
+
+/// The longest one picture may take to decode: twice the display time, at most 10 s.
+[[nodiscard]] std::chrono::milliseconds decodeBudget(int intervalMs);
+
+/// Decodes pictures on a thread of its own, one at a time, so that the window's thread never
+/// waits on a file. It touches no widget and no settings: it gets a path and the sizes the
+/// picture is wanted at, and hands back a picture or a numbered error on the thread that owns
+/// it. A decode that runs past its time budget is abandoned as an unreadable picture.
+class PictureWorker : public QObject
+{
+    Q_OBJECT
+public:
+    /// For a picture's upright natural size, the device pixels it is to be shown at: it is
+    /// resampled to exactly that size once, so that it is painted without scaling. An empty
+    /// size keeps the decoded size.
+    using TargetRule = std::function<QSize(QSize naturalSize)>;
+    /// Receives the result on the worker object's own thread.
+    using Done = std::function<void(const DecodeResult&)>;
+
+    struct Request
+    {
+        QString path;
+        /// The pixels the decode must cover, as LoadPicture takes them.
+        BoundRule bound;
+        TargetRule target;
+        std::chrono::milliseconds budget {10000};
+    };
+
+    explicit PictureWorker(QObject* parent = nullptr);
+    /// Cancels what is decoding and waits for the thread, which gives up at its next check.
+    ~PictureWorker() override;
+    PictureWorker(const PictureWorker&) = delete;
+    PictureWorker& operator=(const PictureWorker&) = delete;
+
+    /// Decodes `request` after (or instead of) what runs now: an earlier request still queued
+    /// or decoding is cancelled, and its result is never delivered. `done` runs later, from the
+    /// event loop, never inside this call.
+    void request(Request request, Done done);
+    /// Cancels the queued and the running decode; no result of theirs is delivered.
+    void cancel();
+    /// True from a request until its result is delivered or it is cancelled.
+    [[nodiscard]] bool busy() const noexcept { return m_busy; }
+
+private:
+    struct Shared;
+    void deliver(quint64 ticket, const DecodeResult& result);
+
+    std::shared_ptr<Shared> m_shared;
+    Done m_done;
+    quint64 m_ticket = 0;
+    bool m_busy = false;
+};
+
+/// The synchronous decode the worker runs: LoadPicture within `request`'s bound, then one
+/// resample to its target. Raises what LoadPicture raises.
+[[nodiscard]] PictureRef decodeForDisplay(const PictureWorker::Request& request);
+
+/// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
+/// shrinks, so that it averages the pixels that fall on each new one).
+[[nodiscard]] QImage resampled(const QImage& image, QSize size);
+
+} // namespace lumora

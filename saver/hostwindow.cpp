@@ -1,0 +1,124 @@
+#include "hostwindow.h"
+
+#include "errors.h"
+
+#include <QSocketNotifier>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace lumora {
+
+namespace {
+
+QString hex(quint32 id)
+{
+    return QStringLiteral("0x") + QString::number(id, 16);
+}
+
+struct FreeReply
+{
+    void operator()(void* reply) const { std::free(reply); }
+};
+template<class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+QString noDisplay()
+{
+    return QStringLiteral("Cannot open the X display \"%1\"")
+        .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+}
+
+} // namespace
+
+std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
+{
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    // Whatever goes wrong below, the connection is closed with it.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
+    if (xcb_connection_has_error(c))
+        throw Error(ErrorNumber::InvalidCall, noDisplay());
+    if (id == 0) {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem > 0; ++i)
+            xcb_screen_next(&it);
+        id = it.data->root;
+    }
+    const auto noWindow = [id] {
+        return Error(ErrorNumber::InvalidCall,
+            QStringLiteral("There is no window %1 on this display").arg(hex(id)));
+    };
+
+    // Asked before anything is sent about it, so a wrong id is an error reply, not a crash.
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes)
+        throw noWindow();
+    if (attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) {
+        throw Error(ErrorNumber::InvalidCall,
+            QStringLiteral("Window %1 takes input only: nothing can be drawn in it").arg(hex(id)));
+    }
+    // Another client may select these on the same window; only the redirects are exclusive.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (Reply<xcb_generic_error_t> error(xcb_request_check(
+            c, xcb_change_window_attributes_checked(c, id, XCB_CW_EVENT_MASK, &mask)));
+        error) {
+        throw noWindow();
+    }
+    // Its size once the watch is on, so no resize can fall between the two.
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!geometry)
+        throw noWindow();
+    return std::unique_ptr<HostWindowWatch>(
+        new HostWindowWatch(connection.release(), id, QSize(geometry->width, geometry->height)));
+}
+
+HostWindowWatch::HostWindowWatch(xcb_connection_t* connection, quint32 id, QSize size)
+    : m_connection(connection), m_id(id), m_size(size),
+      m_notifier(std::make_unique<QSocketNotifier>(
+          xcb_get_file_descriptor(connection), QSocketNotifier::Read))
+{
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &HostWindowWatch::readEvents);
+}
+
+HostWindowWatch::~HostWindowWatch()
+{
+    m_notifier.reset();
+    xcb_disconnect(m_connection);
+}
+
+void HostWindowWatch::readEvents()
+{
+    bool resized = false, gone = false;
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(m_connection)) {
+        const Reply<xcb_generic_event_t> event(raw);
+        switch (event->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(raw);
+            if (configure->window == m_id) {
+                const QSize size(configure->width, configure->height);
+                resized = resized || size != m_size;
+                m_size = size;
+            }
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            gone = gone || reinterpret_cast<xcb_destroy_notify_event_t*>(raw)->window == m_id;
+            break;
+        default:
+            break;
+        }
+    }
+    // A lost display connection ends the watch as the window's end does.
+    if (xcb_connection_has_error(m_connection)) {
+        m_notifier->setEnabled(false);
+        gone = true;
+    }
+    if (gone)
+        Q_EMIT this->gone();
+    else if (resized)
+        Q_EMIT this->resized(m_size);
+}
+
+} // namespace lumora

@@ -1,0 +1,341 @@
+// The real program drawing inside a window it is given, as XScreenSaver and mate-screensaver
+// run it: Xvfb, a stand-in host window (testhost), screenshots inside and outside the host's
+// rectangle, the end signals, the host's end of its window and windows that cannot be used.
+#include "badpictures.h"
+#include "xsession.h"
+
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+constexpr QRgb hostColour = 0x404040;
+const QRect hostRect(100, 50, 400, 300);
+
+/// The arguments with %1 as the host's id in hexadecimal and %d in decimal.
+QStringList withId(QStringList args, const QString& id)
+{
+    bool ok = false;
+    const QString decimal = QString::number(id.mid(2).toUInt(&ok, 16));
+    for (QString& arg : args)
+        arg = arg.replace(QLatin1String("%1"), id).replace(QLatin1String("%d"), decimal);
+    return args;
+}
+
+} // namespace
+
+class tst_host : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void drawsInsideHostFollowsItEndsOnSignal_data();
+    void drawsInsideHostFollowsItEndsOnSignal();
+    void endsWhenHostDestroysItsWindow();
+    void rootWindowWithoutHost();
+    void settingsErrorIsTheCaption();
+    void oneCopyInEachHostWindow();
+    void unusableWindows_data();
+    void unusableWindows();
+    void declinedModesUnderHost();
+    void showEndsOnSignal_data();
+    void showEndsOnSignal();
+
+private:
+    std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QStringList& args,
+        const QString& xscreensaverWindow = {});
+    /// The saver's picture fills `rect`: red left half, blue right half.
+    static bool pictureIn(const QImage& shot, QRect rect);
+
+    XServer m_x;
+    QTemporaryDir m_pictures;
+    QString m_halves;
+};
+
+void tst_host::initTestCase()
+{
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+            "scripts/install-deps installs Xvfb, xdotool and xwd (x11-apps)");
+    QString why;
+    QVERIFY2(m_x.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x720x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                 &why),
+        qPrintable(why));
+    m_halves = m_pictures.filePath(QStringLiteral("halves.bmp"));
+    QVERIFY(testdata::writeFile(m_halves, testdata::bmpBytes(halves({400, 300}))));
+}
+
+std::unique_ptr<QProcess> tst_host::start(
+    const QTemporaryDir& folder, const QStringList& args, const QString& xscreensaverWindow)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_x.environment();
+    if (!xscreensaverWindow.isEmpty())
+        env.insert(QStringLiteral("XSCREENSAVER_WINDOW"), xscreensaverWindow);
+    process->setProcessEnvironment(env);
+    process->start(folder.filePath(QStringLiteral("lumora")), args);
+    process->waitForStarted(10000);
+    return process;
+}
+
+bool tst_host::pictureIn(const QImage& shot, QRect rect)
+{
+    // Below the caption, which is drawn over the picture's top left corner.
+    const int y = rect.top() + rect.height() * 3 / 4;
+    return near(shot.pixelColor(rect.left() + rect.width() / 4, y), Qt::red)
+        && near(shot.pixelColor(rect.left() + rect.width() * 3 / 4, y), Qt::blue);
+}
+
+void tst_host::drawsInsideHostFollowsItEndsOnSignal_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("--window-id hex, SIGTERM") << QStringList {QStringLiteral("--window-id"),
+        QStringLiteral("%1")} << QString() << SIGTERM;
+    QTest::newRow("-window-id decimal, SIGINT")
+        << QStringList {QStringLiteral("-window-id"), QStringLiteral("%d")} << QString() << SIGINT;
+    QTest::newRow("/S under XSCREENSAVER_WINDOW, SIGHUP")
+        << QStringList {QStringLiteral("/S")} << QStringLiteral("%1") << SIGHUP;
+    QTest::newRow("--root under XSCREENSAVER_WINDOW, SIGTERM")
+        << QStringList {QStringLiteral("--root")} << QStringLiteral("%d") << SIGTERM;
+}
+
+void tst_host::drawsInsideHostFollowsItEndsOnSignal()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, variable);
+    QFETCH(int, signalNumber);
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, withId(args, host.id()),
+        variable.isEmpty() ? QString() : withId({variable}, host.id()).constFirst());
+
+    // 400 x 300 in a 400 x 300 window: the picture fills the host, and nothing is outside.
+    QImage shot = m_x.waitForScreen([](const QImage& s) { return pictureIn(s, hostRect); });
+    QVERIFY2(pictureIn(shot, hostRect), "no picture inside the host's window");
+    for (const QPoint outside : {QPoint(50, 400), QPoint(90, 40), QPoint(510, 200),
+             QPoint(300, 360), QPoint(900, 300), QPoint(1270, 710)})
+        QCOMPARE(shot.pixelColor(outside), QColor(Qt::black));
+    // No About button: its corner shows the picture.
+    QVERIFY(near(shot.pixelColor(hostRect.right() - 25, hostRect.bottom() - 25), Qt::blue));
+
+    // The host owns the input: a key and the pointer do not end the show.
+    m_x.run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("200")});
+    m_x.run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"),
+            QStringLiteral("click"), QStringLiteral("1")});
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("a")});
+    QVERIFY2(!saver->waitForFinished(2000), "input ended the show in the host's window");
+
+    // 400 x 300 at the new height of 400 is 533 wide: the picture now reaches past the old
+    // right edge, and the window's own colour shows beyond it, not the host's.
+    QVERIFY(host.resize({600, 400}));
+    const QRect grown(hostRect.topLeft(), QSize(533, 400));
+    shot = m_x.waitForScreen([&](const QImage& s) { return pictureIn(s, grown); });
+    QVERIFY2(pictureIn(shot, grown), "the show did not follow the host's new size");
+    const QColor beyond = shot.pixelColor(hostRect.left() + 570, hostRect.top() + 300);
+    QVERIFY(!near(beyond, Qt::blue) && !near(beyond, QColor(hostColour)));
+
+    QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
+    QVERIFY2(saver->waitForFinished(5000), "the signal did not end the saver");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver->exitCode(), 0);
+    // Our window went with us; the host's is left as it was.
+    const auto hostShows
+        = [](const QImage& s) { return s.pixelColor(300, 250) == QColor(hostColour); };
+    QVERIFY2(hostShows(m_x.waitForScreen(hostShows, 10000)), "the host's window is not back");
+}
+
+void tst_host::endsWhenHostDestroysItsWindow()
+{
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
+    QVERIFY(pictureIn(
+        m_x.waitForScreen([](const QImage& s) { return pictureIn(s, hostRect); }), hostRect));
+    QVERIFY(host.destroy());
+    QVERIFY2(saver->waitForFinished(5000), "the host's end of its window did not end the saver");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver->exitCode(), 0);
+    const QByteArray errors = saver->readAllStandardError();
+    QVERIFY2(!errors.contains("XCB error"), errors.constData());
+}
+
+void tst_host::rootWindowWithoutHost()
+{
+    // -root with no XSCREENSAVER_WINDOW: the screen's root window is the host.
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("-root")});
+    // 400 x 300 at the screen's height of 720 is 960 wide.
+    const QRect screen(0, 0, 960, 720);
+    const auto shown = [&](const QImage& s) {
+        return pictureIn(s, screen) && s.pixelColor(1270, 710) != QColor(Qt::black);
+    };
+    QVERIFY2(shown(m_x.waitForScreen(shown)), "no picture over the root window");
+    saver->terminate();
+    QVERIFY(saver->waitForFinished(5000));
+    QCOMPARE(saver->exitCode(), 0);
+}
+
+void tst_host::settingsErrorIsTheCaption()
+{
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver({});
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
+    // The message in the caption's red at the window's top left, over the window's own colour.
+    const auto caption = [](const QImage& s) {
+        int red = 0;
+        for (int y = hostRect.top(); y < hostRect.top() + 60; ++y)
+            for (int x = hostRect.left(); x < hostRect.right(); ++x)
+                red += near(s.pixelColor(x, y), Qt::red) ? 1 : 0;
+        return red > 50 && s.pixelColor(300, 300) != QColor(hostColour);
+    };
+    const QImage shot = m_x.waitForScreen(caption);
+    QVERIFY2(caption(shot), "no message in the host's window");
+    // No message box anywhere else: the screen around the host is bare.
+    QCOMPARE(shot.pixelColor(640, 360), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(900, 500), QColor(Qt::black));
+    QCOMPARE(saver->state(), QProcess::Running);
+    QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
+    QVERIFY(saver->waitForFinished(5000));
+    QCOMPARE(saver->exitCode(), 0);
+}
+
+void tst_host::oneCopyInEachHostWindow()
+{
+    // A host runs a copy on each screen and one in its preview: no copy declines as a second.
+    const QRect other(700, 50, 400, 300);
+    TestHost first, second;
+    QVERIFY(first.start(m_x, hostRect, hostColour));
+    QVERIFY(second.start(m_x, other, hostColour));
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto a = start(*folder, {QStringLiteral("--window-id"), first.id()});
+    const auto b = start(*folder, {QStringLiteral("-window-id"), second.id()});
+    const auto both
+        = [&](const QImage& s) { return pictureIn(s, hostRect) && pictureIn(s, other); };
+    QVERIFY2(both(m_x.waitForScreen(both)), "not both host windows show the picture");
+    for (QProcess* saver : {a.get(), b.get()}) {
+        QCOMPARE(saver->state(), QProcess::Running);
+        saver->terminate();
+        QVERIFY(saver->waitForFinished(5000));
+        QCOMPARE(saver->exitCode(), 0);
+    }
+}
+
+void tst_host::unusableWindows_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("inputOnlyHost");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    const auto args = [](const char* option, const char* value) {
+        return QStringList {QString::fromLatin1(option), QString::fromLatin1(value)};
+    };
+    QTest::newRow("no such window")
+        << args("--window-id", "0x7ffff0") << QString() << false << 1 << QByteArray("0x7ffff0");
+    QTest::newRow("not a number") << args("--window-id", "window") << QString() << false << 1
+                                  << QByteArray("window");
+    QTest::newRow("zero") << args("-window-id", "0") << QString() << false << 1
+                          << QByteArray("\"0\"");
+    QTest::newRow("input-only window")
+        << args("--window-id", "%1") << QString() << true << 1 << QByteArray("input only");
+    QTest::newRow("/S, XSCREENSAVER_WINDOW names no window")
+        << QStringList {QStringLiteral("/S")} << QStringLiteral("0x7ffff0") << false << 1
+        << QByteArray("0x7ffff0");
+    QTest::newRow("--root, XSCREENSAVER_WINDOW not a number")
+        << QStringList {QStringLiteral("--root")} << QStringLiteral("none") << false << 1
+        << QByteArray("none");
+    // No display at all: said as plainly, not left to the window system's abort.
+    QTest::newRow("no X display") << args("--window-id", "0x7ffff0") << QString() << false << 1
+                                  << QByteArray("Cannot open the X display");
+}
+
+void tst_host::unusableWindows()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, variable);
+    QFETCH(bool, inputOnlyHost);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    TestHost host;
+    if (inputOnlyHost) {
+        QVERIFY(host.start(m_x, hostRect, hostColour, {QStringLiteral("--input-only")}));
+        args = withId(args, host.id());
+    }
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    auto saver = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_x.environment();
+    if (!variable.isEmpty())
+        env.insert(QStringLiteral("XSCREENSAVER_WINDOW"), variable);
+    if (QByteArray(QTest::currentDataTag()) == "no X display")
+        env.remove(QStringLiteral("DISPLAY"));
+    saver->setProcessEnvironment(env);
+    saver->start(folder->filePath(QStringLiteral("lumora")), args);
+    QVERIFY2(saver->waitForFinished(20000), "the saver did not end");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver->exitCode(), status);
+    const QByteArray errors = saver->readAllStandardError();
+    QVERIFY2(errors.startsWith("lumora: ") && errors.contains(message), errors.constData());
+    QVERIFY2(!errors.contains("XCB error"), errors.constData());
+}
+
+void tst_host::declinedModesUnderHost()
+{
+    // XSCREENSAVER_WINDOW turns only /S into the host mode: the other switches still decline.
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    for (const QString& command :
+        {QStringLiteral("/P"), QStringLiteral("/p 1234"), QStringLiteral("/a"), QString()}) {
+        const auto saver = start(*folder,
+            command.isEmpty() ? QStringList() : command.split(QLatin1Char(' ')), host.id());
+        QVERIFY2(saver->waitForFinished(10000), qPrintable(command));
+        QCOMPARE(saver->exitCode(), 0);
+    }
+    QCOMPARE(m_x.screenshot().pixelColor(300, 250), QColor(hostColour));
+}
+
+void tst_host::showEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void tst_host::showEndsOnSignal()
+{
+    QFETCH(int, signalNumber);
+    const auto folder = installSaver(iniFor({m_halves}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("/S")});
+    const QRect screen(0, 0, 960, 720);
+    QVERIFY(pictureIn(
+        m_x.waitForScreen([&](const QImage& s) { return pictureIn(s, screen); }), screen));
+    QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
+    QVERIFY2(saver->waitForFinished(5000), "the signal did not end the show");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver->exitCode(), 0);
+}
+
+QTEST_MAIN(tst_host)
+#include "tst_host.moc"

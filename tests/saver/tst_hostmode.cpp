@@ -1,0 +1,242 @@
+// The show window in a host's window and on several screens, on the offscreen platform: what
+// start-up leaves out inside a host, the settings error as the caption, the show following the
+// host's size, the end signals, and the black windows' input reaching the show's rules.
+#include "badpictures.h"
+#include "form1.h"
+#include "msgbox.h"
+#include "signals.h"
+#include "timer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
+
+using namespace lumora;
+
+namespace {
+
+volatile std::sig_atomic_t lastRaised = 0;
+
+/// A program folder; with `picture`, a "lumora.ini" that shows it.
+struct Sandbox
+{
+    QTemporaryDir dir;
+    QString picture = dir.filePath(QStringLiteral("wide.bmp"));
+
+    explicit Sandbox(bool withSettings = true)
+    {
+        QImage image(90, 60, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        testdata::writeFile(picture, testdata::bmpBytes(image));
+        if (withSettings) {
+            testdata::writeFile(dir.filePath(QStringLiteral("lumora.ini")),
+                "Title\r\n 1  20000  1  1  0 \r\n 255  0  0  0  0 \r\n" + picture.toUtf8()
+                    + "\r\n \r\n");
+        }
+    }
+};
+
+/// Runs the show with `during` called from inside its loop, then ends it as a signal does.
+void runShow(Form1& form, const std::function<void()>& during)
+{
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(!form.waitingForPicture(), 30000);
+        during();
+        form.endShow();
+    });
+    form.Form_Load();
+}
+
+/// A pointer movement over `window`, delivered even where the pointer already is: the platform
+/// would drop that one, and it is the case the rule is about.
+void move(QWidget* window, QPoint at)
+{
+    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(QPointF(at)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+QWidget* blackWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("blackout") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_hostmode : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void insideHostWindow();
+    void settingsErrorIsTheCaption();
+    void endShowClosesAboutPanel();
+    void endSignals_data();
+    void endSignals();
+    void blackWindowInput_data();
+    void blackWindowInput();
+};
+
+void tst_hostmode::insideHostWindow()
+{
+    Sandbox box;
+    QWindow host;
+    host.resize(400, 300);
+    host.show();
+    int copyChecks = 0;
+    Form1 form({box.dir.path(), QString(), [&] { return ++copyChecks, true; }, &host, {400, 300}});
+    bool ran = false;
+    runShow(form, [&] {
+        ran = true;
+        // No second-copy check, and the window is the host's size, a child of the host's.
+        QCOMPARE(copyChecks, 0);
+        QCOMPARE(form.size(), QSize(400, 300));
+        QCOMPARE(form.windowHandle()->parent(), &host);
+        QVERIFY(form.tpic());
+        // No About button, and the input is the host's: nothing here ends the show.
+        QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isVisible());
+        QTest::mouseMove(&form, {10, 10});
+        QTest::mouseMove(&form, {200, 150});
+        QTest::mouseClick(&form, Qt::LeftButton, {}, {30, 30});
+        QTest::keyClick(&form, Qt::Key_A);
+        QCOMPARE(form.exitFlag(), qint16(0));
+        QCOMPARE(blackWindow(), nullptr);
+        // The host's new size: the picture is laid out again at once for its new height.
+        form.hostResized({600, 400});
+        QCOMPARE(form.size(), QSize(600, 400));
+        auto* cell = form.findChild<QWidget*>(QStringLiteral("Image1_0"));
+        QCOMPARE(cell->height(), 400);
+        QCOMPARE(cell->width(), 600);
+        // The caption wraps at 95 % of the new width.
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->width(), 570);
+    });
+    QVERIFY(ran);
+    QCOMPARE(form.exitFlag(), qint16(-1));
+}
+
+void tst_hostmode::settingsErrorIsTheCaption()
+{
+    Sandbox box(false);
+    ScriptedMsgBox msgbox;
+    QWindow host;
+    host.resize(320, 200);
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }, &host, {320, 200}});
+    QString caption;
+    bool ticking = true;
+    QTimer::singleShot(0, &form, [&] {
+        caption = form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        ticking = form.findChild<Timer*>(QStringLiteral("tmrDisplay"))->isEnabled();
+        form.endShow();
+    });
+    form.Form_Load();
+    QVERIFY(msgbox.prompts().isEmpty());
+    QVERIFY2(caption.contains(QStringLiteral("lumora.ini")), qPrintable(caption));
+    QVERIFY(!ticking);
+}
+
+void tst_hostmode::endShowClosesAboutPanel()
+{
+    // A signal while the About panel is open: the panel closes and the show ends.
+    Sandbox box;
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    bool panelSeen = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(!form.waitingForPicture(), 30000);
+        QTimer::singleShot(0, &form, [&] {
+            panelSeen = QApplication::activeModalWidget() != nullptr;
+            form.endShow();
+        });
+        form.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    form.Form_Load();
+    QVERIFY(panelSeen);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(form.exitFlag(), qint16(-1));
+}
+
+void tst_hostmode::endSignals_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void tst_hostmode::endSignals()
+{
+    QFETCH(int, signalNumber);
+    // Whatever handled the signal before is back once the object is gone.
+    struct sigaction before = {}, mine = {};
+    mine.sa_handler = [](int number) { lastRaised = number; };
+    sigemptyset(&mine.sa_mask);
+    QCOMPARE(::sigaction(signalNumber, &mine, &before), 0);
+    lastRaised = 0;
+    {
+        EndSignals signals;
+        QSignalSpy received(&signals, &EndSignals::received);
+        QCOMPARE(::raise(signalNumber), 0);
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+        QCOMPARE(int(lastRaised), 0);
+    }
+    QCOMPARE(::raise(signalNumber), 0);
+    QCOMPARE(int(lastRaised), signalNumber);
+    ::sigaction(signalNumber, &before, nullptr);
+}
+
+void tst_hostmode::blackWindowInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("first movement only records") << QStringLiteral("move") << false;
+    QTest::newRow("same place again") << QStringLiteral("move same") << false;
+    QTest::newRow("movement elsewhere") << QStringLiteral("move elsewhere") << true;
+    QTest::newRow("click") << QStringLiteral("click") << true;
+    QTest::newRow("key") << QStringLiteral("key") << true;
+}
+
+void tst_hostmode::blackWindowInput()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, ends);
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    Sandbox box;
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    qint16 flag = 0;
+    runShow(form, [&] {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        QCOMPARE(form.geometry(), primary->geometry());
+        QWidget* black = blackWindow();
+        QVERIFY(black);
+        QScreen* other = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
+        QCOMPARE(black->geometry(), other->geometry());
+        QCOMPARE(black->palette().color(QPalette::Window), QColor(Qt::black));
+        for (const QString& step : input.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("move") || step == QLatin1String("same"))
+                move(black, {100, 100});
+            if (step == QLatin1String("elsewhere"))
+                move(black, {140, 120});
+            if (step == QLatin1String("click"))
+                QTest::mouseClick(black, Qt::LeftButton, {}, {50, 50});
+            if (step == QLatin1String("key"))
+                QTest::keyClick(black, Qt::Key_A);
+        }
+        flag = form.exitFlag();
+    });
+    QCOMPARE(flag != 0, ends);
+    // The black windows go with the show.
+    QTRY_COMPARE(blackWindow(), nullptr);
+}
+
+QTEST_MAIN(tst_hostmode)
+#include "tst_hostmode.moc"
