@@ -32,17 +32,6 @@ wait_for() { # what command...: polls the command for up to 60 s
   done
   fail "$what"
 }
-# A loaded server now and then refuses a new client its connection: the tool is run again.
-xdotool() {
-  local status=0
-  for _ in 1 2 3 4 5; do
-    command xdotool "$@" 2>"$work/xdotool.err" && return 0
-    status=$?
-    grep -q "open display" "$work/xdotool.err" || break
-  done
-  cat "$work/xdotool.err" >&2
-  return "$status"
-}
 found=
 named() { # pattern: the first viewable window titled so, in $found
   found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
@@ -63,7 +52,7 @@ focus() {
 }
 
 # A free display: the server picks the number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for "Xvfb did not start" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -88,19 +77,10 @@ echo "not a picture" >"$work/trip/notes.txt"
   printf ' \r\n \r\n \r\n \r\n'
 } >"$work/expected.ini"
 
+(cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
+app_pid=$!
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-shown_or_ended() { named '^Zorvik Screensaver setup' || ended; }
-# Started again when it ended at once because the server refused it its connection.
-for _ in 1 2 3 4 5; do
-  (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
-  app_pid=$!
-  wait_for "no dialog window: $(cat "$work/app.log")" shown_or_ended
-  if ! ended || ! grep -q "could not connect to display" "$work/app.log"; then
-    break
-  fi
-  wait "$app_pid" || true
-done
-[[ -n $found ]] || fail "no dialog window: $(cat "$work/app.log")"
+wait_for "no dialog window" named '^Zorvik Screensaver setup'
 wid=$found
 
 caption="Zorvik Screensaver setup  Version 1.36"

@@ -88,8 +88,10 @@ std::unique_ptr<QProcess> tst_e2e::start(const QTemporaryDir& folder, const QStr
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(m_x.environment());
-    m_x.launch(*process, folder.filePath(QStringLiteral("lumora")),
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(folder.filePath(QStringLiteral("lumora")),
         command.isEmpty() ? QStringList() : QStringList {command});
+    process->waitForStarted(10000);
     return process;
 }
 

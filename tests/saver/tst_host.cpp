@@ -79,7 +79,8 @@ std::unique_ptr<QProcess> tst_host::start(
     if (!xscreensaverWindow.isEmpty())
         env.insert(QStringLiteral("XSCREENSAVER_WINDOW"), xscreensaverWindow);
     process->setProcessEnvironment(env);
-    m_x.launch(*process, folder.filePath(QStringLiteral("lumora")), args);
+    process->start(folder.filePath(QStringLiteral("lumora")), args);
+    process->waitForStarted(10000);
     return process;
 }
 
@@ -287,7 +288,7 @@ void tst_host::unusableWindows()
     if (QByteArray(QTest::currentDataTag()) == "no X display")
         env.remove(QStringLiteral("DISPLAY"));
     saver->setProcessEnvironment(env);
-    m_x.launch(*saver, folder->filePath(QStringLiteral("lumora")), args);
+    saver->start(folder->filePath(QStringLiteral("lumora")), args);
     QVERIFY2(ends(*saver, 20000), "the saver did not end");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
     QCOMPARE(saver->exitCode(), status);

@@ -92,8 +92,8 @@ void tst_screens::initTestCase()
     QVERIFY2(m_x.start(QStringLiteral("Xorg"),
                  {QStringLiteral("-config"), conf, QStringLiteral("-configdir"),
                      m_work.filePath(QStringLiteral("none")), QStringLiteral("-logfile"),
-                     m_work.filePath(QStringLiteral("xorg.log")), QStringLiteral("-noreset"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                     m_work.filePath(QStringLiteral("xorg.log")), QStringLiteral("-nolisten"),
+                     QStringLiteral("tcp")},
                  &why),
         qPrintable(why));
     // A second screen to the right of the first, which stays the primary one.
@@ -122,8 +122,9 @@ void tst_screens::showOnPrimaryBlackElsewhere()
     QVERIFY(folder);
     QProcess saver;
     saver.setProcessEnvironment(m_x.environment());
-    m_x.launch(saver, folder->filePath(QStringLiteral("lumora")), {QStringLiteral("/S")});
-    QCOMPARE(saver.state(), QProcess::Running);
+    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    saver.start(folder->filePath(QStringLiteral("lumora")), {QStringLiteral("/S")});
+    QVERIFY(saver.waitForStarted(10000));
 
     // 400 x 300 at the height of 768 is 1024 wide: red then blue across the primary screen.
     const QRect primary(0, 0, 1024, 768), second(1024, 0, 1024, 768), third(2048, 0, 1024, 768);

@@ -29,7 +29,11 @@ bool XServer::start(const QString& program, const QStringList& args, QString* wh
 {
     // A test that crashes takes its server with it.
     m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_server.start(program, QStringList {QStringLiteral("-displayfd"), QStringLiteral("1")} + args);
+    // Without -noreset the server starts afresh whenever its last client leaves, between two
+    // tests' programs: a client that connects meanwhile is refused, and the screen goes black.
+    m_server.start(program,
+        QStringList {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset")}
+            + args);
     if (!m_server.waitForStarted(10000)) {
         *why = program + QStringLiteral(" does not start");
         return false;
@@ -88,76 +92,16 @@ QImage XServer::waitForScreen(const std::function<bool(const QImage&)>& test, in
     return shot;
 }
 
-namespace {
-
-/// A loaded server now and then refuses a new client its connection: the client ends at once,
-/// having done nothing, and is started again.
-constexpr int connectTries = 5;
-
-/// True once the process has ended, before QProcess has collected it: /proc still holds it.
-bool ended(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || line.mid(close + 2, 1) == "Z";
-}
-
-bool refusedConnection(QProcess& process)
-{
-    const QByteArray errors = process.readAllStandardError();
-    return errors.contains("could not connect to display") || errors.contains("open display");
-}
-
-} // namespace
-
 QByteArray XServer::run(const QString& program, const QStringList& args, int ms) const
 {
     QProcess tool;
     tool.setProcessEnvironment(environment());
-    for (int attempt = 0; attempt < connectTries; ++attempt) {
-        tool.start(program, args);
-        if (!tool.waitForFinished(ms)) {
-            tool.kill();
-            tool.waitForFinished();
-        }
-        if (tool.exitCode() == 0 || !refusedConnection(tool))
-            break;
-        qWarning("%s was refused its connection; again", qPrintable(program));
+    tool.start(program, args);
+    if (!tool.waitForFinished(ms)) {
+        tool.kill();
+        tool.waitForFinished();
     }
     return tool.readAllStandardOutput().trimmed();
-}
-
-void XServer::launch(QProcess& process, const QString& program, const QStringList& args) const
-{
-    for (int attempt = 0; attempt < connectTries; ++attempt) {
-        process.start(program, args);
-        if (!process.waitForStarted(10000))
-            return;
-        const QString pid = QString::number(process.processId());
-        QElapsedTimer clock;
-        clock.start();
-        // Qt names its process on each window it makes, the host's child window as well.
-        while (!ended(process.processId()) && clock.elapsed() < 45000) {
-            if (!run(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--pid"), pid})
-                     .isEmpty())
-                return;
-            QTest::qSleep(100);
-        }
-        if (!process.waitForFinished(0))
-            return;
-        // Read without taking it: the test reads what the program said.
-        process.setReadChannel(QProcess::StandardError);
-        const QByteArray errors = process.peek(1 << 20);
-        process.setReadChannel(QProcess::StandardOutput);
-        if (process.exitStatus() != QProcess::CrashExit
-            || !errors.contains("could not connect to display"))
-            return;
-        qWarning("%s was refused its connection; again", qPrintable(program));
-    }
 }
 
 bool ends(QProcess& process, int ms)

@@ -33,9 +33,6 @@ public:
     QImage waitForScreen(const std::function<bool(const QImage&)>& test, int ms = 45000) const;
     /// Runs an X client to its end; its standard output, trimmed.
     QByteArray run(const QString& program, const QStringList& args, int ms = 20000) const;
-    /// Starts a Qt program as a client of this server and returns once it has a window or has
-    /// ended; `process` carries the environment. A start refused its connection is made again.
-    void launch(QProcess& process, const QString& program, const QStringList& args) const;
     /// The first window whose title matches `pattern`, waited for up to `ms`; empty if none.
     QByteArray windowNamed(const QString& pattern, int ms = 45000) const;
 
