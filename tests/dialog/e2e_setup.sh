@@ -105,8 +105,16 @@ click() { # left top width height, in twips
 
 # Add image, then a name typed into the picture chooser and Return.
 add() {
-  click 120 3360 1335 495 # Add image
-  wait_for "no picture chooser" named '^Add images to screensaver list$'
+  # A click the loaded dialog lost is made again until the chooser is there; a second one
+  # that arrives while it is open falls on the blocked dialog and does nothing.
+  for _ in $(seq 12); do
+    click 120 3360 1335 495 # Add image
+    for _ in $(seq 50); do
+      named '^Add images to screensaver list$' && break 2
+      sleep 0.1
+    done
+  done
+  named '^Add images to screensaver list$' || fail "no picture chooser"
   chooser=$found
   focus "$chooser"
   xdotool type --delay 20 "$1"
