@@ -8,6 +8,7 @@
 #include "pictureformat.h"
 #include "png_decode.h"
 #include "regularfile.h"
+#include "rowshrink.h"
 #include "tiff_decode.h"
 #include "webp_decode.h"
 
@@ -41,18 +42,6 @@ quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes)
     return value;
 }
 
-/// The size a picture of `size` needs to cover `bound`, keeping its proportions, never larger
-/// than the picture itself.
-QSize coverSize(QSize size, QSize bound)
-{
-    if (size.width() <= 0 || size.height() <= 0)
-        return size;
-    const double factor = std::min(1.0,
-        std::max(double(bound.width()) / size.width(), double(bound.height()) / size.height()));
-    return QSize(std::clamp(int(std::ceil(size.width() * factor)), 1, size.width()),
-        std::clamp(int(std::ceil(size.height() * factor)), 1, size.height()));
-}
-
 /// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
 class AllocationLimit
 {
@@ -75,7 +64,7 @@ private:
 /// screen-sized picture stays in memory. `slack` is how much larger it may stay.
 QImage shrinkToCover(QImage image, QSize bound, double slack)
 {
-    const QSize cover = coverSize(image.size(), bound);
+    const QSize cover = rowshrink::coverSize(image.size(), bound);
     if (image.width() > cover.width() * slack && image.height() > cover.height() * slack)
         image = image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
