@@ -26,8 +26,8 @@ namespace lumora {
 
 namespace {
 
+using picturelimits::AllocationLimit;
 using picturelimits::hardLimit;
-using picturelimits::MiB;
 
 [[noreturn]] void raise(int number, const QString& path)
 {
@@ -41,24 +41,6 @@ quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes)
         value = value << 8 | quint8(data[at + i]);
     return value;
 }
-
-/// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
-class AllocationLimit
-{
-public:
-    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
-    {
-        const qint64 needed = bytes / MiB + 2;
-        if (m_previous > 0 && needed > m_previous)
-            QImageReader::setAllocationLimit(int(std::min<qint64>(needed, hardLimit / MiB)));
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int m_previous;
-};
 
 /// Reduces a picture decoded larger than it will ever be shown, so that only about one
 /// screen-sized picture stays in memory. `slack` is how much larger it may stay.
