@@ -213,12 +213,6 @@ void tst_picture::goodPictures_data()
     QTest::addColumn<bool>("grey");
 
     const QImage q = quadrants(QSize(64, 48));
-    const auto qtBytes = [](const QImage& image, const char* format) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return buffer.data();
-    };
     QTest::newRow("bmp 24-bit") << "a.bmp" << bmpBytes(q) << false;
     QTest::newRow("bmp top-down") << "b.bmp" << bmpBytes(q, true) << false;
     QTest::newRow("bmp 8-bit") << "c.bmp"
