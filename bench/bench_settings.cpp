@@ -246,6 +246,12 @@ int main(int argc, char** argv)
             evict(iniPath);
             sink += readRaw(iniPath).size();
         });
+        // A file edited by hand on Linux has LF line ends; it should load as fast as CR LF.
+        const QString lfPath = dir.filePath(QStringLiteral("lf.ini"));
+        writeRaw(lfPath, QByteArray(bytes).replace("\r\n", "\n"));
+        const double lfLoadMs = medianMs(runs, [&] { Module1::loadSettings(lfPath); });
+        if (!(Module1::settings == record))
+            die(QStringLiteral("the file with LF line ends read back as another record"));
         if (sink == 0)
             die(QStringLiteral("nothing was read"));
 
@@ -259,6 +265,7 @@ int main(int argc, char** argv)
             linesMs, loadMs / linesMs);
         std::printf("context: from a cold cache, load %.2f ms and raw read %.2f ms (ratio %.2fx)\n",
             coldLoadMs, coldReadMs, coldLoadMs / coldReadMs);
+        std::printf("context: the same file with LF line ends loads in %.2f ms\n", lfLoadMs);
 
         // The saver holds the record for the whole show; reading the file must not cost a
         // multiple of it on top.

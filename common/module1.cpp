@@ -24,6 +24,12 @@ constexpr qint64 maxFileSize = 256LL * 1024 * 1024;
 // The longest path the system takes: a longer picture path cannot name a file.
 constexpr qsizetype maxPathBytes = 4096;
 
+/// Whether `bytes` starts with UTF-8's byte-order mark.
+bool startsWithByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+}
+
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
 constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
                                   u"\u0160\u2039\u0152\u008D\u017D\u008F\u0090\u2018\u2019\u201C"
@@ -73,11 +79,22 @@ std::optional<QByteArray> windows1252Only(QStringView text)
 /// The first CR or LF in [from, end), or end.
 const char* firstLineEnd(const char* from, const char* end)
 {
-    // Two memchr passes beat one loop that tests both bytes.
-    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(end - from)));
-    const char* stop = cr ? cr : end;
-    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(stop - from)));
-    return lf ? lf : stop;
+    // Two memchr passes beat one loop that tests both bytes. Each is bounded by a window that
+    // grows while no line end turns up: a search for the byte a file never uses (CR in a file
+    // written on Linux, LF in one from an old Mac) would otherwise run to the end of the buffer
+    // on every line.
+    for (qsizetype window = 256;; window *= 2) {
+        const char* stop = end - from > window ? from + window : end;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(stop - from)));
+        if (lf)
+            stop = lf;
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(stop - from)));
+        if (cr)
+            return cr;
+        if (lf || stop == end)
+            return stop;
+        from = stop;
+    }
 }
 
 /// The bytes of a settings file, one line at a time, from memory or read from a file in
@@ -109,17 +126,17 @@ public:
                         .arg(m_number));
             if (needMore && !m_exhausted) {
                 scanned = brk - m_buffer.constData();
-                const qsizetype shift = m_pos;
-                refill();
-                scanned -= shift;
+                scanned -= refill();
                 continue;
             }
             if (brk == end && begin == end)
                 return false;
             line = QByteArrayView(begin, brk);
-            if (line.contains('\0'))
+            if (std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Not a settings file (it holds a NUL byte)"));
+            m_lineStart = m_pos;
+            m_lineLength = line.size();
             ended = brk != end;
             if (ended)
                 brk += (*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1;
@@ -131,14 +148,27 @@ public:
     /// The number of the line `next` last gave, from 1.
     [[nodiscard]] int lineNumber() const { return m_number; }
 
+    /// Whether the line `next` last gave holds the byte `c`.
+    [[nodiscard]] bool lastHolds(char c) const
+    {
+        return std::memchr(m_buffer.constData() + m_lineStart, c, size_t(m_lineLength));
+    }
+
 private:
-    // Reads the next block behind what is left of the buffer.
-    void refill()
+    // Reads the next block behind what is left of the buffer; returns how far the kept bytes
+    // moved towards its start.
+    qsizetype refill()
     {
         constexpr qsizetype block = 1 << 20;
-        m_buffer.remove(0, m_pos);
+        const qsizetype shift = m_pos;
+        const qsizetype kept = m_buffer.size() - shift;
+        // Moved by hand: remove() would only advance the start, and the next resize would
+        // then take a new buffer, whose pages are all faulted in again. Room for what is left
+        // of a line, so one buffer serves the whole file.
+        if (m_buffer.capacity() < block + maxLineLength + 2)
+            m_buffer.reserve(block + maxLineLength + 2);
+        std::memmove(m_buffer.data(), m_buffer.constData() + shift, size_t(kept));
         m_pos = 0;
-        const qsizetype kept = m_buffer.size();
         m_buffer.resize(kept + block);
         const qint64 n = m_file->read(m_buffer.data() + kept, block);
         if (n < 0)
@@ -149,11 +179,15 @@ private:
             throw Error::forFile(ErrorNumber::PathFileAccessError, m_fileName,
                 QStringLiteral("Too large to be a settings file"));
         m_exhausted = n == 0;
+        return shift;
     }
 
     QFile* m_file = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    // The last line given, in the buffer.
+    qsizetype m_lineStart = 0;
+    qsizetype m_lineLength = 0;
     qint64 m_total = 0;
     QString m_fileName;
     bool m_exhausted = false;
@@ -201,9 +235,9 @@ public:
             throw endOfFile();
         if (windows1252)
             *windows1252 = m_windows1252;
-        // The whole line shares the decoded text instead of copying it.
-        QString line = m_line.mid(m_pos);
+        const qsizetype start = m_pos;
         m_pos = m_line.size();
+        QString line = take(start);
         consumeLineEnd();
         return line;
     }
@@ -232,9 +266,9 @@ public:
 
         if (inQuotes) {
             const qsizetype start = ++m_pos;
-            while (m_pos < m_line.size() && m_line[m_pos] != u'"')
-                ++m_pos;
-            QString value = m_line.mid(start, m_pos - start);
+            const qsizetype close = m_line.indexOf(u'"', start);
+            m_pos = close < 0 ? m_line.size() : close;
+            QString value = take(start);
             if (here() == u'"')
                 ++m_pos;
             // Whatever stands between the closing quote and the delimiter is not part of it;
@@ -250,11 +284,13 @@ public:
             while (m_pos < m_line.size() && here() != u',' && here() != u' ')
                 ++m_pos;
         } else {
-            // A text ends only at a comma: a path is most of a line, so a fast search pays.
-            const qsizetype comma = m_line.indexOf(u',', m_pos);
+            // A text ends only at a comma: a path is most of a line, so a fast search pays,
+            // and one of the line's bytes is faster still. Only the byte of a comma decodes
+            // to a comma, in either encoding.
+            const qsizetype comma = m_lines.lastHolds(',') ? m_line.indexOf(u',', m_pos) : -1;
             m_pos = comma < 0 ? m_line.size() : comma;
         }
-        QString value = m_line.mid(start, m_pos - start);
+        QString value = take(start);
         endValue(number);
         return value;
     }
@@ -322,15 +358,38 @@ private:
             m_ended = false;
             return;
         }
+        // Each text of the record takes an allocation, which costs more than reading it. Most
+        // pictures keep the caption the dialog gives them, a single space: a literal needs no
+        // memory at all.
+        if (bytes == " ") {
+            m_line = QStringLiteral(" ");
+            m_windows1252 = false;
+            return;
+        }
         // A leading byte-order mark is dropped; a second one belongs to the heading.
-        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+        if (first && startsWithByteOrderMark(bytes))
             bytes = bytes.sliced(3);
-        // One pass for the usual UTF-8 line; a line the decoder finds invalid is decoded again.
-        m_utf8.resetState();
-        m_line = m_utf8.decode(bytes);
-        m_windows1252 = m_utf8.hasError();
-        if (m_windows1252)
+        m_windows1252 = !bytes.isValidUtf8();
+        if (m_windows1252) {
             m_line = decodeWindows1252(bytes);
+        } else if (startsWithByteOrderMark(bytes)) {
+            // fromUtf8 would drop it; past the first one it is part of the text.
+            m_utf8.resetState();
+            m_line = m_utf8.decode(bytes);
+        } else {
+            // The validity check and fromUtf8's fast path together take a fraction of the time
+            // the decoder takes on its own.
+            m_line = QString::fromUtf8(bytes);
+        }
+    }
+
+    /// The text from `start` to the read position. A whole line is handed over, not shared:
+    /// sharing it would cost two atomic count changes for every line.
+    QString take(qsizetype start)
+    {
+        if (start == 0 && m_pos == m_line.size())
+            return std::move(m_line);
+        return m_line.mid(start, m_pos - start);
     }
 
     void skipSpaces()

@@ -30,14 +30,6 @@ QString noDisplay()
 
 } // namespace
 
-std::optional<QString> displayProblem()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool failed = xcb_connection_has_error(c) != 0;
-    xcb_disconnect(c);
-    return failed ? std::optional(noDisplay()) : std::nullopt;
-}
-
 std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
 {
     int screenNumber = 0;

@@ -10,10 +10,6 @@ struct xcb_connection_t;
 
 namespace lumora {
 
-/// Why the X display named by DISPLAY cannot be opened; nothing when it can. Asked before the
-/// window system is started, which would end the program on its own terms.
-[[nodiscard]] std::optional<QString> displayProblem();
-
 /// A window that a saver manager (XScreenSaver, mate-screensaver) owns and gives us to draw in:
 /// checked to exist and to take a window of ours inside, then watched, on a display connection
 /// of its own, for resizes and for its destruction.

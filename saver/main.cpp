@@ -1,5 +1,5 @@
 #include "commandline.h"
-#include "hostwindow.h"
+#include "display.h"
 #include "saver.h"
 
 #include <QApplication>
@@ -23,6 +23,13 @@ int main(int argc, char* argv[])
         // A host's window is an X window, whatever session the saver runs in.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (const std::optional<QString> problem = windowSystemProblem()) {
+        // Declining needs no window: those switches end at once, as they do with a display.
+        if (command.mode == slideshow::RunMode::Preview
+            || command.mode == slideshow::RunMode::Other)
+            return 0;
+        std::fprintf(stderr, "lumora: %s\n", problem->toLocal8Bit().constData());
+        return 1;
     }
 
     QApplication app(argc, argv);

@@ -1,9 +1,11 @@
 #include "commandline.h"
+#include "display.h"
 #include "errors.h"
 #include "lmset.h"
 #include "msgbox.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +16,11 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status
         = commandline::respond(commandline::Program::Setup, command))
         return *status;
+    // The window system would end the program on its own terms, with no word a user could read.
+    if (const std::optional<QString> problem = windowSystemProblem()) {
+        std::fprintf(stderr, "lumorasetup: %s\n", problem->toLocal8Bit().constData());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     // Message boxes take their title from this name.

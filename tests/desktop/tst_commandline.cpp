@@ -69,6 +69,8 @@ private Q_SLOTS:
     void windowId();
     void programsWithoutDisplay_data();
     void programsWithoutDisplay();
+    void runWithoutDisplay_data();
+    void runWithoutDisplay();
 };
 
 void tst_commandline::saver_data()
@@ -265,6 +267,36 @@ void tst_commandline::programsWithoutDisplay()
         QCOMPARE(bad.status, 1);
         QCOMPARE(bad.err, QStringLiteral("lumora: \"x\" is not a window id\n"));
     }
+}
+
+void tst_commandline::runWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString saver = QStringLiteral(LUMORA_EXE);
+    const QString noX = QStringLiteral("Cannot open the X display \"\"\n");
+    QTest::newRow("/x declines") << saver << QStringList {"/x"} << 0 << QString();
+    QTest::newRow("/p 1234 declines") << saver << QStringList {"/p", "1234"} << 0 << QString();
+    QTest::newRow("nothing declines") << saver << QStringList() << 0 << QString();
+    QTest::newRow("/S") << saver << QStringList {"/S"} << 1 << QStringLiteral("lumora: ") + noX;
+    QTest::newRow("/C") << saver << QStringList {"/c"} << 1 << QStringLiteral("lumora: ") + noX;
+    QTest::newRow("lumorasetup") << QStringLiteral(LUMORASETUP_EXE) << QStringList() << 1
+                                 << QStringLiteral("lumorasetup: ") + noX;
+}
+
+void tst_commandline::runWithoutDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    // The window system would abort the program; a switch that declines needs no window.
+    const Result result = runProgram(program, arguments);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.err, message);
+    QVERIFY(result.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -93,7 +93,7 @@ void tst_e2e::initTestCase()
     m_xvfb.start(QStringLiteral("Xvfb"),
         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QVERIFY(m_xvfb.waitForStarted(10000));
     QElapsedTimer clock;
     clock.start();

@@ -92,8 +92,8 @@ void tst_screens::initTestCase()
     QVERIFY2(m_x.start(QStringLiteral("Xorg"),
                  {QStringLiteral("-config"), conf, QStringLiteral("-configdir"),
                      m_work.filePath(QStringLiteral("none")), QStringLiteral("-logfile"),
-                     m_work.filePath(QStringLiteral("xorg.log")), QStringLiteral("-noreset"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                     m_work.filePath(QStringLiteral("xorg.log")), QStringLiteral("-nolisten"),
+                     QStringLiteral("tcp")},
                  &why),
         qPrintable(why));
     // A second screen to the right of the first, which stays the primary one.

@@ -29,7 +29,11 @@ bool XServer::start(const QString& program, const QStringList& args, QString* wh
 {
     // A test that crashes takes its server with it.
     m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_server.start(program, QStringList {QStringLiteral("-displayfd"), QStringLiteral("1")} + args);
+    // Without -noreset the server starts afresh whenever its last client leaves, between two
+    // tests' programs: a client that connects meanwhile is refused, and the screen goes black.
+    m_server.start(program,
+        QStringList {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset")}
+            + args);
     if (!m_server.waitForStarted(10000)) {
         *why = program + QStringLiteral(" does not start");
         return false;

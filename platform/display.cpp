@@ -1,0 +1,37 @@
+#include "display.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <xcb/xcb.h>
+#endif
+
+namespace lumora {
+
+std::optional<QString> displayProblem()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(c) != 0;
+    xcb_disconnect(c);
+    if (failed)
+        return QStringLiteral("Cannot open the X display \"%1\"")
+            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+#endif
+    return std::nullopt;
+}
+
+std::optional<QString> windowSystemProblem()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                      : platform.startsWith("xcb");
+    if (x)
+        return displayProblem();
+#endif
+    return std::nullopt;
+}
+
+} // namespace lumora
