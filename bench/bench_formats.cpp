@@ -8,6 +8,7 @@
 //                                   there on the first run), 5 runs
 
 #include "badpictures.h"
+#include "childprocess.h"
 #include "formatfixtures.h"
 #include "photolike.h"
 #include "picture.h"
@@ -24,10 +25,7 @@
 #include <cstring>
 #include <libheif/heif.h>
 #include <memory>
-#include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -126,45 +124,11 @@ int child(const std::string& mode, const QString& file, int runs)
         std::fflush(stdout);
     }
     // The peak of this program since its exec, not of the process forked before it.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    const long peakKb = lumora::bench::peakKbSinceExec();
+    if (peakKb < 0)
         return 1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            std::printf("peak %s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+    std::printf("peak %ld\n", peakKb);
     return 0;
-}
-
-/// Runs `argv` as a child; returns its output.
-std::optional<std::string> runChild(const std::vector<std::string>& argv)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return std::nullopt;
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return output;
 }
 
 struct Samples
@@ -188,14 +152,14 @@ struct Samples
 void sample(
     const std::string& self, const std::string& mode, const std::string& file, Samples& samples)
 {
-    const auto result = runChild({self, "--child", mode, file, "2"});
+    const auto result = lumora::bench::runChild({self, "--child", mode, file, "2"});
     if (!result) {
         samples.failed = true;
         return;
     }
     std::vector<double> times;
     double peakKb = 0;
-    for (const QByteArray& line : QByteArray::fromStdString(*result).split('\n')) {
+    for (const QByteArray& line : QByteArray::fromStdString(result->output).split('\n')) {
         if (line.startsWith("peak "))
             peakKb = line.mid(5).toDouble();
         else if (!line.isEmpty())
@@ -226,9 +190,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot draw the photos into %s\n", qPrintable(folder.path()));
         return 1;
     }
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string me = length > 0 ? std::string(self, size_t(length)) : argv[0];
+    const std::string me = lumora::bench::selfPath(argv[0]);
 
     std::printf("Newer formats for a %d x %d cell, median of %d runs, peak RSS of the whole "
                 "process\n\n",

@@ -3,6 +3,8 @@
 // its own X server: one waiting for its first tick (the show loop alone), one picture every
 // 20 s, and every sample picture (24-megapixel photographs included) every 5 s.
 //   bench_idle [seconds]    the window of the last two cases, 60 s unless given
+#include "showbench.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,24 +33,6 @@ double cpuSeconds(qint64 pid)
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-QByteArray number(qint64 n)
-{
-    return (n < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(n) + ' ';
-}
-
-QByteArray iniFor(const QStringList& pictures, int intervalMs)
-{
-    QByteArray out = "Benchmark\r\n";
-    out += number(1) + number(intervalMs) + number(1) + number(pictures.size()) + number(0)
-        + "\r\n";
-    out += number(65535) + number(0) + number(0) + number(0) + number(0) + "\r\n";
-    for (const QString& p : pictures)
-        out += p.toUtf8() + "\r\n";
-    for (qsizetype i = 0; i < pictures.size(); ++i)
-        out += " \r\n";
-    return out;
-}
-
 struct Show
 {
     QString name;
@@ -74,19 +58,9 @@ bool startShow(Show& show, const QStringList& pictures, int intervalMs)
     const QByteArray display = show.xvfb.readLine().trimmed();
     if (display.isEmpty())
         return false;
-    const QString exe = show.folder.filePath(QStringLiteral("lumora"));
-    QFile::copy(QStringLiteral(LUMORA_EXE), exe);
-    QFile ini(show.folder.filePath(QStringLiteral("lumora.ini")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write(iniFor(pictures, intervalMs)) < 0)
-        return false;
-    ini.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), show.folder.path());
-    show.saver.setProcessEnvironment(env);
-    show.saver.start(exe, {QStringLiteral("/S")});
-    return show.saver.waitForStarted(10000);
+    return lumora::bench::startShow(show.saver, show.folder,
+        QStringLiteral(":") + QString::fromLatin1(display),
+        lumora::bench::settingsFor(pictures, intervalMs, true));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // of the file's size. Prints PASS or FAIL per budget and exits non-zero when one fails.
 //   build-bench/bench/bench_settings [RUNS]
 
+#include "childprocess.h"
 #include "errors.h"
 #include "module1.h"
 
@@ -165,12 +166,10 @@ int printPeakAfterLoad(const QString& path)
     } catch (const lumora::Error& e) {
         die(QStringLiteral("error %1: %2").arg(e.number()).arg(e.description()));
     }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        die(QStringLiteral("no /proc/self/status"));
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+    const long peakKb = lumora::bench::peakKbSinceExec();
+    if (peakKb < 0)
+        die(QStringLiteral("no peak in /proc/self/status"));
+    std::printf("%ld\n", peakKb);
     std::printf("%d\n", int(Module1::settings.imageCount()));
     return 0;
 }

@@ -7,6 +7,7 @@
 //   bench_show [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 5 runs
 
 #include "badpictures.h"
+#include "showbench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,24 +27,6 @@
 namespace {
 
 constexpr int screenW = 1920, screenH = 1080;
-
-QByteArray number(qint64 n)
-{
-    return (n < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(n) + ' ';
-}
-
-QByteArray iniFor(const QStringList& pictures, int intervalMs)
-{
-    QByteArray out = "Benchmark\r\n";
-    out += number(1) + number(intervalMs) + number(0) + number(pictures.size()) + number(0)
-        + "\r\n";
-    out += number(65535) + number(0) + number(0) + number(0) + number(0) + "\r\n";
-    for (const QString& p : pictures)
-        out += p.toUtf8() + "\r\n";
-    for (qsizetype i = 0; i < pictures.size(); ++i)
-        out += " \r\n";
-    return out;
-}
 
 double median(std::vector<double> v)
 {
@@ -127,19 +110,7 @@ struct Saver
 
     bool start(const Display& display, const QByteArray& ini)
     {
-        const QString exe = folder.filePath(QStringLiteral("lumora"));
-        QFile::copy(QStringLiteral(LUMORA_EXE), exe);
-        QFile file(folder.filePath(QStringLiteral("lumora.ini")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(ini) < 0)
-            return false;
-        file.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display.name());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-        process.setProcessEnvironment(env);
-        process.start(exe, {QStringLiteral("/S")});
-        return process.waitForStarted(10000);
+        return lumora::bench::startShow(process, folder, display.name(), ini);
     }
 
     ~Saver()
@@ -193,7 +164,7 @@ int main(int argc, char* argv[])
             Saver saver;
             QElapsedTimer clock;
             clock.start();
-            if (!saver.start(display, iniFor({}, 20000)))
+            if (!saver.start(display, lumora::bench::settingsFor({}, 20000, false)))
                 return 1;
             mapped.push_back(until([&] { return display.pixel(800, 540) != 0; }, clock));
             QThread::msleep(300);
@@ -206,7 +177,7 @@ int main(int argc, char* argv[])
             Saver saver;
             QElapsedTimer clock;
             clock.start();
-            if (!saver.start(display, iniFor({photo}, 20000)))
+            if (!saver.start(display, lumora::bench::settingsFor({photo}, 20000, false)))
                 return 1;
             firstPicture.push_back(until(
                 [&] {
@@ -245,7 +216,7 @@ int main(int argc, char* argv[])
             Saver saver;
             QElapsedTimer clock;
             clock.start();
-            if (!saver.start(display, iniFor({slow}, 20000)))
+            if (!saver.start(display, lumora::bench::settingsFor({slow}, 20000, false)))
                 return 1;
             until([&] { return display.pixel(800, 540) != 0; }, clock);
             QThread::msleep(1500); // well inside the decode

@@ -8,6 +8,7 @@
 //
 //   bench_tick [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 9 runs
 
+#include "childprocess.h"
 #include "layout.h"
 #include "picture.h"
 #include "pictureworker.h"
@@ -24,8 +25,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -191,39 +190,6 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-/// Runs `argv` as a child; returns its output and its peak resident memory in MB.
-std::optional<std::pair<std::string, double>> runChild(const std::vector<std::string>& argv)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return std::nullopt;
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    rusage usage {};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return std::make_pair(output, usage.ru_maxrss / 1024.0);
-}
-
 /// The runs of one variant so far.
 struct Samples
 {
@@ -244,13 +210,13 @@ struct Samples
 void sampleSelf(
     const std::string& self, const std::string& mode, const std::string& file, Samples& samples)
 {
-    const auto result = runChild({self, "--child", mode, file, "2"});
+    const auto result = lumora::bench::runChild({self, "--child", mode, file, "2"});
     if (!result) {
         samples.failed = true;
         return;
     }
     std::vector<double> times;
-    const char* p = result->first.c_str();
+    const char* p = result->output.c_str();
     for (char* end = nullptr;; p = end) {
         const double value = std::strtod(p, &end);
         if (end == p)
@@ -262,7 +228,7 @@ void sampleSelf(
         return;
     }
     samples.times.push_back(times.back());
-    samples.peakMb = std::max(samples.peakMb, result->second);
+    samples.peakMb = std::max(samples.peakMb, result->peakMb);
 }
 
 /// One run of djpeg, timed from outside (its start-up is in the figure).
@@ -270,13 +236,14 @@ void sampleDjpeg(const std::string& file, Samples& samples)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto result = runChild({"djpeg", "-scale", "1/4", "-outfile", "/dev/null", file});
+    const auto result
+        = lumora::bench::runChild({"djpeg", "-scale", "1/4", "-outfile", "/dev/null", file});
     if (!result) {
         samples.failed = true;
         return;
     }
     samples.times.push_back(timer.nsecsElapsed() / 1e6);
-    samples.peakMb = std::max(samples.peakMb, result->second);
+    samples.peakMb = std::max(samples.peakMb, result->peakMb);
 }
 
 void printRow(const char* name, const std::optional<Figures>& figures)
@@ -309,9 +276,7 @@ int main(int argc, char** argv)
             stderr, "no photograph at %s (build the sample_photos target)\n", file.c_str());
         return 1;
     }
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string me = length > 0 ? std::string(self, size_t(length)) : argv[0];
+    const std::string me = lumora::bench::selfPath(argv[0]);
 
     QImageReader probe(QString::fromStdString(file));
     const QSize size = probe.size();
@@ -326,7 +291,8 @@ int main(int argc, char** argv)
     const std::string progressive
         = "/tmp/lumora-bench-progressive-" + std::to_string(::getpid()) + ".jpg";
     const bool haveProgressive
-        = runChild({"jpegtran", "-progressive", "-outfile", progressive, file}).has_value();
+        = lumora::bench::runChild({"jpegtran", "-progressive", "-outfile", progressive, file})
+              .has_value();
 
     Samples idleRuns, tickRuns, decodeRuns, beforeRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
     Samples residentBaseline, residentProgressive;

@@ -23,6 +23,16 @@ Parsed usageError(Parsed parsed, const QString& message)
     return parsed;
 }
 
+/// Help or Version when `arg` asks for them: both programs answer these before anything else.
+std::optional<Action> informationAsked(const QString& arg)
+{
+    if (arg == QLatin1String("--help"))
+        return Action::Help;
+    if (arg == QLatin1String("--version"))
+        return Action::Version;
+    return std::nullopt;
+}
+
 /// The host window XSCREENSAVER_WINDOW names; BadWindow in `parsed` when it names none.
 std::optional<HostWindow> hostFromVariable(const QString& value, Parsed& parsed)
 {
@@ -37,12 +47,8 @@ Parsed parseSetup(const QStringList& arguments, Parsed parsed)
 {
     // The setup program takes no arguments; only the ones meant for this side are answered.
     for (const QString& arg : arguments) {
-        if (arg == QLatin1String("--help")) {
-            parsed.action = Action::Help;
-            return parsed;
-        }
-        if (arg == QLatin1String("--version")) {
-            parsed.action = Action::Version;
+        if (const std::optional<Action> asked = informationAsked(arg)) {
+            parsed.action = *asked;
             return parsed;
         }
         if (arg.startsWith(QLatin1String("--")))
@@ -61,12 +67,8 @@ Parsed parseHostOptions(
         // XScreenSaver's hacks take their options with one dash or two.
         if (arg.startsWith(QLatin1Char('-')) && !arg.startsWith(QLatin1String("--")))
             arg.prepend(QLatin1Char('-'));
-        if (arg == QLatin1String("--help")) {
-            parsed.action = Action::Help;
-            return parsed;
-        }
-        if (arg == QLatin1String("--version")) {
-            parsed.action = Action::Version;
+        if (const std::optional<Action> asked = informationAsked(arg)) {
+            parsed.action = *asked;
             return parsed;
         }
         if (arg == rootOption) {

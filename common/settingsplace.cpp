@@ -86,10 +86,12 @@ QString locate(const QString& programFolder)
 
 QString settingsFile(const QString& programFolder, const QString& userFolder)
 {
-    const QString file = locate(programFolder, userFolder);
-    if (besidePrograms(programFolder) || QFileInfo::exists(file))
-        return file;
-    createWhole(file, seedBytes(QDir(programFolder).filePath(fileName())));
+    const QString beside = QDir(programFolder).filePath(fileName());
+    if (besidePrograms(programFolder))
+        return beside;
+    const QString file = QDir(userFolder).filePath(fileName());
+    if (!QFileInfo::exists(file))
+        createWhole(file, seedBytes(beside));
     return file;
 }
 

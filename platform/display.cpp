@@ -15,9 +15,12 @@ std::optional<QString> displayProblem()
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool failed = xcb_connection_has_error(c) != 0;
     xcb_disconnect(c);
-    if (failed)
-        return QStringLiteral("Cannot open the X display \"%1\"")
-            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    if (failed) {
+        const QString name = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+        if (name.isEmpty())
+            return QStringLiteral("No X display to open: DISPLAY is not set");
+        return QStringLiteral("Cannot open the X display \"%1\"").arg(name);
+    }
 #endif
     return std::nullopt;
 }

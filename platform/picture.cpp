@@ -7,12 +7,13 @@
 #include "picture_limits.h"
 #include "pictureformat.h"
 #include "png_decode.h"
+#include "regularfile.h"
+#include "rowshrink.h"
 #include "tiff_decode.h"
 #include "webp_decode.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -21,82 +22,16 @@
 #include <limits>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace lumora {
 
 namespace {
 
+using picturelimits::AllocationLimit;
 using picturelimits::hardLimit;
-using picturelimits::MiB;
 
 [[noreturn]] void raise(int number, const QString& path)
 {
     throw Error::forFile(number, path);
-}
-
-/// Error 53 when only the file is missing, 76 when its folder is missing too.
-[[noreturn]] void raiseMissing(const QString& path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    raise(folder.isDir() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound, path);
-}
-
-/// Opens a regular file for reading. A FIFO, a device or a folder is refused as not a picture
-/// without ever blocking: Qt's own open would wait for a writer on a FIFO for ever.
-std::unique_ptr<QFile> openRegularFile(const QString& path)
-{
-    if (path.isEmpty())
-        raise(ErrorNumber::FileNotFound, path);
-    auto file = std::make_unique<QFile>();
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        switch (errno) {
-        case ENOENT:
-            raiseMissing(path);
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            raise(ErrorNumber::PathNotFound, path);
-        case EACCES:
-        case EPERM:
-            raise(ErrorNumber::PermissionDenied, path);
-        case EISDIR:
-            raise(ErrorNumber::InvalidPicture, path);
-        default:
-            raise(ErrorNumber::PathFileAccessError, path);
-        }
-    }
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        raise(ErrorNumber::InvalidPicture, path);
-    }
-    // The descriptor stays the one that was checked: the path may change under us.
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        raise(ErrorNumber::PathFileAccessError, path);
-    }
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        raiseMissing(path);
-    if (!info.isFile())
-        raise(ErrorNumber::InvalidPicture, path);
-    file->setFileName(path);
-    if (!file->open(QIODevice::ReadOnly))
-        raise(ErrorNumber::PermissionDenied, path);
-#endif
-    return file;
 }
 
 quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes)
@@ -107,41 +42,11 @@ quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes)
     return value;
 }
 
-/// The size a picture of `size` needs to cover `bound`, keeping its proportions, never larger
-/// than the picture itself.
-QSize coverSize(QSize size, QSize bound)
-{
-    if (size.width() <= 0 || size.height() <= 0)
-        return size;
-    const double factor = std::min(1.0,
-        std::max(double(bound.width()) / size.width(), double(bound.height()) / size.height()));
-    return QSize(std::clamp(int(std::ceil(size.width() * factor)), 1, size.width()),
-        std::clamp(int(std::ceil(size.height() * factor)), 1, size.height()));
-}
-
-/// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
-class AllocationLimit
-{
-public:
-    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
-    {
-        const qint64 needed = bytes / MiB + 2;
-        if (m_previous > 0 && needed > m_previous)
-            QImageReader::setAllocationLimit(int(std::min<qint64>(needed, hardLimit / MiB)));
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int m_previous;
-};
-
 /// Reduces a picture decoded larger than it will ever be shown, so that only about one
 /// screen-sized picture stays in memory. `slack` is how much larger it may stay.
 QImage shrinkToCover(QImage image, QSize bound, double slack)
 {
-    const QSize cover = coverSize(image.size(), bound);
+    const QSize cover = rowshrink::coverSize(image.size(), bound);
     if (image.width() > cover.width() * slack && image.height() > cover.height() * slack)
         image = image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
@@ -280,6 +185,8 @@ PictureRef LoadPicture(const QString& path, const BoundRule& boundFor)
         return bound.width() > 0 && bound.height() > 0 ? bound : screenBound();
     };
     const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
+        raise(ErrorNumber::InvalidPicture, path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
     switch (sniffPictureFormat(file->peek(32))) {
     case PictureFormat::Jpeg:

@@ -1,16 +1,6 @@
 #include "pictureformat.h"
 
-#include "errors.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "regularfile.h"
 
 namespace lumora {
 
@@ -24,13 +14,6 @@ bool isHeifBrand(QByteArrayView brand)
         if (brand == QByteArrayView(known))
             return true;
     return false;
-}
-
-[[noreturn]] void raiseMissing(const QString& path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    throw Error::forFile(
-        folder.isDir() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound, path);
 }
 
 } // namespace
@@ -57,53 +40,10 @@ PictureFormat sniffPictureFormat(QByteArrayView head)
 
 PictureFormat pictureFormatOf(const QString& path)
 {
-    if (path.isEmpty())
-        throw Error::forFile(ErrorNumber::FileNotFound, path);
-    QByteArray head(32, '\0');
-    qsizetype got = 0;
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        switch (errno) {
-        case ENOENT:
-            raiseMissing(path);
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            throw Error::forFile(ErrorNumber::PathNotFound, path);
-        case EACCES:
-        case EPERM:
-            throw Error::forFile(ErrorNumber::PermissionDenied, path);
-        case EISDIR:
-            return PictureFormat::Unknown;
-        default:
-            throw Error::forFile(ErrorNumber::PathFileAccessError, path);
-        }
-    }
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
         return PictureFormat::Unknown;
-    }
-    const ssize_t n = ::read(fd, head.data(), static_cast<size_t>(head.size()));
-    ::close(fd);
-    got = n > 0 ? n : 0;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        raiseMissing(path);
-    if (!info.isFile())
-        return PictureFormat::Unknown;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error::forFile(ErrorNumber::PermissionDenied, path);
-    got = file.read(head.data(), head.size());
-    got = got > 0 ? got : 0;
-#endif
-    return sniffPictureFormat(QByteArrayView(head).first(got));
+    return sniffPictureFormat(file->read(32));
 }
 
 const QStringList& pictureExtensions()

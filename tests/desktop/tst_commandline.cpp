@@ -276,7 +276,7 @@ void tst_commandline::runWithoutDisplay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     const QString saver = QStringLiteral(LUMORA_EXE);
-    const QString noX = QStringLiteral("Cannot open the X display \"\"\n");
+    const QString noX = QStringLiteral("No X display to open: DISPLAY is not set\n");
     QTest::newRow("/x declines") << saver << QStringList {"/x"} << 0 << QString();
     QTest::newRow("/p 1234 declines") << saver << QStringList {"/p", "1234"} << 0 << QString();
     QTest::newRow("nothing declines") << saver << QStringList() << 0 << QString();

@@ -151,6 +151,14 @@ QImage quadrants(QSize size)
     return image;
 }
 
+QByteArray qtBytes(const QImage& image, const char* format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
 QByteArray bmpBytes(const QImage& source, bool topDown)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -433,24 +441,10 @@ QList<BadPicture> makeBadPictureCorpus(const QDir& folder)
 
     add("empty.jpg", {}, 481, "zero bytes");
     add("text.jpg", "This is a note, not a picture.\r\n", 481, "text named .jpg");
-    add(
-        "png-named.jpg",
-        [] {
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            quadrants(QSize(16, 16)).save(&buffer, "PNG");
-            return buffer.data();
-        }(),
-        0, "a good PNG under a JPEG name");
-    add(
-        "ico-named.jpg",
-        [] {
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            quadrants(QSize(16, 16)).save(&buffer, "ICO");
-            return buffer.data();
-        }(),
-        481, "an icon: not one of the formats shown");
+    add("png-named.jpg", qtBytes(quadrants(QSize(16, 16)), "PNG"), 0,
+        "a good PNG under a JPEG name");
+    add("ico-named.jpg", qtBytes(quadrants(QSize(16, 16)), "ICO"), 481,
+        "an icon: not one of the formats shown");
     add("jpeg-named.gif", small, 0, "a good JPEG under a GIF name");
     add("truncated.jpg", cut(baseline, 0.6), 0, "a baseline JPEG cut at 60 %");
     add("header-cut.jpg", baseline.left(100), 481, "a JPEG cut inside its tables");

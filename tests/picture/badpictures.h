@@ -13,6 +13,8 @@ namespace lumora::testdata {
 /// mirroring and the order of rows can be checked from the quadrants' centres.
 [[nodiscard]] QImage quadrants(QSize size);
 
+/// The bytes Qt's own writer makes of `image` in `format` ("PNG", "BMP", "ICO" ...).
+[[nodiscard]] QByteArray qtBytes(const QImage& image, const char* format);
 /// The bytes of a 24-bit BMP; `topDown` stores the top row first (a negative height).
 [[nodiscard]] QByteArray bmpBytes(const QImage& image, bool topDown = false);
 /// The bytes of an 8-bit run-length coded BMP of an indexed picture.

@@ -1,6 +1,7 @@
 #include "formatfixtures.h"
 
-#include <QBuffer>
+#include "badpictures.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -136,10 +137,7 @@ QByteArray exifBlock(int orientation)
 
 QByteArray pngBytes(const QImage& image, int orientation)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    QByteArray png = buffer.data();
+    QByteArray png = qtBytes(image, "PNG");
     if (orientation != 1)
         png.insert(8 + 25, pngChunk("eXIf", exifBlock(orientation))); // after IHDR
     return png;

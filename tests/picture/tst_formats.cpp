@@ -7,6 +7,7 @@
 #include "formatfixtures.h"
 #include "photolike.h"
 #include "picture.h"
+#include "picturecheck.h"
 
 #include <QDir>
 #include <QSet>
@@ -21,31 +22,6 @@ using namespace lumora;
 using namespace lumora::testdata;
 
 namespace {
-
-using Quadrants = std::array<QRgb, 4>;
-constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, Y = 0xffffff00;
-
-Quadrants quadrantsOf(const QImage& image)
-{
-    const int w = image.width(), h = image.height();
-    return {image.pixel(w / 4, h / 4), image.pixel(w * 3 / 4, h / 4), image.pixel(w / 4, h * 3 / 4),
-        image.pixel(w * 3 / 4, h * 3 / 4)};
-}
-
-bool near(QRgb a, QRgb b)
-{
-    constexpr int tolerance = 48; // lossy coding blurs the quadrants' colours a little
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QString describe(const Quadrants& q)
-{
-    QStringList names;
-    for (QRgb c : q)
-        names << QColor(c).name();
-    return names.join(' ');
-}
 
 bool sameQuadrants(const QImage& image, const Quadrants& expected)
 {
@@ -66,18 +42,6 @@ bool allOpaque(const QImage& image)
                 return false;
     }
     return true;
-}
-
-std::optional<int> errorOf(const QString& path, QSize bound, PictureRef* loaded = nullptr)
-{
-    try {
-        PictureRef picture = LoadPicture(path, bound);
-        if (loaded)
-            *loaded = std::move(picture);
-        return std::nullopt;
-    } catch (const Error& error) {
-        return error.number();
-    }
 }
 
 QByteArray cut(const QByteArray& bytes, double share)

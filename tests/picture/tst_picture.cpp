@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "photolike.h"
 #include "picture.h"
+#include "picturecheck.h"
 #include "pictureworker.h"
 
 #include <QBuffer>
@@ -20,63 +21,12 @@ using namespace lumora::testdata;
 
 namespace {
 
-/// The colours at the centres of a picture's four quadrants: top left, top right, bottom
-/// left, bottom right.
-using Quadrants = std::array<QRgb, 4>;
-
-Quadrants quadrantsOf(const QImage& image)
-{
-    const int w = image.width(), h = image.height();
-    return {image.pixel(w / 4, h / 4), image.pixel(w * 3 / 4, h / 4), image.pixel(w / 4, h * 3 / 4),
-        image.pixel(w * 3 / 4, h * 3 / 4)};
-}
-
-/// The grey Qt makes of a colour (it weighs linear light, not qGray's sums).
-int greyOf(QRgb colour)
-{
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(colour);
-    return qGray(pixel.convertToFormat(QImage::Format_Grayscale8).pixel(0, 0));
-}
-
-bool near(QRgb a, QRgb b, bool grey)
-{
-    constexpr int tolerance = 48; // JPEG's colour subsampling blurs the quadrants' edges
-    if (grey)
-        return std::abs(qGray(a) - greyOf(b)) <= tolerance;
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QString describe(const Quadrants& q)
-{
-    QStringList names;
-    for (QRgb c : q)
-        names << QColor(c).name();
-    return names.join(' ');
-}
-
 void compareQuadrants(const QImage& image, const Quadrants& expected, bool grey = false)
 {
     const Quadrants actual = quadrantsOf(image);
     for (int i = 0; i < 4; ++i)
         QVERIFY2(near(actual[i], expected[i], grey),
             qPrintable(describe(actual) + " != " + describe(expected)));
-}
-
-constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, Y = 0xffffff00;
-
-/// The error number LoadPicture raises, or nullopt when it loads.
-std::optional<int> errorOf(const QString& path, QSize bound, PictureRef* loaded = nullptr)
-{
-    try {
-        PictureRef picture = LoadPicture(path, bound);
-        if (loaded)
-            *loaded = std::move(picture);
-        return std::nullopt;
-    } catch (const Error& error) {
-        return error.number();
-    }
 }
 
 /// A 24-bit BMP of `size` written a row at a time, so the test never holds it whole.
@@ -263,12 +213,6 @@ void tst_picture::goodPictures_data()
     QTest::addColumn<bool>("grey");
 
     const QImage q = quadrants(QSize(64, 48));
-    const auto qtBytes = [](const QImage& image, const char* format) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return buffer.data();
-    };
     QTest::newRow("bmp 24-bit") << "a.bmp" << bmpBytes(q) << false;
     QTest::newRow("bmp top-down") << "b.bmp" << bmpBytes(q, true) << false;
     QTest::newRow("bmp 8-bit") << "c.bmp"

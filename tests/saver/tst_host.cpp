@@ -264,7 +264,7 @@ void tst_host::unusableWindows_data()
         << QByteArray("none");
     // No display at all: said as plainly, not left to the window system's abort.
     QTest::newRow("no X display") << args("--window-id", "0x7ffff0") << QString() << false << 1
-                                  << QByteArray("Cannot open the X display");
+                                  << QByteArray("No X display to open: DISPLAY is not set");
 }
 
 void tst_host::unusableWindows()

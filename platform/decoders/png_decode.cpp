@@ -20,8 +20,8 @@ namespace lumora::png {
 
 namespace {
 
+using picturelimits::AllocationLimit;
 using picturelimits::hardLimit;
-using picturelimits::MiB;
 
 /// Deflate packs at most 1032 bytes into one; a row's filter byte and the pixels' bytes
 /// count, so a picture claims at most about that many pixels a byte.
@@ -34,24 +34,6 @@ quint32 bigEndian(QByteArrayView data, qsizetype at)
     return quint32(quint8(data[at])) << 24 | quint32(quint8(data[at + 1])) << 16
         | quint32(quint8(data[at + 2])) << 8 | quint32(quint8(data[at + 3]));
 }
-
-/// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
-class AllocationLimit
-{
-public:
-    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
-    {
-        const qint64 needed = bytes / MiB + 2;
-        if (m_previous > 0 && needed > m_previous)
-            QImageReader::setAllocationLimit(int(std::min<qint64>(needed, hardLimit / MiB)));
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int m_previous;
-};
 
 /// Everything libpng touches lives on the heap: after a longjmp only the pointer to it is read.
 struct Context

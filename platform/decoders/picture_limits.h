@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImageReader>
 #include <QSize>
 #include <algorithm>
 
@@ -18,5 +19,23 @@ constexpr qint64 hardLimit = 1024 * MiB;
 {
     return std::max<qint64>(16 * MiB, 2 * qint64(bound.width()) * bound.height() * 4);
 }
+
+/// Lets Qt's reader allocate `bytes` for one read, and puts its process-wide limit back after.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
+    {
+        const qint64 needed = bytes / MiB + 2;
+        if (m_previous > 0 && needed > m_previous)
+            QImageReader::setAllocationLimit(int(std::min<qint64>(needed, hardLimit / MiB)));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int m_previous;
+};
 
 } // namespace lumora::picturelimits

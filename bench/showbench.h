@@ -1,0 +1,52 @@
+#pragma once
+
+// What the benchmarks that run the show under an X server of their own share: its settings
+// file and its start. LUMORA_EXE is the program, set by the benchmark's target.
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace lumora::bench {
+
+/// A settings file that shows `pictures` in turn every `intervalMs`, stretched, with blank
+/// captions shown or not.
+inline QByteArray settingsFor(const QStringList& pictures, int intervalMs, bool captions)
+{
+    const auto number = [](qint64 n) -> QByteArray {
+        return (n < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(n) + ' ';
+    };
+    QByteArray out = "Benchmark\r\n";
+    out += number(1) + number(intervalMs) + number(captions ? 1 : 0) + number(pictures.size())
+        + number(0) + "\r\n";
+    out += number(65535) + number(0) + number(0) + number(0) + number(0) + "\r\n";
+    for (const QString& p : pictures)
+        out += p.toUtf8() + "\r\n";
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        out += " \r\n";
+    return out;
+}
+
+/// Copies the program into `folder` beside a lumora.ini of `ini`, and starts `lumora /S` there
+/// in `process` on X display `display` (":N").
+inline bool startShow(
+    QProcess& process, const QTemporaryDir& folder, const QString& display, const QByteArray& ini)
+{
+    const QString exe = folder.filePath(QStringLiteral("lumora"));
+    QFile::copy(QStringLiteral(LUMORA_EXE), exe);
+    QFile file(folder.filePath(QStringLiteral("lumora.ini")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(ini) < 0)
+        return false;
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    process.setProcessEnvironment(env);
+    process.start(exe, {QStringLiteral("/S")});
+    return process.waitForStarted(10000);
+}
+
+} // namespace lumora::bench
