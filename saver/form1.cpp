@@ -336,9 +336,14 @@ void Form1::tmrDisplay_Timer()
             requestNext();
         return;
     }
-    const DecodeResult result = std::move(*m_next);
+    showNext();
+}
+
+void Form1::showNext()
+{
+    const DecodeResult ready = std::move(*m_next);
     m_next.reset();
-    showPicture(result);
+    showPicture(ready);
     requestNext();
 }
 
@@ -386,10 +391,7 @@ void Form1::pictureDecoded(const DecodeResult& result)
     if (!m_tickDue)
         return;
     m_tickDue = false;
-    const DecodeResult ready = std::move(*m_next);
-    m_next.reset();
-    showPicture(ready);
-    requestNext();
+    showNext();
     // The display time counts from when the picture appeared.
     if (tmrDisplay->isEnabled()) {
         tmrDisplay->setEnabled(false);

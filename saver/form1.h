@@ -108,6 +108,8 @@ private:
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
     /// Asks the worker for the picture after the one on screen.
     void requestNext();
+    /// Shows the picture decoded ahead and asks for the one after it.
+    void showNext();
     void pictureDecoded(const DecodeResult& result);
     /// The tick's visible rules, in one place: advances the slide, writes the caption, lays
     /// out the decoded picture or reports why there is none.
