@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture.h"
+#include "resample.h"
 
 #include <QObject>
 #include <QSize>
@@ -75,9 +76,5 @@ private:
 /// The synchronous decode the worker runs: LoadPicture within `request`'s bound, then one
 /// resample to its target. Raises what LoadPicture raises.
 [[nodiscard]] PictureRef decodeForDisplay(const PictureWorker::Request& request);
-
-/// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
-/// shrinks, so that it averages the pixels that fall on each new one).
-[[nodiscard]] QImage resampled(const QImage& image, QSize size);
 
 } // namespace lumora
