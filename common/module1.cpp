@@ -333,14 +333,21 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
-    /// Reads the lines after the last one needed, which may not hold a NUL byte or be too long
-    /// either; they are not decoded.
-    void checkRest()
+    /// The lines after the last one needed, as their bytes; they may not hold a NUL byte or be
+    /// too long either.
+    QByteArrayList restLines()
     {
+        QByteArrayList rest;
+        // The line already loaded is a line of its own when nothing of it has been read.
+        if (m_pos == 0 && (m_ended || !m_line.isEmpty()))
+            rest.append(
+                m_windows1252 ? encodeWindows1252(m_line).value_or(QByteArray()) : m_line.toUtf8());
         QByteArrayView line;
         bool ended = false;
         if (m_ended)
-            while (m_lines.next(line, ended)) { }
+            while (m_lines.next(line, ended))
+                rest.append(line.toByteArray());
+        return rest;
     }
 
 private:
@@ -693,7 +700,7 @@ Settings parseLines(LineSplitter& lines, const QString& fileName)
         s.imageCaptions.append(in.readLine(&windows1252));
         keep(s.imageCaptions.constLast());
     }
-    in.checkRest();
+    s.extras = parseExtras(in.restLines());
     return s;
 }
 
@@ -747,7 +754,7 @@ QByteArray formatSettings(const Settings& record)
     for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
         out.caption(record.imageCaptions[i],
             [&] { return QStringLiteral("The caption of picture %1").arg(i + 1); });
-    return out.take();
+    return out.take() + formatExtras(record.extras);
 }
 
 bool Settings::keepsWindows1252(const QString& text) const
@@ -761,7 +768,7 @@ bool operator==(const Settings& a, const Settings& b)
         || a.intervalMs != b.intervalMs || a.showCaption != b.showCaption
         || a.reservedValue != b.reservedValue || a.captionColor != b.captionColor
         || a.tileImages != b.tileImages || a.imageFiles != b.imageFiles
-        || a.imageCaptions != b.imageCaptions)
+        || a.imageCaptions != b.imageCaptions || a.extras != b.extras)
         return false;
     if (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty())
         return true;
