@@ -29,25 +29,22 @@ namespace {
 /// window's thread: the worker reads no widget.
 struct CellGeometry
 {
-    layout::TwipsRect window;
+    show::Placement placement;
     double twipsPerPixel = 15;
     qreal devicePixelRatio = 1;
     QSize screenPixels;
-    bool tile = false;
-    bool stretch = true;
     qint16 tileIndex = 0;
 
     /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
     /// no proportions to take.
     [[nodiscard]] QSize cellPixels(QSize natural) const
     {
-        const auto w = static_cast<float>(natural.width() * twipsPerPixel);
-        const auto h = static_cast<float>(natural.height() * twipsPerPixel);
+        const QSizeF twips = show::naturalTwips(natural, twipsPerPixel);
+        const auto w = static_cast<float>(twips.width());
+        const auto h = static_cast<float>(twips.height());
         if (!(w > 0.0f) || !(h > 0.0f))
             return {};
-        const layout::TwipsRect cell = tile
-            ? layout::layoutTile(window, w, h, stretch, tileIndex).rect
-            : layout::layoutSingle(window, w, h, stretch).cells[0];
+        const layout::TwipsRect cell = placement.place(w, h, tileIndex).rect[0];
         // As the cell is placed: its edges rounded to pixels.
         const auto px
             = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
@@ -75,6 +72,7 @@ Form1::Form1(Startup startup)
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_clock.start();
 
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
     tmrDisplay->setInterval(options::defaultIntervalMs);
@@ -121,10 +119,16 @@ Form1::Form1(Startup startup)
 
 Form1::~Form1() = default;
 
+const PictureRef& Form1::tpic() const noexcept
+{
+    static const PictureRef none;
+    return m_show ? m_show->tpic() : none;
+}
+
 void Form1::stopDecoding()
 {
-    m_tickDue = false;
-    m_next.reset();
+    if (m_show)
+        m_show->dropReady();
     if (m_worker)
         m_worker->cancel();
 }
@@ -140,8 +144,6 @@ void Form1::Form_Load()
         unload();
         return;
     }
-    m_cellCount = 1;
-    m_tileIndex = 0;
     cmdOK->hide();
 
     if (m_startup.host) {
@@ -169,16 +171,11 @@ void Form1::Form_Load()
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
-    const bool tile = Module1::settings.tileImages != 0;
-    const layout::StartLayout start = layout::startLayout(windowTwips(), tile);
-    m_cellCount = start.cellCount;
-    for (std::size_t i = 0; i < Image1.size(); ++i) {
-        placeCell(static_cast<int>(i), start.cells[i]);
-        // Tile cells show nothing until a picture reaches their quadrant.
-        Image1[i]->setVisible(!tile);
-    }
-    if (!tile) {
-        Label1->move(Twips::toPixels(start.labelLeft), Label1->y());
+    m_show = std::make_unique<show::ShowState>(
+        Module1::settings, windowTwips(), Twips::perPixel(screen()));
+    applyFrame(show::Step::Unchanged);
+    if (Module1::settings.tileImages == 0) {
+        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
 
@@ -294,74 +291,80 @@ void Form1::keepOverlaysInFront()
     cmdOK->raise();
 }
 
-void Form1::placeOverlayControls()
+double Form1::now() const
 {
-    const layout::Overlays overlays = layout::placeOverlays(
-        windowTwips(), static_cast<float>(Twips::fromPixels(Image1[0]->x())));
-    Label1->move(
-        Twips::toPixels(overlays.labelTopLeft.x()), Twips::toPixels(overlays.labelTopLeft.y()));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
-    Label1->setPalette(palette);
-    cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
+    return static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
 }
 
-void Form1::applyOverlays()
+void Form1::applyFrame(show::Step step)
 {
-    placeOverlayControls();
+    const show::Frame& frame = m_show->frame();
+    // A start-up that could not read the settings says why in the caption, and nothing else.
+    const bool ownCaption = !m_settingsError.isEmpty();
+    if (step != show::Step::Unchanged && !ownCaption)
+        Label1->setText(frame.caption);
+    if (!frame.captionVisible)
+        Label1->hide();
+    if (step == show::Step::Failed)
+        return;
+    for (std::size_t i = 0; i < Image1.size(); ++i) {
+        ImageControl* cell = Image1[i];
+        const show::CellFrame& f = frame.cells[i];
+        if (cell->picture() != f.picture)
+            cell->setPicture(f.picture);
+        placeCell(static_cast<int>(i), f.rect);
+    }
+    for (const int index : frame.stacking)
+        Image1[static_cast<std::size_t>(index)]->raise();
+    keepOverlaysInFront();
+    Label1->move(
+        Twips::toPixels(frame.captionTopLeft.x()), Twips::toPixels(frame.captionTopLeft.y()));
+    if (frame.captionColor) {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(*frame.captionColor));
+        Label1->setPalette(palette);
+    }
+    cmdOK->move(Twips::toPixels(frame.button.left), Twips::toPixels(frame.button.top));
     // Inside a host's window nobody could press it: the host takes the input.
-    if (watchesInput()) {
+    const bool completed = step == show::Step::Shown || step == show::Step::Empty;
+    if (completed && frame.buttonShown && watchesInput()) {
         cmdOK->show();
         cmdOK->setFocus();
     }
+    for (std::size_t i = 0; i < Image1.size(); ++i)
+        Image1[i]->setVisible(frame.cells[i].visible);
 }
 
 void Form1::tmrDisplay_Timer()
 {
-    const Module1::Settings& s = Module1::settings;
-    if (s.imageCount() <= 0) {
-        // Nothing to index: say so, and how to add pictures.
-        Module1::slideIndex = 0;
-        Label1->setText(slideshow::emptyListCaption(s.titleText));
-        if (!s.showCaption.isTrue(true))
-            Label1->hide();
-        applyOverlays();
-        return;
-    }
-    if (!m_next) {
-        // Still decoding: the picture on screen stays until the next one is ready, which is
-        // then shown at once for its whole display time.
-        m_tickDue = true;
+    const show::Step step = m_show->tick(now());
+    if (step == show::Step::Waiting) {
+        // Still decoding: the picture on screen stays until the next one is ready.
         if (!m_worker || !m_worker->busy())
             requestNext();
         return;
     }
-    showNext();
-}
-
-void Form1::showNext()
-{
-    const DecodeResult ready = std::move(*m_next);
-    m_next.reset();
-    showPicture(ready);
-    requestNext();
+    if (step == show::Step::Empty) {
+        Module1::slideIndex = 0;
+        applyFrame(step);
+        return;
+    }
+    showPicture(step);
 }
 
 void Form1::requestNext()
 {
     const Module1::Settings& s = Module1::settings;
-    const int next = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
+    const int next = m_show->upcoming();
     if (next <= 0)
         return;
     CellGeometry geometry;
-    geometry.window = windowTwips();
+    geometry.placement = m_show->placement();
     geometry.twipsPerPixel = Twips::perPixel(screen());
     geometry.devicePixelRatio = devicePixelRatioF();
     geometry.screenPixels
         = (size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
-    geometry.tile = s.tileImages != 0;
-    geometry.stretch = s.stretchToFit.isTrue(true);
-    geometry.tileIndex = m_tileIndex;
+    geometry.tileIndex = m_show->tileIndex();
 
     PictureWorker::Request request;
     request.path = s.imageFiles[next - 1];
@@ -387,11 +390,10 @@ void Form1::requestNext()
 
 void Form1::pictureDecoded(const DecodeResult& result)
 {
-    m_next = result;
-    if (!m_tickDue)
+    const show::Step step = m_show->pictureDecoded(result, now());
+    if (step == show::Step::Unchanged)
         return;
-    m_tickDue = false;
-    showNext();
+    showPicture(step);
     // The display time counts from when the picture appeared.
     if (tmrDisplay->isEnabled()) {
         tmrDisplay->setEnabled(false);
@@ -399,94 +401,20 @@ void Form1::pictureDecoded(const DecodeResult& result)
     }
 }
 
-void Form1::showPicture(const DecodeResult& result)
+void Form1::showPicture(show::Step step)
 {
-    const Module1::Settings& s = Module1::settings;
-    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
-    const QString path = s.imageFiles[Module1::slideIndex - 1];
-    Label1->setText(slideshow::captionText(s, Module1::slideIndex));
-    if (!s.showCaption.isTrue(true))
-        Label1->hide();
-
-    try {
-        if (!result.picture)
-            throw Error(result.error ? result.error : ErrorNumber::InvalidPicture);
-        const bool tile = s.tileImages != 0;
-        const bool stretch = s.stretchToFit.isTrue(true);
-        const double k = Twips::perPixel(screen());
-        const layout::TwipsRect window = windowTwips();
-        PictureRef picture = result.picture;
-        const auto h = static_cast<float>(picture->naturalSize.height() * k);
-        const auto w = static_cast<float>(picture->naturalSize.width() * k);
-        // Everything that can fail is done before the first cell changes, so a failed tick
-        // leaves the previous picture on screen.
-        if (!tile) {
-            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
-            m_tpic = std::move(picture);
-            for (ImageControl* cell : Image1)
-                cell->hide();
-            m_cellCount = single.cellCount;
-            for (int i = 0; i < m_cellCount; ++i) {
-                Image1[static_cast<std::size_t>(i)]->setPicture(m_tpic);
-                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
-            }
-            applyOverlays();
-            for (int i = 0; i < m_cellCount; ++i)
-                Image1[static_cast<std::size_t>(i)]->show();
-        } else {
-            const layout::TilePlacement placement
-                = layout::layoutTile(window, w, h, stretch, m_tileIndex);
-            m_tpic = std::move(picture);
-            ImageControl* cell = Image1[static_cast<std::size_t>(placement.cell)];
-            cell->hide();
-            cell->setPicture(m_tpic);
-            placeCell(placement.cell, placement.rect);
-            cell->raise();
-            keepOverlaysInFront();
-            cell->show();
-            m_tileIndex = placement.nextTileIndex;
-            Label1->setText(QString());
-            applyOverlays();
-        }
-    } catch (const Error& e) {
-        Label1->setText(e.number() == ErrorNumber::FileNotFound
-                ? slideshow::notFoundCaption(s.titleText, path)
-                : slideshow::cannotBeShownCaption(s.titleText, path));
-    }
+    Module1::slideIndex = m_show->slideIndex();
+    applyFrame(step);
     Q_EMIT pictureShown();
+    requestNext();
 }
 
 void Form1::relayout()
 {
-    const Module1::Settings& s = Module1::settings;
-    const bool stretch = s.stretchToFit.isTrue(true);
-    const double k = Twips::perPixel(screen());
-    const layout::TwipsRect window = windowTwips();
-    const auto twipsOf = [k](const PictureRef& p) {
-        return std::pair {static_cast<float>(p->naturalSize.width() * k),
-            static_cast<float>(p->naturalSize.height() * k)};
-    };
-    try {
-        if (s.tileImages != 0) {
-            for (int q = 0; q < static_cast<int>(Image1.size()); ++q) {
-                const PictureRef& p = Image1[static_cast<std::size_t>(q)]->picture();
-                if (!p)
-                    continue;
-                const auto [w, h] = twipsOf(p);
-                const layout::TilePlacement placement
-                    = layout::layoutTile(window, w, h, stretch, static_cast<qint16>(q));
-                placeCell(placement.cell, placement.rect);
-            }
-        } else if (m_tpic) {
-            const auto [w, h] = twipsOf(m_tpic);
-            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
-            for (int i = 0; i < single.cellCount; ++i)
-                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
-        }
-    } catch (const Error&) {
-        // A picture with no proportions was never laid out in the first place.
-    }
-    placeOverlayControls();
+    if (!m_show)
+        return;
+    m_show->resize(windowTwips(), Twips::perPixel(screen()));
+    applyFrame(show::Step::Unchanged);
 }
 
 void Form1::endShow()
