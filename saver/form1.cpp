@@ -169,6 +169,14 @@ void Form1::Form_Load()
         }
     }
 
+    if (Module1::settings.extras.background == Module1::Background::Black) {
+        // Black where no picture is; the About button keeps its own face.
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setBackgroundRole(QPalette::Window);
+    }
+
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
     m_show = std::make_unique<show::ShowState>(

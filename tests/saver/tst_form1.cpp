@@ -44,6 +44,7 @@ struct ShowFile
     qint32 colour = 255;
     int tile = 0;
     QList<std::pair<QString, QString>> pictures;
+    QByteArray extras; // the lines after the last caption
 };
 
 QByteArray number(qint64 n)
@@ -61,7 +62,7 @@ QByteArray iniBytes(const ShowFile& f)
         out += p.first.toUtf8() + "\r\n";
     for (const auto& p : f.pictures)
         out += p.second.toUtf8() + "\r\n";
-    return out;
+    return out + f.extras;
 }
 
 QImage solid(QSize size, QColor colour)
@@ -189,6 +190,8 @@ private Q_SLOTS:
     void hiddenCaptionStillTakesNotFound();
     void captionShowsMarkupAsTyped();
     void tileTicks();
+    void shuffledKeptOnBlack_data();
+    void shuffledKeptOnBlack();
     void emptyList();
     void decodesForTheCell_data();
     void decodesForTheCell();
@@ -550,6 +553,79 @@ void tst_form1::tileTicks()
         QVERIFY(stackIndex(cell(form, 0)) > stackIndex(cell(form, 2)));
         QVERIFY(stackIndex(label) > stackIndex(cell(form, 0)));
         QVERIFY(stackIndex(child<QPushButton>(form, "cmdOK")) > stackIndex(cell(form, 0)));
+    });
+}
+
+void tst_form1::shuffledKeptOnBlack_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::newRow("single") << 0;
+    QTest::newRow("tiles") << 1;
+}
+
+void tst_form1::shuffledKeptOnBlack()
+{
+    QFETCH(int, tile);
+    Sandbox box;
+    ShowFile f;
+    f.tile = tile;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.tall, QStringLiteral("Tall")},
+        {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nShuffle=1\r\nBackground=black\r\nKeepProportions=1\r\n";
+    box.write(f);
+    const QHash<QString, QSize> natural {
+        {box.wide, {90, 60}}, {box.tall, {40, 100}}, {box.square, {64, 64}}};
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        auto* about = child<QPushButton>(form, "cmdOK");
+        QList<int> order;
+        int black = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (i > 0)
+                tick(form);
+            // slideIndex names the picture on screen, whatever the order.
+            const int shown = Module1::slideIndex;
+            order << shown;
+            const QString path = f.pictures[shown - 1].first;
+            QCOMPARE(form.tpic()->naturalSize, natural[path]);
+            if (tile == 0)
+                QVERIFY2(label->text().contains(path), qPrintable(label->text()));
+            // Each cell keeps its picture's shape.
+            const QSize n = natural[path];
+            for (int c = 0; c < 4; ++c) {
+                const ImageControl* one = cell(form, c);
+                if (!one->isVisible() || one->picture() != form.tpic())
+                    continue;
+                QVERIFY(std::abs(one->width() * n.height() - one->height() * n.width())
+                    <= 2 * std::max(n.width(), n.height()));
+            }
+            // Black where no picture, caption or button is.
+            const QImage shot = form.grab().toImage();
+            const int w = form.width(), h = form.height();
+            for (const QPoint p : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, h - 2),
+                     QPoint(w / 4, h - 2), QPoint(w - 2, h / 4)}) {
+                bool covered = label->geometry().contains(p) || about->geometry().contains(p);
+                for (int c = 0; c < 4; ++c)
+                    covered = covered
+                        || (cell(form, c)->isVisible() && cell(form, c)->picture()
+                            && cell(form, c)->geometry().contains(p));
+                if (covered)
+                    continue;
+                QCOMPARE(shot.pixelColor(p * shot.devicePixelRatio()), QColor(Qt::black));
+                ++black;
+            }
+        }
+        // A wide and a tall picture leave part of the window uncovered.
+        QVERIFY(black > 0);
+        // Three rounds of the three pictures, never one twice in a row.
+        for (int round = 0; round < 3; ++round) {
+            QList<int> one = order.mid(round * 3, 3);
+            std::sort(one.begin(), one.end());
+            QCOMPARE(one, QList<int>({1, 2, 3}));
+        }
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(order[i] != order[i - 1]);
     });
 }
 
