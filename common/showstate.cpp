@@ -265,6 +265,12 @@ void ShowState::resize(const layout::TwipsRect& window, double twipsPerPixel)
     placeOverlays();
 }
 
+void ShowState::endTransition()
+{
+    if (m_phase == Phase::InTransition)
+        m_phase = Phase::Showing;
+}
+
 double ShowState::progress(double nowMs)
 {
     if (m_phase != Phase::InTransition)

@@ -142,6 +142,8 @@ public:
     /// How far the running transition is, 0 to 1; 1 when none runs. A transition that has run
     /// its time ends here.
     double progress(double nowMs);
+    /// Ends a running transition at once, as when the window cannot show it.
+    void endTransition();
 
 private:
     Step show(const DecodeResult& result, double nowMs);

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "blackout.h"
 #include "errors.h"
+#include "fadeoverlay.h"
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
@@ -16,8 +17,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -63,7 +66,8 @@ Form1::Startup Form1::fromProgram()
 
 Form1::Form1(Startup startup)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this))
+      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this)),
+      tmrTransition(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("lumora"));
@@ -79,6 +83,9 @@ Form1::Form1(Startup startup)
     tmrExit->setObjectName(QStringLiteral("tmrExit"));
     connect(tmrDisplay, &Timer::timeout, this, &Form1::tmrDisplay_Timer);
     connect(tmrExit, &Timer::timeout, this, &Form1::tmrExit_Timer);
+    tmrTransition->setObjectName(QStringLiteral("tmrTransition"));
+    tmrTransition->setTimerType(Qt::PreciseTimer);
+    connect(tmrTransition, &QTimer::timeout, this, &Form1::tmrTransition_Timer);
 
     const auto px = [](float twips) { return Twips::toPixels(twips); };
     // Created bottom to top; the caption and the About button stay above every picture.
@@ -89,6 +96,9 @@ Form1::Form1(Startup startup)
         cell->setObjectName(QStringLiteral("Image1_%1").arg(index));
         Image1[static_cast<std::size_t>(index)] = cell;
     }
+
+    // Over the pictures, under the caption and the button.
+    m_fade = new FadeOverlay(this);
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -271,6 +281,7 @@ void Form1::followPrimaryScreen()
 void Form1::unload()
 {
     m_blackout.reset();
+    endTransition();
     tmrDisplay->setEnabled(false);
     stopDecoding();
     tmrExit->setEnabled(false);
@@ -295,6 +306,7 @@ void Form1::placeCell(int index, const layout::TwipsRect& rect)
 
 void Form1::keepOverlaysInFront()
 {
+    m_fade->raise();
     Label1->raise();
     cmdOK->raise();
 }
@@ -411,16 +423,66 @@ void Form1::pictureDecoded(const DecodeResult& result)
 
 void Form1::showPicture(show::Step step)
 {
+    // A transition starts from what is on screen now; a window not yet shown has nothing to
+    // start from.
+    const bool transition
+        = step == show::Step::Shown && m_show->phase() == show::Phase::InTransition;
+    if (transition && isVisible()) {
+        m_fade->start(stillOfCells());
+        const QScreen* shown = screen();
+        const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+        tmrTransition->setInterval(std::max(1, static_cast<int>(std::lround(1000 / hz))));
+        tmrTransition->start();
+    } else if (transition) {
+        m_show->endTransition();
+    }
     Module1::slideIndex = m_show->slideIndex();
     applyFrame(step);
     Q_EMIT pictureShown();
     requestNext();
 }
 
+QImage Form1::stillOfCells() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage still((size().toSizeF() * ratio).toSize(), QImage::Format_RGB32);
+    still.setDevicePixelRatio(ratio);
+    still.fill(palette().color(backgroundRole()));
+    QPainter painter(&still);
+    // Bottom to top, a transition still running included.
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isVisible() && !w->isWindow() && w != Label1 && w != cmdOK)
+            w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return still;
+}
+
+void Form1::tmrTransition_Timer()
+{
+    const double progress = m_show->progress(now());
+    if (m_show->phase() != show::Phase::InTransition) {
+        endTransition();
+        return;
+    }
+    m_fade->setOpacity(1 - progress);
+}
+
+void Form1::endTransition()
+{
+    tmrTransition->stop();
+    // Nothing is drawn between transitions: the still's buffer goes with it.
+    m_fade->finish();
+    if (m_show)
+        m_show->endTransition();
+}
+
 void Form1::relayout()
 {
     if (!m_show)
         return;
+    // A still of the old size would not match the pictures laid out anew.
+    endTransition();
     m_show->resize(windowTwips(), Twips::perPixel(screen()));
     applyFrame(show::Step::Unchanged);
 }

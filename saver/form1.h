@@ -17,11 +17,13 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QWindow;
 
 namespace lumora {
 
 class Blackout;
+class FadeOverlay;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -55,6 +57,8 @@ public:
 
     void tmrDisplay_Timer();
     void tmrExit_Timer();
+    /// One frame of a transition, at the display's refresh rate while it runs.
+    void tmrTransition_Timer();
     void cmdOK_Click();
     void Form_Click();
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
@@ -107,6 +111,10 @@ private:
     /// button.
     void applyFrame(show::Step step);
     void keepOverlaysInFront();
+    /// A still of the pictures as they are on screen now, without the caption and the button.
+    [[nodiscard]] QImage stillOfCells() const;
+    /// Stops a running transition where it stands.
+    void endTransition();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
     /// Moves and sizes the window, and lays the show out again for it.
@@ -126,9 +134,11 @@ private:
     Startup m_startup;
     Timer* tmrDisplay;
     Timer* tmrExit;
+    QTimer* tmrTransition;
     std::array<ImageControl*, 4> Image1 {};
     QLabel* Label1;
     QPushButton* cmdOK;
+    FadeOverlay* m_fade;
     std::unique_ptr<PictureWorker> m_worker;
     /// The show's rules and what they put on screen; made when the settings are read.
     std::unique_ptr<show::ShowState> m_show;

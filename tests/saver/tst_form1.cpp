@@ -3,6 +3,7 @@
 #include "badpictures.h"
 #include "cmnfunc.h"
 #include "errors.h"
+#include "fadeoverlay.h"
 #include "form1.h"
 #include "hyperlnk.h"
 #include "layout.h"
@@ -193,6 +194,7 @@ private Q_SLOTS:
     void tileTicks();
     void shuffledKeptOnBlack_data();
     void shuffledKeptOnBlack();
+    void crossfadeFrames();
     void emptyList();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
@@ -630,6 +632,65 @@ void tst_form1::shuffledKeptOnBlack()
         }
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(order[i] != order[i - 1]);
+    });
+}
+
+void tst_form1::crossfadeFrames()
+{
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* fade = form.findChild<FadeOverlay*>(QStringLiteral("fade"));
+        auto* frames = form.findChild<QTimer*>(QStringLiteral("tmrTransition"));
+        QVERIFY(fade && frames);
+        // The first picture may fade in over the empty window.
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        QVERIFY(!frames->isActive());
+        const qreal ratio = form.devicePixelRatioF();
+        const QPoint at = cell(form, 0)->geometry().center();
+        const QColor red = form.grab().toImage().pixelColor(at * ratio);
+
+        tick(form);
+        // The new picture and its caption are there at once, under the old one's still.
+        QVERIFY(fade->running());
+        QVERIFY(frames->isActive());
+        QVERIFY(child<QLabel>(form, "Label1")->text().contains(box.square));
+        QCOMPARE(fade->still().size(), form.size() * ratio);
+        QCOMPARE(fade->still().pixelColor(at * ratio), red);
+        QVERIFY(
+            form.children().indexOf(fade) < form.children().indexOf(child<QLabel>(form, "Label1")));
+
+        // Frames sampled while it runs, each with the old picture's strength at that frame.
+        QList<std::pair<qreal, QColor>> samples;
+        QElapsedTimer clock;
+        clock.start();
+        while (fade->running() && clock.elapsed() < 20000) {
+            samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
+            QTest::qWait(40);
+        }
+        QVERIFY(!fade->running());
+        QVERIFY(!frames->isActive());
+        QVERIFY(fade->still().isNull());
+        const QColor blue = form.grab().toImage().pixelColor(at * ratio);
+        QVERIFY(blue.blue() > 200 && blue.red() < 50);
+        int between = 0;
+        qreal last = 1;
+        for (const auto& [strength, colour] : samples) {
+            QVERIFY(strength <= last);
+            last = strength;
+            if (strength > 0.05 && strength < 0.95)
+                ++between;
+            // The old picture over the new one, blended by its strength.
+            const auto blend = [s = strength](int old, int now) { return old * s + now * (1 - s); };
+            QVERIFY2(std::abs(colour.red() - blend(red.red(), blue.red())) <= 4
+                    && std::abs(colour.blue() - blend(red.blue(), blue.blue())) <= 4,
+                qPrintable(QStringLiteral("%1: %2").arg(strength).arg(colour.name())));
+        }
+        QVERIFY2(between >= 3, qPrintable(QString::number(samples.size())));
     });
 }
 
