@@ -1,6 +1,7 @@
 #include "showstate.h"
 
 #include "errors.h"
+#include "options.h"
 #include "slideshow.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ layout::TwipsRect intersect(const layout::TwipsRect& a, const layout::TwipsRect&
 }
 
 } // namespace
+
+QRectF CellFrame::sourceAt(double nowMs, double durationMs) const
+{
+    const double t = durationMs > 0 ? std::clamp((nowMs - shownAt) / durationMs, 0.0, 1.0) : 1.0;
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {mix(from.x(), to.x()), mix(from.y(), to.y()), mix(from.width(), to.width()),
+        mix(from.height(), to.height())};
+}
 
 QSizeF naturalTwips(QSize pixels, double twipsPerPixel)
 {
@@ -108,7 +117,7 @@ int Sequence::advance()
 ShowState::ShowState(const Module1::Settings& settings, const layout::TwipsRect& window,
     double twipsPerPixel, quint32 seed)
     : m_settings(settings), m_twipsPerPixel(twipsPerPixel),
-      m_sequence(settings.imageCount(), settings.extras.shuffle, seed)
+      m_sequence(settings.imageCount(), settings.extras.shuffle, seed), m_random(seed + 1)
 {
     m_placement.window = window;
     m_placement.tile = settings.tileImages != 0;
@@ -129,6 +138,33 @@ ShowState::ShowState(const Module1::Settings& settings, const layout::TwipsRect&
 QSizeF ShowState::twipsOf(const PictureRef& picture) const
 {
     return naturalTwips(picture->naturalSize, m_twipsPerPixel);
+}
+
+bool ShowState::pansAndZooms() const noexcept
+{
+    return m_settings.extras.transition == Module1::Transition::PanZoom;
+}
+
+double ShowState::motionMs() const noexcept
+{
+    return options::displayIntervalMs(m_settings.intervalMs) + m_settings.extras.transitionMs;
+}
+
+void ShowState::chooseMotion(CellFrame& cell, double nowMs)
+{
+    cell.shownAt = nowMs;
+    if (!pansAndZooms()) {
+        cell.from = cell.to = QRectF(0, 0, 1, 1);
+        return;
+    }
+    // The near view: a tenth closer, somewhere inside the picture.
+    constexpr double side = 1 / 1.1;
+    std::uniform_real_distribution<double> place(0, 1 - side);
+    const QRectF whole(0, 0, 1, 1);
+    const QRectF part(place(m_random), place(m_random), side, side);
+    const bool zoomIn = std::bernoulli_distribution(0.5)(m_random);
+    cell.from = zoomIn ? whole : part;
+    cell.to = zoomIn ? part : whole;
 }
 
 void ShowState::placeOverlays()
@@ -213,12 +249,23 @@ Step ShowState::show(const DecodeResult& result, double nowMs)
         for (CellFrame& cell : m_frame.cells)
             cell.visible = false;
         m_cellCount = cells.cellCount;
-        for (int i = 0; i < cells.count; ++i)
-            m_frame.cells[static_cast<std::size_t>(i)]
-                = {m_tpic, cells.rect[static_cast<std::size_t>(i)], true};
+        for (int i = 0; i < cells.count; ++i) {
+            CellFrame& cell = m_frame.cells[static_cast<std::size_t>(i)];
+            cell = {m_tpic, cells.rect[static_cast<std::size_t>(i)], true};
+            // Both copies of a tall picture move alike.
+            if (i == 0) {
+                chooseMotion(cell, nowMs);
+            } else {
+                cell.from = m_frame.cells[0].from;
+                cell.to = m_frame.cells[0].to;
+                cell.shownAt = nowMs;
+            }
+        }
     } else {
         const int c = cells.index[0];
-        m_frame.cells[static_cast<std::size_t>(c)] = {m_tpic, cells.rect[0], true};
+        CellFrame& cell = m_frame.cells[static_cast<std::size_t>(c)];
+        cell = {m_tpic, cells.rect[0], true};
+        chooseMotion(cell, nowMs);
         // The new quadrant comes to the front of the stacking order.
         auto& order = m_frame.stacking;
         std::rotate(std::find(order.begin(), order.end(), c),

@@ -79,6 +79,14 @@ struct CellFrame
     PictureRef picture;
     layout::TwipsRect rect;
     bool visible = false;
+    /// Pan and zoom: the part of the picture shown (fractions of its size) moves from `from`
+    /// to `to` in a straight line, from `shownAt` over the show's motion time.
+    QRectF from {0, 0, 1, 1};
+    QRectF to {0, 0, 1, 1};
+    double shownAt = 0;
+
+    /// The part of the picture shown at `nowMs`, for a motion of `durationMs`.
+    [[nodiscard]] QRectF sourceAt(double nowMs, double durationMs) const;
 };
 
 /// Everything the window shows, in twips relative to its client area.
@@ -142,6 +150,13 @@ public:
     /// How far the running transition is, 0 to 1; 1 when none runs. A transition that has run
     /// its time ends here.
     double progress(double nowMs);
+    /// True when the pictures pan and zoom: the window draws frames for as long as they are on
+    /// screen, not only during a transition.
+    [[nodiscard]] bool pansAndZooms() const noexcept;
+    /// How long each picture's motion lasts: its display time and the transition that takes
+    /// it off the screen.
+    [[nodiscard]] double motionMs() const noexcept;
+
     /// Ends a running transition at once, as when the window cannot show it.
     void endTransition();
 
@@ -149,6 +164,8 @@ private:
     Step show(const DecodeResult& result, double nowMs);
     void placeOverlays();
     [[nodiscard]] QSizeF twipsOf(const PictureRef& picture) const;
+    /// A new picture's motion: about 10 % of zoom, in or out, towards or from a part of it.
+    void chooseMotion(CellFrame& cell, double nowMs);
 
     const Module1::Settings& m_settings;
     Placement m_placement;
@@ -161,6 +178,7 @@ private:
     qint16 m_cellCount = 1;
     qint16 m_tileIndex = 0;
     double m_transitionStart = 0;
+    std::mt19937 m_random;
 };
 
 } // namespace lumora::show

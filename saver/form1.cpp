@@ -281,7 +281,8 @@ void Form1::followPrimaryScreen()
 void Form1::unload()
 {
     m_blackout.reset();
-    endTransition();
+    tmrTransition->stop();
+    m_fade->finish();
     tmrDisplay->setEnabled(false);
     stopDecoding();
     tmrExit->setEnabled(false);
@@ -332,6 +333,7 @@ void Form1::applyFrame(show::Step step)
         const show::CellFrame& f = frame.cells[i];
         if (cell->picture() != f.picture)
             cell->setPicture(f.picture);
+        cell->setSource(f.sourceAt(now(), m_show->motionMs()));
         placeCell(static_cast<int>(i), f.rect);
     }
     for (const int index : frame.stacking)
@@ -427,17 +429,14 @@ void Form1::showPicture(show::Step step)
     // start from.
     const bool transition
         = step == show::Step::Shown && m_show->phase() == show::Phase::InTransition;
-    if (transition && isVisible()) {
+    if (transition && isVisible())
         m_fade->start(stillOfCells());
-        const QScreen* shown = screen();
-        const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
-        tmrTransition->setInterval(std::max(1, static_cast<int>(std::lround(1000 / hz))));
-        tmrTransition->start();
-    } else if (transition) {
+    else if (transition)
         m_show->endTransition();
-    }
     Module1::slideIndex = m_show->slideIndex();
     applyFrame(step);
+    if (m_fade->running() || (step == show::Step::Shown && m_show->pansAndZooms()))
+        startFrames();
     Q_EMIT pictureShown();
     requestNext();
 }
@@ -460,21 +459,47 @@ QImage Form1::stillOfCells() const
 
 void Form1::tmrTransition_Timer()
 {
-    const double progress = m_show->progress(now());
-    if (m_show->phase() != show::Phase::InTransition) {
-        endTransition();
-        return;
+    const double t = now();
+    if (m_show->pansAndZooms())
+        moveCells(t);
+    if (m_fade->running()) {
+        const double progress = m_show->progress(t);
+        if (m_show->phase() == show::Phase::InTransition)
+            m_fade->setOpacity(1 - progress);
+        else
+            endTransition();
     }
-    m_fade->setOpacity(1 - progress);
+    if (!m_fade->running() && !m_show->pansAndZooms())
+        tmrTransition->stop();
+}
+
+void Form1::moveCells(double nowMs)
+{
+    const show::Frame& frame = m_show->frame();
+    for (std::size_t i = 0; i < Image1.size(); ++i)
+        if (frame.cells[i].picture)
+            Image1[i]->setSource(frame.cells[i].sourceAt(nowMs, m_show->motionMs()));
+}
+
+void Form1::startFrames()
+{
+    const QScreen* shown = screen();
+    const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+    tmrTransition->setInterval(std::max(1, static_cast<int>(std::lround(1000 / hz))));
+    if (!tmrTransition->isActive())
+        tmrTransition->start();
 }
 
 void Form1::endTransition()
 {
-    tmrTransition->stop();
     // Nothing is drawn between transitions: the still's buffer goes with it.
     m_fade->finish();
-    if (m_show)
-        m_show->endTransition();
+    if (!m_show)
+        return;
+    m_show->endTransition();
+    // Pictures that pan and zoom keep moving.
+    if (!m_show->pansAndZooms() || !m_loaded)
+        tmrTransition->stop();
 }
 
 void Form1::relayout()

@@ -115,6 +115,10 @@ private:
     [[nodiscard]] QImage stillOfCells() const;
     /// Stops a running transition where it stands.
     void endTransition();
+    /// Draws frames at the display's refresh rate until the motion ends.
+    void startFrames();
+    /// Moves the pictures that pan and zoom to where they are at `nowMs`.
+    void moveCells(double nowMs);
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
     /// Moves and sizes the window, and lays the show out again for it.

@@ -195,6 +195,7 @@ private Q_SLOTS:
     void shuffledKeptOnBlack_data();
     void shuffledKeptOnBlack();
     void crossfadeFrames();
+    void panZoomFrames();
     void emptyList();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
@@ -691,6 +692,41 @@ void tst_form1::crossfadeFrames()
                 qPrintable(QStringLiteral("%1: %2").arg(strength).arg(colour.name())));
         }
         QVERIFY2(between >= 3, qPrintable(QString::number(samples.size())));
+    });
+}
+
+void tst_form1::panZoomFrames()
+{
+    Sandbox box;
+    ShowFile f;
+    f.tile = 1;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nTransition=panzoom\r\nTransitionMs=300\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* frames = form.findChild<QTimer*>(QStringLiteral("tmrTransition"));
+        QVERIFY(frames);
+        tick(form);
+        const QRectF whole(0, 0, 1, 1);
+        // Each quadrant's picture moves on its own, within itself, between the transitions too.
+        QElapsedTimer clock;
+        clock.start();
+        std::array<QRectF, 2> first {cell(form, 0)->source(), cell(form, 1)->source()};
+        std::array<int, 2> moved {};
+        while (clock.elapsed() < 10000 && (moved[0] < 3 || moved[1] < 3)) {
+            QTest::qWait(100);
+            QVERIFY(frames->isActive());
+            for (int c = 0; c < 2; ++c) {
+                const QRectF now = cell(form, c)->source();
+                QVERIFY(whole.contains(now));
+                QVERIFY(now.width() >= 1 / 1.1 - 1e-9 && now.width() <= 1);
+                if (now != first[std::size_t(c)])
+                    ++moved[std::size_t(c)];
+                first[std::size_t(c)] = now;
+            }
+        }
+        QVERIFY(moved[0] >= 3 && moved[1] >= 3);
     });
 }
 

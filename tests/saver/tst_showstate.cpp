@@ -115,6 +115,7 @@ private Q_SLOTS:
     void placement_data();
     void placement();
     void transition();
+    void panZoomMotion();
     void resize();
 };
 
@@ -362,6 +363,51 @@ void tst_showstate::transition()
     state.pictureDecoded(failed(s.imageFiles[1], 53), 4000);
     QCOMPARE(state.tick(5000), Step::Failed);
     QCOMPARE(state.phase(), Phase::Showing);
+}
+
+void tst_showstate::panZoomMotion()
+{
+    Module1::Settings s = pictures(3);
+    s.intervalMs = 4000;
+    s.extras.transition = Module1::Transition::PanZoom;
+    s.extras.transitionMs = 1000;
+    show::ShowState state(s, screen, 15, 11);
+    QVERIFY(state.pansAndZooms());
+    QCOMPARE(state.motionMs(), 5000.0);
+    int zoomsIn = 0;
+    for (int i = 0; i < 12; ++i) {
+        const double at = i * 5000.0;
+        state.pictureDecoded(decoded(s.imageFiles[state.upcoming() - 1], {40, 90}), at);
+        QCOMPARE(state.tick(at), Step::Shown);
+        QCOMPARE(state.phase(), Phase::InTransition);
+        const show::CellFrame& cell = state.frame().cells[0];
+        const QRectF whole(0, 0, 1, 1);
+        // One end is the whole picture, the other a tenth closer, inside it.
+        const QRectF near = cell.from == whole ? cell.to : cell.from;
+        QVERIFY(cell.from == whole || cell.to == whole);
+        QVERIFY(near != whole);
+        QVERIFY(qFuzzyCompare(near.width(), 1 / 1.1) && qFuzzyCompare(near.height(), 1 / 1.1));
+        QVERIFY(whole.contains(near));
+        zoomsIn += cell.from == whole;
+        QCOMPARE(cell.sourceAt(at, 5000), cell.from);
+        QCOMPARE(cell.sourceAt(at + 5000, 5000), cell.to);
+        QCOMPARE(cell.sourceAt(at + 9000, 5000), cell.to);
+        const QRectF half = cell.sourceAt(at + 2500, 5000);
+        QVERIFY(qFuzzyCompare(half.width(), (cell.from.width() + cell.to.width()) / 2));
+        QVERIFY(qFuzzyCompare(half.x() + 1, (cell.from.x() + cell.to.x()) / 2 + 1));
+        // The tall picture's two copies move alike.
+        QCOMPARE(state.frame().cells[1].from, cell.from);
+        QCOMPARE(state.frame().cells[1].to, cell.to);
+    }
+    QVERIFY(zoomsIn > 0 && zoomsIn < 12);
+
+    // Without pan and zoom the whole picture stays.
+    s.extras.transition = Module1::Transition::Crossfade;
+    show::ShowState fade(s, screen);
+    fade.pictureDecoded(decoded(s.imageFiles[0]), 0);
+    fade.tick(0);
+    QVERIFY(!fade.pansAndZooms());
+    QCOMPARE(fade.frame().cells[0].sourceAt(2000, 5000), QRectF(0, 0, 1, 1));
 }
 
 void tst_showstate::resize()
