@@ -70,12 +70,12 @@ int main(int argc, char** argv)
     auto* cell = new lumora::ImageControl(&window);
     cell->setGeometry(QRect(QPoint(), screen));
     cell->setPicture(std::make_shared<const lumora::Picture>(
-        lumora::Picture {lumora::testdata::photoLike(screen, 1), screen}));
+        lumora::Picture {lumora::testdata::photoLike(screen, 1), screen, {}}));
     auto* fade = new lumora::FadeOverlay(&window);
     window.show();
     QImage target(screen, QImage::Format_RGB32);
 
-    const lumora::Picture old {lumora::testdata::photoLike(screen, 2), screen};
+    const lumora::Picture old {lumora::testdata::photoLike(screen, 2), screen, {}};
     const auto fadeFrame = [&](int i) { fade->setOpacity(1.0 - double(i % 100) / 100); };
     // From the whole picture towards a tenth closer, as the show moves it.
     const auto panFrame = [&](int i) {

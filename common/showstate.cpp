@@ -245,6 +245,8 @@ Step ShowState::show(const DecodeResult& result, double nowMs)
     }
 
     m_tpic = result.picture;
+    if (s.extras.dateLine && m_tpic->taken.isValid())
+        m_frame.caption += Module1::crlf + slideshow::dateLine(m_tpic->taken);
     if (!m_placement.tile) {
         for (CellFrame& cell : m_frame.cells)
             cell.visible = false;

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "errors.h"
+#include "exifdate.h"
 #include "gif_decode.h"
 #include "heif_decode.h"
 #include "jpeg_decode.h"
@@ -161,6 +162,18 @@ PictureRef fromDecoded(Decoded decoded, const QString& path)
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
+/// The picture with the date its file says it was taken, when it says one.
+PictureRef withDateTaken(PictureRef picture, QFile& file, PictureFormat format)
+{
+    QDateTime taken = exif::photoDateTaken(file, format);
+    if (!taken.isValid())
+        return picture;
+    // The pixels are shared, not copied.
+    auto dated = std::make_shared<Picture>(*picture);
+    dated->taken = std::move(taken);
+    return dated;
+}
+
 QSize screenBound()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -189,25 +202,32 @@ PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
     if (!file)
         raise(ErrorNumber::InvalidPicture, path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
-    switch (sniffPictureFormat(file->peek(32))) {
+    const PictureFormat format = sniffPictureFormat(file->peek(32));
+    PictureRef picture;
+    switch (format) {
     case PictureFormat::Jpeg:
-        return loadJpeg(*file, bounded, path);
+        picture = loadJpeg(*file, bounded, path);
+        break;
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);
     case PictureFormat::Bmp:
         return loadBmp(*file, bounded, path);
     case PictureFormat::Png:
-        return fromDecoded(png::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Webp:
-        return fromDecoded(webp::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Tiff:
-        return fromDecoded(tiff::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Heif:
-        return fromDecoded(heif::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Unknown:
+        picture = fromDecoded(png::decode(*file, file->size(), bounded), path);
         break;
+    case PictureFormat::Webp:
+        picture = fromDecoded(webp::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Tiff:
+        picture = fromDecoded(tiff::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Heif:
+        picture = fromDecoded(heif::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Unknown:
+        raise(ErrorNumber::InvalidPicture, path);
     }
-    raise(ErrorNumber::InvalidPicture, path);
+    return withDateTaken(std::move(picture), *file, format);
 }
 
 } // namespace lumora

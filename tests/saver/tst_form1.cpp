@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "fadeoverlay.h"
 #include "form1.h"
+#include "formatfixtures.h"
 #include "hyperlnk.h"
 #include "layout.h"
 #include "lmreg.h"
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void shuffledKeptOnBlack();
     void crossfadeFrames();
     void panZoomFrames();
+    void dateLine_data();
+    void dateLine();
     void emptyList();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
@@ -727,6 +730,43 @@ void tst_form1::panZoomFrames()
             }
         }
         QVERIFY(moved[0] >= 3 && moved[1] >= 3);
+    });
+}
+
+void tst_form1::dateLine_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("DateLine=1") << true;
+    QTest::newRow("off") << false;
+}
+
+void tst_form1::dateLine()
+{
+    QFETCH(bool, on);
+    Sandbox box;
+    const QString dated = box.dir.filePath(QStringLiteral("dated.jpg"));
+    testdata::writeFile(dated,
+        testdata::jpegWithExif(testdata::jpegBytes(solid({80, 60}, Qt::blue)),
+            testdata::exifDateBlock("2023:07:14 18:05:09")));
+    ShowFile f;
+    f.pictures = {{dated, QStringLiteral("Dated")}, {box.wide, QStringLiteral("Undated")}};
+    if (on)
+        f.extras = "[Lumora]\r\nDateLine=1\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        QCOMPARE(form.tpic()->taken, QDateTime(QDate(2023, 7, 14), QTime(18, 5, 9)));
+        const QString three = QStringLiteral("Title\r\n") + dated + QStringLiteral("\r\nDated");
+        // A fourth line with the day, in the user's language.
+        QCOMPARE(label->text(),
+            on ? three + QStringLiteral("\r\n")
+                    + QLocale().toString(QDate(2023, 7, 14), QLocale::LongFormat)
+               : three);
+        // A picture without a date keeps three lines.
+        tick(form);
+        QCOMPARE(
+            label->text(), QStringLiteral("Title\r\n") + box.wide + QStringLiteral("\r\nUndated"));
     });
 }
 

@@ -32,7 +32,7 @@ Module1::Settings pictures(int count)
 /// A decoded picture of `natural` pixels for path `path`.
 DecodeResult decoded(const QString& path, QSize natural = {60, 40})
 {
-    return {path, std::make_shared<const Picture>(Picture {QImage(), natural}), 0};
+    return {path, std::make_shared<const Picture>(Picture {QImage(), natural, {}}), 0};
 }
 
 DecodeResult failed(const QString& path, int error)
