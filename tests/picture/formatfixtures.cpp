@@ -214,6 +214,12 @@ QByteArray bilevelPngBytes(QSize size, QRgb colour)
     return bytes;
 }
 
+QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data)
+{
+    png.insert(8 + 25, pngChunk(type, data)); // after IHDR
+    return png;
+}
+
 QByteArray withPngChunkClaiming(QByteArray png, QByteArrayView type, quint32 length)
 {
     QByteArray head(4, '\0');

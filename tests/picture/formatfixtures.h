@@ -22,6 +22,8 @@ namespace lumora::testdata {
 /// A one-colour PNG of `size` as ImageMagick writes one: one bit a pixel, a palette of one
 /// entry, deflated as tightly as zlib can (about 540 bytes for 1920 x 1080).
 [[nodiscard]] QByteArray bilevelPngBytes(QSize size, QRgb colour);
+/// A PNG with a chunk of `type` holding `data` after its header.
+[[nodiscard]] QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data);
 /// A PNG with a chunk of `type` after its header that claims `length` bytes; the rest of the
 /// file follows as the chunk's data would.
 [[nodiscard]] QByteArray withPngChunkClaiming(QByteArray png, QByteArrayView type, quint32 length);
