@@ -5,10 +5,12 @@
 #include "decodecontrol.h"
 #include "errors.h"
 #include "formatfixtures.h"
+#include "jpeg_decode.h"
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void badFiles();
     void costs_data();
     void costs();
+    void segmentsPastTheEnd_data();
+    void segmentsPastTheEnd();
     void interrupted_data();
     void interrupted();
     void samples();
@@ -496,6 +500,32 @@ void tst_formats::costs()
     QVERIFY2(grown <= mostMb, qPrintable(QString("%1 MB").arg(grown)));
     QFile::remove(path);
 #endif
+}
+
+void tst_formats::segmentsPastTheEnd_data()
+{
+    // Segments whose length runs past the end of a file read from memory, where a seek there
+    // would make Qt's buffer print a warning.
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray baseline = jpegBytes(quadrants(QSize(64, 48)));
+    const QByteArray progressive = jpegBytes(quadrants(QSize(64, 48)), 85, true);
+    QTest::newRow("jpeg segment in its header")
+        << QByteArray(baseline.left(2) + QByteArray("\xFF\xE2\xFF\xFF", 4) + baseline.mid(2));
+    // The scans are counted from the markers before a progressive file is decoded.
+    QTest::newRow("jpeg comment after its scans")
+        << QByteArray(progressive.chopped(2) + QByteArray("\xFF\xFE\xFF\xFF", 4));
+}
+
+void tst_formats::segmentsPastTheEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const MessageCatcher messages;
+    const jpeg::Decoded decoded
+        = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
+    QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
+    Q_UNUSED(decoded); // shown in part or refused: either is right for a broken file
 }
 
 void tst_formats::interrupted_data()
