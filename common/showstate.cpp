@@ -178,6 +178,12 @@ void ShowState::placeOverlays()
     m_frame.button = overlays.button;
 }
 
+void ShowState::skipAhead(int count)
+{
+    for (int i = 0; i < count && m_sequence.upcoming() > 0; ++i)
+        m_sequence.advance();
+}
+
 Step ShowState::tick(double nowMs)
 {
     if (m_settings.imageCount() <= 0) {

@@ -138,6 +138,10 @@ public:
     [[nodiscard]] Placement placement() const { return m_placement; }
     [[nodiscard]] bool hasReady() const noexcept { return m_ready.has_value(); }
 
+    /// Moves the order on by `count` pictures before the first tick: another screen shows the
+    /// pictures that follow the main screen's.
+    void skipAhead(int count);
+
     /// The display timer fired at `nowMs`.
     Step tick(double nowMs);
     /// The upcoming picture was decoded; shown at once when a tick waits for it.

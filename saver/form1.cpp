@@ -9,6 +9,7 @@
 #include "module1.h"
 #include "options.h"
 #include "settingsplace.h"
+#include "showrequest.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -25,39 +26,6 @@
 #include <cmath>
 
 namespace lumora {
-
-namespace {
-
-/// What the worker needs to know of the window to size a picture for its cell, taken on the
-/// window's thread: the worker reads no widget.
-struct CellGeometry
-{
-    show::Placement placement;
-    double twipsPerPixel = 15;
-    qreal devicePixelRatio = 1;
-    QSize screenPixels;
-    qint16 tileIndex = 0;
-
-    /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
-    /// no proportions to take.
-    [[nodiscard]] QSize cellPixels(QSize natural) const
-    {
-        const QSizeF twips = show::naturalTwips(natural, twipsPerPixel);
-        const auto w = static_cast<float>(twips.width());
-        const auto h = static_cast<float>(twips.height());
-        if (!(w > 0.0f) || !(h > 0.0f))
-            return {};
-        const layout::TwipsRect cell = placement.place(w, h, tileIndex).rect[0];
-        // As the cell is placed: its edges rounded to pixels.
-        const auto px
-            = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
-        const QSizeF logical(
-            px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
-        return (logical * devicePixelRatio).toSize();
-    }
-};
-
-} // namespace
 
 Form1::Startup Form1::fromProgram()
 {
@@ -249,7 +217,8 @@ void Form1::runShow()
             setFocus();
             grabKeyboard();
             // The other screens go black; a host's window is one screen's worth.
-            m_blackout = std::make_unique<Blackout>(*this);
+            m_blackout = std::make_unique<Blackout>(
+                *this, Module1::settings.extras.otherScreens == Module1::OtherScreens::Pictures);
             followPrimaryScreen();
             first = false;
         }
@@ -359,6 +328,8 @@ void Form1::applyFrame(show::Step step)
 
 void Form1::tmrDisplay_Timer()
 {
+    if (m_blackout)
+        m_blackout->tick();
     const show::Step step = m_show->tick(now());
     if (step == show::Step::Waiting) {
         // Still decoding: the picture on screen stays until the next one is ready.
@@ -380,30 +351,7 @@ void Form1::requestNext()
     const int next = m_show->upcoming();
     if (next <= 0)
         return;
-    CellGeometry geometry;
-    geometry.placement = m_show->placement();
-    geometry.twipsPerPixel = Twips::perPixel(screen());
-    geometry.devicePixelRatio = devicePixelRatioF();
-    geometry.screenPixels
-        = (size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
-    geometry.tileIndex = m_show->tileIndex();
-
-    PictureWorker::Request request;
-    request.path = s.picturePath(next);
-    // Decoded no larger than its cell shows it, once the header has told its size; the
-    // bound is in device pixels, as a high-density screen shows the cell.
-    request.bound = [geometry](QSize natural) {
-        const QSize cell = geometry.cellPixels(natural);
-        return cell.isEmpty() ? geometry.screenPixels
-                              : cell.expandedTo({1, 1}).boundedTo(geometry.screenPixels);
-    };
-    // Resampled once to its cell and painted pixel for pixel. A cell that runs far past the
-    // screen (a panorama) keeps the decoded size, which covers the screen.
-    request.target = [geometry](QSize natural) {
-        const QSize cell = geometry.cellPixels(natural);
-        const QSize most = geometry.screenPixels * 2;
-        return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
-    };
+    PictureWorker::Request request = decodeRequest(*m_show, *this, s.picturePath(next));
     request.budget = decodeBudget(tmrDisplay->interval());
     if (!m_worker)
         m_worker = std::make_unique<PictureWorker>();

@@ -3,6 +3,7 @@
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
 #include "form1.h"
+#include "imagecontrol.h"
 #include "msgbox.h"
 #include "signals.h"
 #include "timer.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void endSignals();
     void blackWindowInput_data();
     void blackWindowInput();
+    void picturesOnOtherScreens();
 };
 
 void tst_hostmode::insideHostWindow()
@@ -236,6 +238,57 @@ void tst_hostmode::blackWindowInput()
     QCOMPARE(flag != 0, ends);
     // The black windows go with the show.
     QTRY_COMPARE(blackWindow(), nullptr);
+}
+
+void tst_hostmode::picturesOnOtherScreens()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    Sandbox box(false);
+    // Three pictures told apart by their size.
+    QStringList paths;
+    QByteArray ini = "Title\r\n 1  20000  1  3  0 \r\n 255  0  0  0  0 \r\n";
+    for (int i = 0; i < 3; ++i) {
+        QImage image(40 + 10 * i, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        paths << box.dir.filePath(QStringLiteral("p%1.bmp").arg(i + 1));
+        testdata::writeFile(paths.back(), testdata::bmpBytes(image));
+        ini += paths.back().toUtf8() + "\r\n";
+    }
+    ini += " \r\n \r\n \r\n[Lumora]\r\nOtherScreens=pictures\r\nBackground=black\r\n";
+    testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")), ini);
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    qint16 flag = 0;
+    runShow(form, [&] {
+        QWidget* other = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("otherscreen") && w->isVisible())
+                other = w;
+        QVERIFY(other);
+        QScreen* primary = QGuiApplication::primaryScreen();
+        QScreen* second = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
+        QCOMPARE(other->geometry(), second->geometry());
+        QCOMPARE(blackWindow(), nullptr);
+        auto* cell = other->findChild<ImageControl*>(QStringLiteral("Image1_0"));
+        QVERIFY(cell);
+        const auto widthShown
+            = [&] { return cell->picture() ? cell->picture()->naturalSize.width() : 0; };
+        // The picture after the main screen's, in the other screen's own layout.
+        QCOMPARE(form.tpic()->naturalSize.width(), 40);
+        QTRY_COMPARE_WITH_TIMEOUT(widthShown(), 50, 10000);
+        QVERIFY(cell->isVisible());
+        QCOMPARE(cell->height(), second->geometry().height());
+        QCOMPARE(cell->width(), second->geometry().height() * 50 / 30);
+        // Each tick moves both on, wrapping.
+        for (const int expected : {60, 40}) {
+            form.tmrDisplay_Timer();
+            QTRY_COMPARE_WITH_TIMEOUT(widthShown(), expected, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(form.tpic()->naturalSize.width(), 60, 10000);
+        // Input there still ends the show.
+        QTest::mouseClick(other, Qt::LeftButton, {}, {50, 50});
+        flag = form.exitFlag();
+    });
+    QVERIFY(flag != 0);
 }
 
 QTEST_MAIN(tst_hostmode)
