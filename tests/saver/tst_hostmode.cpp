@@ -2,6 +2,7 @@
 // start-up leaves out inside a host, the settings error as the caption, the show following the
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
+#include "fadeoverlay.h"
 #include "form1.h"
 #include "imagecontrol.h"
 #include "msgbox.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void blackWindowInput_data();
     void blackWindowInput();
     void picturesOnOtherScreens();
+    void extrasInsideHostWindow();
 };
 
 void tst_hostmode::insideHostWindow()
@@ -289,6 +291,52 @@ void tst_hostmode::picturesOnOtherScreens()
         flag = form.exitFlag();
     });
     QVERIFY(flag != 0);
+}
+
+void tst_hostmode::extrasInsideHostWindow()
+{
+    Sandbox box(false);
+    QImage tall(30, 90, QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    const QString second = box.dir.filePath(QStringLiteral("tall.bmp"));
+    testdata::writeFile(second, testdata::bmpBytes(tall));
+    testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")),
+        "Title\r\n 1  20000  1  2  0 \r\n 255  0  0  0  0 \r\n" + box.picture.toUtf8() + "\r\n"
+            + second.toUtf8()
+            + "\r\n \r\n \r\n[Lumora]\r\nTransition=crossfade\r\nTransitionMs=300\r\n"
+              "Background=black\r\nKeepProportions=1\r\nOtherScreens=pictures\r\n");
+    QWindow host;
+    host.resize(400, 300);
+    host.show();
+    Form1 form({box.dir.path(), QString(), [] { return true; }, &host, {400, 300}});
+    runShow(form, [&] {
+        auto* fade = form.findChild<FadeOverlay*>(QStringLiteral("fade"));
+        QVERIFY(fade);
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        bool faded = false;
+        const auto watch
+            = QObject::connect(&form, &Form1::pictureShown, [&] { faded = fade->running(); });
+        const QSize natural = form.tpic()->naturalSize;
+        form.tmrDisplay_Timer();
+        QTRY_VERIFY_WITH_TIMEOUT(form.tpic()->naturalSize != natural, 10000);
+        QObject::disconnect(watch);
+        // The transition runs in the host's window too, and ends.
+        QVERIFY(faded);
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        // The tall picture twice, each copy in its own half and in its own shape, on black.
+        auto* left = form.findChild<QWidget*>(QStringLiteral("Image1_0"));
+        auto* right = form.findChild<QWidget*>(QStringLiteral("Image1_1"));
+        QVERIFY(left->isVisible() && right->isVisible());
+        QCOMPARE(left->geometry(), QRect(50, 0, 100, 300));
+        QCOMPARE(right->geometry(), QRect(250, 0, 100, 300));
+        const QImage shot = form.grab().toImage();
+        QCOMPARE(shot.pixelColor(200, 150), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(100, 150), QColor(Qt::green));
+        // A host's window is one screen's worth: no windows on the other screens.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible() || w == &form || w->objectName() != "otherscreen",
+                qPrintable(w->objectName()));
+    });
 }
 
 QTEST_MAIN(tst_hostmode)
