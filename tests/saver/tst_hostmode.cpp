@@ -281,11 +281,11 @@ void tst_hostmode::picturesOnOtherScreens()
         QCOMPARE(cell->height(), second->geometry().height());
         QCOMPARE(cell->width(), second->geometry().height() * 50 / 30);
         // Each tick moves both on, wrapping.
-        for (const int expected : {60, 40}) {
+        for (const auto& [main, beside] : {std::pair {50, 60}, std::pair {60, 40}}) {
             form.tmrDisplay_Timer();
-            QTRY_COMPARE_WITH_TIMEOUT(widthShown(), expected, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(form.tpic()->naturalSize.width(), main, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(widthShown(), beside, 10000);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(form.tpic()->naturalSize.width(), 60, 10000);
         // Input there still ends the show.
         QTest::mouseClick(other, Qt::LeftButton, {}, {50, 50});
         flag = form.exitFlag();
