@@ -321,6 +321,20 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // Found by fuzzing: a grid of one 64 x 64 tile whose size property says 24 x 32 but whose
+    // grid asks for 8192 x 12544, which libheif would make and fill (3 s, 600 MB).
+    QTest::newRow("heic grid asks for 100 megapixels") << QByteArray::fromBase64(
+        "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAActtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAA"
+        "AAAAAAAAAAAAAA5waXRtAAAAAAACAAAAEGlkYXQAAAAAACAAMQAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHvAAEA"
+        "AAAAAAAAuwACAAEAAAAAAAAAAQAAAAEAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaHZjMQAAAAAV"
+        "aW5mZQIAAAAAAgAAZ3JpZAAAAAD2aXBycAAAANJpcGNvAAAAdmh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAA"
+        "AQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACpCAQEDcAAAAwCQAAADAAADAB6gIIEFluqumubgQEDAgAAA"
+        "AwCAAAADAIQiAAEABkQBwXPBiQAAABRpc3BlAAAAAAAAAEAAAABAAAAACWlyb3QDAAAAFGlzcGUAAAAAAAAAGAAA"
+        "ACAAAAATY29scm5jbHgAAgACAAaAAAAAEHBpeGkAAAAAAwgICAAAABxpcG1hAAAAAAAAAAIAAQKBAgACBAMEhYYA"
+        "AAAaaXJlZgAAAAAAAAAOZGltZwACAAEAAQAAAMNtZGF0AAAAtygBrxMhvmLI5TD7/j9PyVPvybYw+pZfQAX/sjwE"
+        "4A9Zwrdhe8hR9lguT6Nj/6EW5PKbdyvdsdCz9tk+dfvhg0gqucFoHMD9KmpzYA2X/2fWkYi/gSxTqOdcG4m0rdg+"
+        "2qOqhKDHdBWa34bHxZfG/FPKrj3gv14VyADXP0T2XyZoPthpb3ZsP6zhGwq0asVLXI6OjdqE0tUOrOwShFqNaB6T"
+        "vzmfhEiAGufonsvkzQfbB/WaaUNYX9bcXyA=") << 481;
     // Found by fuzzing: an extended file without the alpha flag around a lossless bitstream
     // whose pixels are not opaque.
     QTest::newRow("webp hides its alpha") << QByteArray::fromBase64(
