@@ -1,6 +1,7 @@
 #include "heif_decode.h"
 
 #include "decodecontrol.h"
+#include "decodehelper.h"
 #include "picture_limits.h"
 #include "rowshrink.h"
 
@@ -243,6 +244,11 @@ void initialise()
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
 {
+    // In a worker, the file goes to the helper process, which can be stopped at any moment.
+    if (DecodeHelper* helper = DecodeHelper::current()) {
+        if (std::optional<HelperPicture> decoded = helper->decodeHeif(fileSize, boundFor))
+            return {std::move(decoded->image), decoded->naturalSize};
+    }
     initialise();
     Source source {&device, fileSize};
     static const heif_reader reader {1, sourcePosition, sourceRead, sourceSeek, sourceGrow};

@@ -8,9 +8,12 @@
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
+#include "pictureworker.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -83,6 +86,9 @@ private Q_SLOTS:
     void interrupted_data();
     void interrupted();
     void samples();
+    void helperDecodes_data();
+    void helperDecodes();
+    void helperEnds();
 
 private:
     QTemporaryDir m_dir;
@@ -406,6 +412,109 @@ void tst_formats::samples()
         kinds << name.section('.', -1);
     }
     QCOMPARE(kinds, QSet<QString>({"heic", "png", "webp", "tif"}));
+}
+
+/// One decode through `worker`, waited for.
+DecodeResult decodeWith(PictureWorker& worker, const QString& path, QSize bound,
+    std::chrono::milliseconds cap = decodeCap)
+{
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [bound](QSize) { return bound; };
+    request.cap = cap;
+    std::optional<DecodeResult> result;
+    worker.request(std::move(request), [&](const DecodeResult& r) { result = r; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
+        return {path, nullptr, -1};
+    return *result;
+}
+
+/// The process ids of the running helpers this test started.
+QStringList helpers()
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"),
+        {QStringLiteral("-P"), QString::number(QCoreApplication::applicationPid()),
+            QStringLiteral("-x"), QStringLiteral("lumora-decoder")});
+    pgrep.waitForFinished(5000);
+    return QString::fromLatin1(pgrep.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void tst_formats::helperDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QImage clear = quadrants(QSize(320, 240)).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QTest::newRow("heic") << heicBytes(quadrants(QSize(320, 240))) << 0;
+    QTest::newRow("heic turned") << heicBytes(quadrants(QSize(320, 240)), 6) << 0;
+    QTest::newRow("heic, alpha") << heicBytes(clear) << 0;
+    QTest::newRow("avif mirrored") << avifBytes(quadrants(QSize(320, 240)), 5) << 0;
+    QTest::newRow("heic cut in half") << cut(heicBytes(quadrants(QSize(320, 240))), 0.5) << -1;
+    QTest::newRow("heic claims 100000 x 100000")
+        << withHeicSize(heicBytes(quadrants(QSize(320, 240))), QSize(100000, 100000)) << 481;
+}
+
+void tst_formats::helperDecodes()
+{
+    // The helper process gives what the reader gives in the program's own process.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    const QString path = m_dir.filePath("helper.heic");
+    QVERIFY(writeFile(path, bytes));
+    const QSize bound(100, 80);
+    PictureRef own;
+    const std::optional<int> ownError = errorOf(path, bound, &own);
+    if (error >= 0)
+        QCOMPARE(ownError.value_or(0), error);
+    PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+    const DecodeResult result = decodeWith(worker, path, bound);
+    QCOMPARE(result.error, ownError.value_or(0));
+    QCOMPARE(bool(result.picture), bool(own));
+    QCOMPARE(helpers().size(), 1); // started on first need, and kept
+    if (!own)
+        return;
+    QCOMPARE(result.picture->naturalSize, own->naturalSize);
+    QCOMPARE(result.picture->image.size(), own->image.size());
+    QCOMPARE(result.picture->image.format(), own->image.format());
+    QCOMPARE(result.picture->image, own->image);
+}
+
+void tst_formats::helperEnds()
+{
+    const QString heic = m_dir.filePath("ends.heic");
+    const QString jpeg = m_dir.filePath("ends.jpg");
+    QVERIFY(writeFile(heic, heicBytes(quadrants(QSize(640, 480)))));
+    QVERIFY(writeFile(jpeg, jpegBytes(quadrants(QSize(64, 48)))));
+    const QSize bound(64, 48);
+    {
+        PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList first = helpers();
+        QCOMPARE(first.size(), 1);
+        // Killed between pictures: the next picture starts another.
+        QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), first[0]}), 0);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList second = helpers();
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second != first);
+        // Past its cap the helper is killed and the picture is unreadable; the next is shown.
+        QCOMPARE(decodeWith(worker, heic, bound, std::chrono::milliseconds(0)).error,
+            ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        QVERIFY(helpers() != second);
+    }
+    // The helper ends with its worker.
+    QTRY_VERIFY_WITH_TIMEOUT(helpers().isEmpty(), 5000);
+    {
+        // A helper that dies before it answers: that picture is unreadable, nothing more.
+        const QString dies = QStandardPaths::findExecutable(QStringLiteral("true"));
+        QVERIFY(!dies.isEmpty());
+        PictureWorker worker(PictureWorker::Options {dies, {}});
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, jpeg, bound).picture);
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_formats)
