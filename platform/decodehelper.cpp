@@ -1,11 +1,14 @@
 #include "decodehelper.h"
 
 #include "decodecontrol.h"
+#include "errors.h"
 #include "heif_decode.h"
 #include "helperprocess.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -204,15 +207,21 @@ bool DecodeHelper::receive(char* into, qint64 size)
     return true;
 }
 
-void DecodeHelper::setFile(const QString& path)
+void DecodeHelper::setFile(const FilePath& path)
 {
-    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    // The helper may have started in another working folder.
+    m_path = path;
+    if (!path.name.isEmpty() && QFileInfo(path.name).isRelative()) {
+        const QString folder = QDir::currentPath() + QLatin1Char('/');
+        m_path.name = folder + path.name;
+        if (!path.windows1252.isEmpty())
+            m_path.windows1252 = QFile::encodeName(folder) + path.windows1252;
+    }
 }
 
 std::optional<HelperPicture> DecodeHelper::exchange(
     qint64 fileSize, const std::function<QSize(QSize)>& boundFor, bool& answered)
 {
-    const QString& path = m_path;
     struct Failed
     {
     };
@@ -220,7 +229,7 @@ std::optional<HelperPicture> DecodeHelper::exchange(
         QByteArray request;
         {
             QDataStream out(&request, QIODevice::WriteOnly);
-            out << path << fileSize;
+            out << m_path.name << m_path.windows1252 << fileSize;
         }
         if (!send(Request, request))
             throw Failed();
@@ -272,7 +281,7 @@ std::optional<HelperPicture> DecodeHelper::exchange(
 std::optional<HelperPicture> DecodeHelper::decodeHeif(
     qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
 {
-    if (m_path.isEmpty() || !start())
+    if (m_path.name.isEmpty() || !start())
         return std::nullopt;
     for (int attempt = 0;; ++attempt) {
         bool answered = false;
@@ -301,19 +310,24 @@ int serveDecodeRequests()
             const auto [type, payload] = readMessage();
             if (type != Request)
                 return 1;
-            QString path;
+            FilePath path;
             qint64 fileSize = 0;
             {
                 QDataStream in(payload);
-                in >> path >> fileSize;
+                in >> path.name >> path.windows1252 >> fileSize;
                 if (in.status() != QDataStream::Ok)
                     return 1;
             }
             heif::Decoded decoded;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
+            std::unique_ptr<QFile> file;
+            try {
+                file = openRegularFile(path);
+            } catch (const Error&) {
+                // Gone since the program looked: unreadable now.
+            }
+            if (file) {
                 try {
-                    decoded = heif::decode(file, file.size(), [](QSize natural) {
+                    decoded = heif::decode(*file, file->size(), [](QSize natural) {
                         writeMessage(Natural, sizePayload(natural));
                         const auto [answer, bound] = readMessage();
                         if (answer != Bound)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regularfile.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -35,7 +37,7 @@ public:
     DecodeHelper& operator=(const DecodeHelper&) = delete;
 
     /// Names the file the next decodes of this thread read (its reader opens it without a name).
-    void setFile(const QString& path);
+    void setFile(const FilePath& path);
 
     /// Decodes the HEIF file named by setFile in the helper. `boundFor` is asked here, on this
     /// thread, once the helper has read the picture's size. Polls the thread's stop control and
@@ -73,7 +75,7 @@ private:
     bool receive(char* into, qint64 size);
 
     QString m_program;
-    QString m_path;
+    FilePath m_path;
     std::unique_ptr<QProcess> m_process;
 };
 

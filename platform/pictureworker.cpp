@@ -87,7 +87,7 @@ void PictureWorker::Shared::run()
             running = control;
         }
         DecodeResult result;
-        result.path = job.request.path;
+        result.path = job.request.path.name;
         qint64 pixels = 0;
         try {
             const decode::Scope scope(*control);
