@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -198,6 +199,7 @@ private Q_SLOTS:
     void decodesForTheCell();
     void badPictureCorpus();
     void inputEndsShowWhileDecoding();
+    void exitDoesNotWaitForAStuckDecode();
     void slowPictureStaysItsWholeInterval_data();
     void slowPictureStaysItsWholeInterval();
     void pointerRule_data();
@@ -727,6 +729,34 @@ void tst_form1::inputEndsShowWhileDecoding()
     }
     // The decode would take half a minute; cancelled, it lets the window go at once.
     QVERIFY2(sinceKey.elapsed() < 5000, qPrintable(QString::number(sinceKey.elapsed())));
+}
+
+void tst_form1::exitDoesNotWaitForAStuckDecode()
+{
+    // A decoder that never looks at its stop control must not keep the program: a key ends the
+    // show, and the process is gone within a second.
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    box.write(f);
+    QProcess show;
+    show.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    show.start(QStringLiteral(LUMORA_STUCKSHOW), {box.dir.path()});
+    QVERIFY(show.waitForStarted(10000));
+    QElapsedTimer sinceKey;
+    QTRY_VERIFY_WITH_TIMEOUT(show.canReadLine() || show.state() != QProcess::Running, 30000);
+    sinceKey.start();
+    QCOMPARE(show.readLine().trimmed(), QByteArray("key"));
+    const bool ended = show.waitForFinished(5000);
+    const qint64 ms = sinceKey.elapsed();
+    if (!ended) {
+        show.kill();
+        show.waitForFinished(5000);
+    }
+    QVERIFY2(ended && ms < 1000,
+        qPrintable(QStringLiteral("still running %1 ms after the key").arg(ms)));
+    QCOMPARE(show.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(show.exitCode(), 0);
 }
 
 void tst_form1::slowPictureStaysItsWholeInterval_data()
