@@ -89,6 +89,8 @@ private Q_SLOTS:
     void helperDecodes_data();
     void helperDecodes();
     void helperEnds();
+    void supersededOften_data();
+    void supersededOften();
 
 private:
     QTemporaryDir m_dir;
@@ -520,6 +522,38 @@ void tst_formats::helperEnds()
         QVERIFY(decodeWith(worker, jpeg, bound).picture);
         QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
     }
+}
+
+void tst_formats::supersededOften_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("in this process") << QString();
+    QTest::newRow("in the helper") << QStringLiteral(LUMORA_DECODER);
+}
+
+void tst_formats::supersededOften()
+{
+    // As in the dialog when Down is held on a list of HEICs with alpha: each decode is stopped
+    // at some point of its colour or its alpha by the next request. libheif asserts that its
+    // reads succeed, so a stop must never refuse one.
+    QFETCH(QString, helper);
+    QImage clear = photoLike(QSize(800, 600), 4).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QString path = m_dir.filePath("often.heic");
+    QVERIFY(writeFile(path, heicBytes(clear)));
+    PictureWorker worker(PictureWorker::Options {helper, {}});
+    QList<DecodeResult> results;
+    for (int i = 0; i < 40; ++i) {
+        PictureWorker::Request request;
+        request.path = path;
+        request.bound = [](QSize) { return QSize(200, 150); };
+        worker.request(std::move(request), [&](const DecodeResult& r) { results.append(r); });
+        QTest::qWait(i % 8 * 5);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
+    QVERIFY(!results.isEmpty());
+    QVERIFY(results.last().picture);
+    QCOMPARE(results.last().picture->naturalSize, QSize(800, 600));
 }
 
 QTEST_GUILESS_MAIN(tst_formats)
