@@ -23,7 +23,10 @@ namespace {
 
 using picturelimits::hardLimit;
 
-/// HEVC packs a flat picture tightly, but not a thousand pixels into a byte.
+/// HEVC and AV1 pack a flat picture beyond any ratio (24 megapixels of one colour in 14 kB), so a
+/// file's length vouches for no size: a claim is believed up to the largest phone photos, and
+/// beyond them only for a file of at least a byte for every thousand pixels.
+constexpr qint64 unprovenPixels = 50'000'000;
 constexpr qint64 pixelsPerByte = 1024;
 
 /// What libheif reads through: the file a block at a time. Every read is answered as the file
@@ -280,7 +283,8 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const qint64 pixels = qint64(natural.width()) * natural.height();
     const qint64 cost = pixels * 5;
     if (cost > hardLimit
-        || (cost > picturelimits::unproven(bound) && pixels > fileSize * pixelsPerByte))
+        || (cost > picturelimits::unproven(bound) && pixels > unprovenPixels
+            && pixels > fileSize * pixelsPerByte))
         return {};
     if (decode::interrupted())
         return {};

@@ -334,6 +334,12 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // One colour packs 12 megapixels into a few kilobytes: a real picture, not a lie.
+    QImage flat(4000, 3000, QImage::Format_RGB32);
+    flat.fill(QColor(40, 90, 160));
+    const QByteArray flatHeic = heicBytes(flat);
+    QVERIFY(flatHeic.size() * 1024 < 4000 * 3000);
+    QTest::newRow("heic of one colour, 4000 x 3000") << flatHeic << 0;
     // Found by fuzzing: a grid of one 64 x 64 tile whose size property says 24 x 32 but whose
     // grid asks for 8192 x 12544, which libheif would make and fill (3 s, 600 MB).
     QTest::newRow("heic grid asks for 100 megapixels") << QByteArray::fromBase64(
