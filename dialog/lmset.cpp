@@ -192,6 +192,18 @@ std::optional<QString> whyPathCannotBeKept(const QString& path)
 
 } // namespace
 
+QString helpFileFor(const QString& programFolder, const QString& preferred)
+{
+    const QDir programs(programFolder);
+    for (const QString& candidate :
+        {preferred, programs.filePath(QStringLiteral("../share/lumora/lumorahlp.txt")),
+            programs.filePath(QStringLiteral("lumorahlp.txt"))}) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return preferred;
+}
+
 lmset::lmset(QWidget* parent) : lmset(App::path(), parent) { }
 
 lmset::lmset(QString programFolder, QWidget* parent)
@@ -507,8 +519,9 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
-    // A viewer that cannot be started is not reported.
-    Shell::open(helpFile);
+    // A viewer that cannot be started is not reported. Where the folder of pictures holds no
+    // help text, the one installed with the programs is shown.
+    Shell::open(helpFileFor(m_programFolder, helpFile));
 }
 
 void lmset::cmdExit_Click()

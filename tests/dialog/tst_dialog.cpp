@@ -1308,14 +1308,56 @@ private Q_SLOTS:
 
     void help()
     {
+        // Installed as cmake --install lays it out: bin/ and share/lumora/lumorahlp.txt.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
+        const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
+        writeAll(own, "Lumora Screen Saver - help\n");
+        const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
-        lmset dialog(m_dir->path());
+        lmset dialog(path(QStringLiteral("bin")));
         control<QPushButton>(dialog, "cmdHelp")->click();
+        // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, QStringLiteral("/zorvik/images/lumorahlp.TXT")));
+        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+    }
+
+    void helpFile_data()
+    {
+        QTest::addColumn<QStringList>("present"); // relative to the sandbox
+        QTest::addColumn<QString>("opened");
+        const QString own = QStringLiteral("share/lumora/lumorahlp.txt");
+        QTest::newRow("the folder of pictures' own")
+            << QStringList {"images/lumorahlp.TXT", own} << "images/lumorahlp.TXT";
+        QTest::newRow("installed beside bin/") << QStringList {own} << own;
+        QTest::newRow("beside the programs")
+            << QStringList {"bin/lumorahlp.txt"} << "bin/lumorahlp.txt";
+        QTest::newRow("a folder of that name is no text") << QStringList {"images/lumorahlp.TXT/",
+            "share/lumora/lumorahlp.txt/"} << "images/lumorahlp.TXT";
+        QTest::newRow("none: the folder of pictures' own")
+            << QStringList() << "images/lumorahlp.TXT";
+    }
+    void helpFile()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, opened);
+        const QDir sandbox(m_dir->path());
+        QVERIFY(sandbox.mkpath(QStringLiteral("bin")));
+        for (const QString& name : present) {
+            if (name.endsWith(QLatin1Char('/'))) {
+                QVERIFY(sandbox.mkpath(name));
+                continue;
+            }
+            QVERIFY(sandbox.mkpath(QFileInfo(name).path()));
+            writeAll(path(name), "help\n");
+        }
+        QCOMPARE(
+            helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
+            path(opened));
     }
 
     void enterInABox_data()
