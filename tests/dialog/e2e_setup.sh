@@ -67,8 +67,8 @@ printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
 bmp='BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0'
 bmp+='\0\0\0\0\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0'
 printf "$bmp" >"$work/app/pic.bmp"
-# A folder of pictures: its path typed and Return goes into it, as in every chooser; its
-# pictures are then named there.
+# A folder of pictures: its path typed and Return goes into it, as in every chooser, and the
+# chooser stays; its pictures are then named one by one.
 mkdir "$work/trip"
 for n in 10 2 1; do cp "$work/app/pic.bmp" "$work/trip/$n.bmp"; done
 echo "not a picture" >"$work/trip/notes.txt"
@@ -131,7 +131,9 @@ add() {
   wait_for "the picture chooser did not take $1" gone "$chooser"
 }
 add "$work/app/pic.bmp"
-add "$work/trip" '"1.bmp" "2.bmp" "10.bmp"'
+add "$work/trip" "$work/trip/1.bmp"
+add "$work/trip/2.bmp"
+add "$work/trip/10.bmp"
 
 click 5160 4200 1215 375 # Save
 
