@@ -265,6 +265,10 @@ void tst_form1::settingsErrorEndsWithMessage()
     QCOMPARE(msgbox.prompts().size(), 1);
     QVERIFY2(msgbox.prompts().constFirst().contains(QStringLiteral("lumora.ini")),
         qPrintable(msgbox.prompts().constFirst()));
+    // A first run also says how to make the file; "lumora /C" cannot, it needs the file too.
+    const bool firstRun = file.isEmpty();
+    QCOMPARE(msgbox.prompts().constFirst().contains(QStringLiteral("run lumorasetup")), firstRun);
+    QVERIFY(!msgbox.prompts().constFirst().contains(QStringLiteral("lumora /C")));
     QCOMPARE(msgbox.titles().constFirst(), QStringLiteral("lumora"));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
