@@ -312,6 +312,8 @@ void tst_picture::scaledDecode_data()
         << "s1.jpg" << photo << QSize(1000, 750) << QSize(4000, 3000) << QSize(1000, 750);
     QTest::newRow("jpeg, one pixel more needs 3/8")
         << "s2.jpg" << photo << QSize(1001, 750) << QSize(4000, 3000) << QSize(1500, 1125);
+    QTest::newRow("jpeg, 5/8 would cover: the full size is quicker")
+        << "s2b.jpg" << photo << QSize(2400, 1800) << QSize(4000, 3000) << QSize(4000, 3000);
     QTest::newRow("jpeg, the height decides")
         << "s3.jpg" << photo << QSize(100, 1200) << QSize(4000, 3000) << QSize(2000, 1500);
     QTest::newRow("jpeg, 24 MP for 1080 lines")
@@ -357,7 +359,8 @@ void tst_picture::scaledDecode()
 void tst_picture::boundRule()
 {
     // Stored on its side and stood upright by EXIF: the rule is asked with the upright size,
-    // and half a 1920 x 1080 screen's width needs only 3/8 of the picture, not 3/4.
+    // and half a 1920 x 1080 screen's width needs only 3/8 of the picture, not 3/4 (which
+    // would be decoded at the quicker full size).
     const QString jpeg = m_dir.filePath("rule.jpg");
     QVERIFY(writeFile(jpeg, withExifOrientation(jpegBytes(quadrants(QSize(4000, 3000)), 75), 6)));
     QList<QSize> asked;
