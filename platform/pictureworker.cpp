@@ -1,5 +1,6 @@
 #include "pictureworker.h"
 
+#include "decodecache.h"
 #include "decodecontrol.h"
 #include "errors.h"
 
@@ -55,6 +56,7 @@ struct PictureWorker::Shared
     std::optional<Job> queued;
     std::shared_ptr<decode::Control> running;
     bool stopping = false;
+    DecodeCache cache;
     std::thread thread;
 };
 
@@ -82,7 +84,8 @@ PictureWorker::PictureWorker(QObject* parent)
             qint64 pixels = 0;
             try {
                 const decode::Scope scope(*control);
-                result.picture = decodeForDisplay(job.request);
+                result.picture = shared->cache.orDecode(job.request.path, job.request.target,
+                    [&] { return decodeForDisplay(job.request); });
                 pixels = qint64(result.picture->naturalSize.width())
                     * result.picture->naturalSize.height();
             } catch (const Error& e) {
