@@ -24,6 +24,13 @@ namespace {
 /// progressive file, a full-size BMP): it is handed back to the system after them.
 constexpr qint64 trimAfterPixels = 4'000'000;
 
+#ifdef __GLIBC__
+/// Blocks from this size up get pages of their own, given back the moment they are freed. By
+/// default the threshold climbs to the largest block freed so far (up to 32 MB), after which a
+/// decode buffer stays in the worker's arena between pictures.
+constexpr int ownPagesFrom = 1 << 20;
+#endif
+
 } // namespace
 
 std::chrono::milliseconds decodeBudget(int intervalMs)
@@ -63,6 +70,9 @@ struct PictureWorker::Shared
 PictureWorker::PictureWorker(QObject* parent)
     : QObject(parent), m_shared(std::make_shared<Shared>())
 {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+#endif
     m_shared->thread = std::thread([shared = m_shared.get(), this] {
         for (;;) {
             Shared::Job job;
