@@ -112,7 +112,7 @@ Taps tapsFor(int in, int out)
 /// pool is busy. The bands share nothing but the pixels they read.
 void inBands(int count, const std::function<void(int, int)>& rows)
 {
-    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     if (bands == 1 || count < 64) {
         rows(0, count);
         return;
@@ -220,28 +220,22 @@ inline void combineRows(const uchar* const* in, const std::int16_t* w, int n, si
 /// One output pixel from `n` pixels of a combined row (four values each but for grey, fixed point
 /// with `shift` bits beyond the weights' own) and their weights, written as the output's bytes.
 template<int Channels>
-inline void combineColumns(
-    const std::int16_t* p, const std::int16_t* wx, int n, int shift, uchar* px)
+inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
+    [[maybe_unused]] const std::int32_t* pairs, int n, int shift, uchar* px)
 {
     const std::int32_t round = 1 << (shift - 1);
 #if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     if constexpr (Channels >= 3) {
         // Four lanes a pixel, two taps at a time: each multiply-add pairs two pixels' channels
-        // with their two weights.
+        // with their two weights, which `pairs` holds ready in every lane.
         __m128i sum = _mm_setzero_si128();
-        int i = 0;
-        for (; i + 1 < n; i += 2, p += 8) {
+        for (int i = 0; i < n; i += 2, p += 8, pairs += 4) {
             const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            // Past the last tap the weight is zero, and the row has room for the read.
             const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 4));
-            const __m128i weights = _mm_set1_epi32(
-                int(std::uint16_t(wx[i]) | std::uint32_t(std::uint16_t(wx[i + 1])) << 16));
-            sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights));
-        }
-        if (i < n) {
-            const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-            const __m128i weights = _mm_set1_epi32(int(std::uint16_t(wx[i])));
-            sum = _mm_add_epi32(
-                sum, _mm_madd_epi16(_mm_unpacklo_epi16(a, _mm_setzero_si128()), weights));
+            sum = _mm_add_epi32(sum,
+                _mm_madd_epi16(_mm_unpacklo_epi16(a, b),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs))));
         }
         sum = _mm_sra_epi32(_mm_add_epi32(sum, _mm_set1_epi32(round)), _mm_cvtsi32_si128(shift));
         // Saturating packs clamp each channel to 0..255.
@@ -314,8 +308,22 @@ QImage resampleChannels(const QImage& image, QSize size)
     // pass vectorises, and in the columns' pass that byte only fills a lane that four-lane
     // arithmetic has anyway. It is never written out.
     const size_t values = size_t(inW) * inStep;
+    // The columns' weights two by two, each pair in all four lanes of a multiply-add; a pair
+    // past the last tap has weight zero.
+    const int pairSpan = (across.span + 1) / 2;
+    std::vector<std::int32_t> pairs(size_t(outW) * size_t(pairSpan) * 4, 0);
+    for (int o = 0; o < outW; ++o) {
+        const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
+        const int n = across.count[size_t(o)];
+        for (int i = 0; i < n; i += 2) {
+            const std::uint16_t second = i + 1 < n ? std::uint16_t(wx[i + 1]) : 0;
+            const auto pair = std::int32_t(std::uint16_t(wx[i]) | std::uint32_t(second) << 16);
+            std::fill_n(pairs.data() + (size_t(o) * size_t(pairSpan) + size_t(i / 2)) * 4, 4, pair);
+        }
+    }
     inBands(outH, [&](int from, int end) {
-        std::vector<std::int16_t> row(values);
+        // Room past the last pixel for the second read of an odd tap count's last pair.
+        std::vector<std::int16_t> row(values + 4, 0);
         std::vector<const uchar*> rows(size_t(down.span));
         for (int y = from; y < end; ++y) {
             const int first = down.first[size_t(y)];
@@ -328,8 +336,8 @@ QImage resampleChannels(const QImage& image, QSize size)
             for (int o = 0; o < outW; ++o) {
                 const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
                 const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
-                combineColumns<Channels>(
-                    p, wx, across.count[size_t(o)], acrossShift, out + size_t(o) * inStep);
+                combineColumns<Channels>(p, wx, pairs.data() + size_t(o) * size_t(pairSpan) * 4,
+                    across.count[size_t(o)], acrossShift, out + size_t(o) * inStep);
             }
         }
     });
