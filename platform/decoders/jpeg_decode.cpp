@@ -97,7 +97,9 @@ void skipInput(j_decompress_ptr info, long count)
         const qint64 beyond = count - qint64(source->pub.bytes_in_buffer);
         source->pub.bytes_in_buffer = 0;
         QIODevice* device = source->device;
-        if (!device->isSequential() && device->seek(device->pos() + beyond)) {
+        // Never past the end, which a buffer refuses with a warning.
+        if (!device->isSequential()
+            && device->seek(std::min(device->pos() + beyond, device->size()))) {
             fillInput(info);
             return;
         }
@@ -215,7 +217,7 @@ public:
             m_at += qsizetype(std::max<qint64>(count, 0));
             return;
         }
-        m_device.seek(m_device.pos() + (count - here));
+        m_device.seek(std::min(m_device.pos() + (count - here), m_device.size()));
         m_block.clear();
         m_at = 0;
     }
