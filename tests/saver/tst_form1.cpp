@@ -686,7 +686,11 @@ void tst_form1::badPictureCorpus()
             QVERIFY2(!label->text().contains(QStringLiteral("not found")) || path == box.missing,
                 qPrintable(what));
             if (path == box.square) {
-                QVERIFY(form.tpic() && form.tpic() != before);
+                // The square is on screen again; while it was held, the same picture object.
+                QVERIFY(form.tpic());
+                QCOMPARE(form.tpic()->naturalSize, QSize(64, 64));
+                const QRgb middle = form.tpic()->image.pixel(form.tpic()->image.rect().center());
+                QVERIFY(qBlue(middle) > 200 && qRed(middle) < 60 && qGreen(middle) < 60);
                 QCOMPARE(cell(form, 0)->picture(), form.tpic());
                 QVERIFY(cell(form, 0)->isVisible());
             } else if (form.tpic() != before) {
