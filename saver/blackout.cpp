@@ -2,7 +2,6 @@
 
 #include "imagecontrol.h"
 #include "module1.h"
-#include "options.h"
 #include "pictureworker.h"
 #include "showrequest.h"
 #include "showstate.h"
@@ -75,7 +74,8 @@ private:
 class PictureWindow : public BlackWindow
 {
 public:
-    PictureWindow(QWidget& show, QScreen& screen, int ahead) : BlackWindow(show)
+    PictureWindow(QWidget& show, QScreen& screen, int ahead, PictureWorker::Options decoding)
+        : BlackWindow(show), m_worker(std::move(decoding))
     {
         setObjectName(QStringLiteral("otherscreen"));
         setScreen(&screen);
@@ -136,7 +136,6 @@ private:
             return;
         PictureWorker::Request request
             = decodeRequest(*m_state, *this, Module1::settings.picturePath(next));
-        request.budget = decodeBudget(options::displayIntervalMs(Module1::settings.intervalMs));
         m_worker.request(std::move(request), [this](const DecodeResult& result) {
             const show::Step step = m_state->pictureDecoded(result, now());
             if (step == show::Step::Shown)
@@ -168,7 +167,8 @@ private:
 
 } // namespace
 
-Blackout::Blackout(QWidget& show, bool pictures) : m_show(show), m_pictures(pictures)
+Blackout::Blackout(QWidget& show, bool pictures, PictureWorker::Options decoding)
+    : m_show(show), m_pictures(pictures), m_decoding(std::move(decoding))
 {
     connect(qApp, &QGuiApplication::screenAdded, this, &Blackout::sync);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Blackout::sync);
@@ -211,7 +211,7 @@ void Blackout::sync()
         auto& window = m_windows[screen];
         if (!window) {
             if (m_pictures)
-                window = std::make_unique<PictureWindow>(m_show, *screen, ahead);
+                window = std::make_unique<PictureWindow>(m_show, *screen, ahead, m_decoding);
             else
                 window = std::make_unique<BlackWindow>(m_show);
             connect(screen, &QScreen::geometryChanged, window.get(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictureworker.h"
+
 #include <QObject>
 #include <QWidget>
 #include <map>
@@ -19,7 +21,7 @@ class Blackout : public QObject
     Q_OBJECT
 public:
     /// Covers the other screens at once; `show` receives their input and outlives this.
-    explicit Blackout(QWidget& show, bool pictures = false);
+    explicit Blackout(QWidget& show, bool pictures = false, PictureWorker::Options decoding = {});
     ~Blackout() override;
 
     /// The black windows, one a screen, in no particular order.
@@ -32,6 +34,7 @@ private:
 
     QWidget& m_show;
     bool m_pictures = false;
+    PictureWorker::Options m_decoding;
     std::map<QScreen*, std::unique_ptr<QWidget>> m_windows;
 };
 
