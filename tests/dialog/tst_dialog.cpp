@@ -1457,7 +1457,10 @@ private Q_SLOTS:
             QTest::mouseClick(
                 more->findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
         });
-        QTest::mouseClick(control(dialog, "cmdMore"), Qt::LeftButton);
+        // A real click there reaches the button: nothing lies over it.
+        QWidget* more = control(dialog, "cmdMore");
+        QCOMPARE(dialog.childAt(more->geometry().center()), more);
+        QTest::mouseClick(more, Qt::LeftButton);
         QVERIFY(seen);
         QVERIFY(!QApplication::activeModalWidget());
         control<QPushButton>(dialog, "cmdSave")->click();
