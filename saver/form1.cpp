@@ -56,6 +56,7 @@ Form1::Form1(Startup startup)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_clock.start();
+    m_show = std::make_unique<show::ShowState>(Module1::settings, windowTwips());
 
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
     tmrDisplay->setInterval(options::defaultIntervalMs);
@@ -127,16 +128,9 @@ Form1::Form1(Startup startup)
 
 Form1::~Form1() = default;
 
-const PictureRef& Form1::tpic() const noexcept
-{
-    static const PictureRef none;
-    return m_show ? m_show->tpic() : none;
-}
-
 void Form1::stopDecoding()
 {
-    if (m_show)
-        m_show->dropReady();
+    m_show->dropReady();
     if (m_worker)
         m_worker->cancel();
 }
@@ -517,8 +511,6 @@ void Form1::endTransition()
 {
     // Nothing is drawn between transitions: the still's buffer goes with it.
     m_fade->finish();
-    if (!m_show)
-        return;
     m_show->endTransition();
     // Pictures that pan and zoom keep moving.
     if (!m_show->pansAndZooms() || !m_loaded)
@@ -527,8 +519,6 @@ void Form1::endTransition()
 
 void Form1::relayout()
 {
-    if (!m_show)
-        return;
     // A still of the old size would not match the pictures laid out anew.
     endTransition();
     m_show->resize(windowTwips(), Twips::perPixel(screen()));

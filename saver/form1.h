@@ -73,16 +73,16 @@ public:
     /// The host gave its window a new size: the show is laid out for it again.
     void hostResized(QSize size);
 
-    [[nodiscard]] qint16 cellCount() const noexcept { return m_show ? m_show->cellCount() : 1; }
+    [[nodiscard]] qint16 cellCount() const noexcept { return m_show->cellCount(); }
     [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
-    [[nodiscard]] qint16 tileIndex() const noexcept { return m_show ? m_show->tileIndex() : 0; }
+    [[nodiscard]] qint16 tileIndex() const noexcept { return m_show->tileIndex(); }
     /// The picture the last successful tick loaded.
-    [[nodiscard]] const PictureRef& tpic() const noexcept;
+    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_show->tpic(); }
     /// True while a tick waits for its picture to finish decoding; it is shown the moment it
     /// is ready.
     [[nodiscard]] bool waitingForPicture() const noexcept
     {
-        return m_show && m_show->phase() == show::Phase::WaitingForPicture;
+        return m_show->phase() == show::Phase::WaitingForPicture;
     }
 
     /// Lays the pictures on screen out again for the window's present size.
@@ -152,7 +152,7 @@ private:
     QPushButton* cmdOK;
     FadeOverlay* m_fade;
     std::unique_ptr<PictureWorker> m_worker;
-    /// The show's rules and what they put on screen; made when the settings are read.
+    /// The show's rules and what they put on screen; made again when the settings are read.
     std::unique_ptr<show::ShowState> m_show;
     QElapsedTimer m_clock;
 
