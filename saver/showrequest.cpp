@@ -18,6 +18,9 @@ struct CellGeometry
     qreal devicePixelRatio = 1;
     QSize screenPixels;
     qint16 tileIndex = 0;
+    /// How much larger than its cell the picture is wanted: a picture that pans and zooms
+    /// shows a part of itself a tenth larger than the cell.
+    double zoom = 1;
 
     /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
     /// no proportions to take.
@@ -34,7 +37,7 @@ struct CellGeometry
             = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
         const QSizeF logical(
             px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
-        return (logical * devicePixelRatio).toSize();
+        return (logical * (devicePixelRatio * zoom)).toSize();
     }
 };
 
@@ -50,6 +53,8 @@ PictureWorker::Request decodeRequest(
     geometry.screenPixels
         = (window.size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
     geometry.tileIndex = show.tileIndex();
+    if (show.pansAndZooms())
+        geometry.zoom = 1.1;
 
     PictureWorker::Request request;
     request.path = std::move(path);
@@ -57,8 +62,8 @@ PictureWorker::Request decodeRequest(
     // bound is in device pixels, as a high-density screen shows the cell.
     request.bound = [geometry](QSize natural) {
         const QSize cell = geometry.cellPixels(natural);
-        return cell.isEmpty() ? geometry.screenPixels
-                              : cell.expandedTo({1, 1}).boundedTo(geometry.screenPixels);
+        const QSize most = geometry.screenPixels * geometry.zoom;
+        return cell.isEmpty() ? most : cell.expandedTo({1, 1}).boundedTo(most);
     };
     // Resampled once to its cell and painted pixel for pixel. A cell that runs far past the
     // screen (a panorama) keeps the decoded size, which covers the screen.

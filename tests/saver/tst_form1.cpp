@@ -736,6 +736,15 @@ void tst_form1::panZoomFrames()
             }
         }
         QVERIFY(moved[0] >= 3 && moved[1] >= 3);
+        // Made a tenth larger than its cell, as the nearest view shows it.
+        const qreal ratio = form.devicePixelRatioF();
+        for (int c = 0; c < 2; ++c) {
+            const QSize made = cell(form, c)->picture()->image.size();
+            const QSizeF wanted = cell(form, c)->size().toSizeF() * ratio * 1.1;
+            QVERIFY2(std::abs(made.width() - wanted.width()) <= 2
+                    && std::abs(made.height() - wanted.height()) <= 2,
+                qPrintable(QStringLiteral("%1x%2").arg(made.width()).arg(made.height())));
+        }
     });
 }
 
