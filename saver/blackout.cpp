@@ -1,5 +1,6 @@
 #include "blackout.h"
 
+#include "fadeoverlay.h"
 #include "imagecontrol.h"
 #include "module1.h"
 #include "pictureworker.h"
@@ -12,7 +13,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace lumora {
 
@@ -70,7 +74,7 @@ private:
 };
 
 /// A screen's black window that shows pictures of its own: `ahead` pictures after the main
-/// screen's, in its own layout, with no caption or button.
+/// screen's, in its own layout and with the show's transitions, with no caption or button.
 class PictureWindow : public BlackWindow
 {
 public:
@@ -86,6 +90,9 @@ public:
             m_cells[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_cells[i]->hide();
         }
+        m_fade = new FadeOverlay(this);
+        m_frames.setTimerType(Qt::PreciseTimer);
+        connect(&m_frames, &QTimer::timeout, this, [this] { nextFrame(); });
         m_clock.start();
         m_state = std::make_unique<show::ShowState>(
             Module1::settings, windowTwips(), Twips::perPixel(&screen));
@@ -102,7 +109,7 @@ public:
             return;
         }
         if (step == show::Step::Shown)
-            apply();
+            showPicture();
         if (step == show::Step::Shown || step == show::Step::Failed)
             requestNext();
     }
@@ -116,6 +123,9 @@ protected:
         BlackWindow::resizeEvent(event);
         if (!m_state)
             return;
+        // A still of the old size would not match the pictures laid out anew.
+        m_fade->finish();
+        m_state->endTransition();
         m_state->resize(windowTwips(), Twips::perPixel(screen()));
         apply();
     }
@@ -139,10 +149,45 @@ private:
         m_worker.request(std::move(request), [this](const DecodeResult& result) {
             const show::Step step = m_state->pictureDecoded(result, now());
             if (step == show::Step::Shown)
-                apply();
+                showPicture();
             if (step != show::Step::Unchanged)
                 requestNext();
         });
+    }
+
+    /// A new picture: a transition starts from what is on screen now.
+    void showPicture()
+    {
+        const bool transition = m_state->phase() == show::Phase::InTransition;
+        if (transition && isVisible())
+            m_fade->start(FadeOverlay::stillOf(*this, {}));
+        else if (transition)
+            m_state->endTransition();
+        apply();
+        if ((m_fade->running() || m_state->pansAndZooms()) && !m_frames.isActive()) {
+            const QScreen* shown = screen();
+            const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+            m_frames.start(std::max(1, static_cast<int>(std::lround(1000 / hz))));
+        }
+    }
+
+    /// One frame of a transition or of the pictures' motion.
+    void nextFrame()
+    {
+        const double t = now();
+        const show::Frame& frame = m_state->frame();
+        if (m_state->pansAndZooms())
+            for (std::size_t i = 0; i < m_cells.size(); ++i)
+                m_cells[i]->setSource(frame.cells[i].sourceAt(t, m_state->motionMs()));
+        if (m_fade->running()) {
+            const double progress = m_state->progress(t);
+            if (m_state->phase() == show::Phase::InTransition)
+                m_fade->setOpacity(1 - progress);
+            else
+                m_fade->finish();
+        }
+        if (!m_fade->running() && !m_state->pansAndZooms())
+            m_frames.stop();
     }
 
     void apply()
@@ -152,14 +197,18 @@ private:
             const show::CellFrame& cell = frame.cells[i];
             if (m_cells[i]->picture() != cell.picture)
                 m_cells[i]->setPicture(cell.picture);
+            m_cells[i]->setSource(cell.sourceAt(now(), m_state->motionMs()));
             m_cells[i]->setGeometry(Twips::toPixels(cell.rect.toRectF(), screen()));
             m_cells[i]->setVisible(cell.visible && cell.picture);
         }
         for (const int index : frame.stacking)
             m_cells[static_cast<std::size_t>(index)]->raise();
+        m_fade->raise();
     }
 
     std::array<ImageControl*, 4> m_cells {};
+    FadeOverlay* m_fade = nullptr;
+    QTimer m_frames;
     std::unique_ptr<show::ShowState> m_state;
     PictureWorker m_worker;
     QElapsedTimer m_clock;

@@ -37,6 +37,22 @@ void FadeOverlay::finish()
     m_opacity = 1;
 }
 
+QImage FadeOverlay::stillOf(const QWidget& window, const QList<const QWidget*>& leaveOut)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    QImage still((window.size().toSizeF() * ratio).toSize(), QImage::Format_RGB32);
+    still.setDevicePixelRatio(ratio);
+    still.fill(window.palette().color(window.backgroundRole()));
+    QPainter painter(&still);
+    // Bottom to top, a transition still running included.
+    for (QObject* child : window.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isVisible() && !w->isWindow() && !leaveOut.contains(w))
+            w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return still;
+}
+
 void FadeOverlay::paintEvent(QPaintEvent* event)
 {
     if (m_still.isNull())

@@ -24,6 +24,11 @@ public:
     [[nodiscard]] bool running() const noexcept { return !m_still.isNull(); }
     [[nodiscard]] const QImage& still() const noexcept { return m_still; }
 
+    /// A still of `window` as it is on screen now: its background and the child widgets it
+    /// shows, bottom to top, all but those in `leaveOut`.
+    [[nodiscard]] static QImage stillOf(
+        const QWidget& window, const QList<const QWidget*>& leaveOut);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

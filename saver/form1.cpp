@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -460,18 +459,7 @@ void Form1::showPicture(show::Step step)
 
 QImage Form1::stillOfCells() const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage still((size().toSizeF() * ratio).toSize(), QImage::Format_RGB32);
-    still.setDevicePixelRatio(ratio);
-    still.fill(palette().color(backgroundRole()));
-    QPainter painter(&still);
-    // Bottom to top, a transition still running included.
-    for (QObject* child : children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && w->isVisible() && !w->isWindow() && w != Label1 && w != cmdOK)
-            w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
-    }
-    return still;
+    return FadeOverlay::stillOf(*this, {Label1, cmdOK});
 }
 
 void Form1::tmrTransition_Timer()

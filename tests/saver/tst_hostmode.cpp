@@ -339,7 +339,8 @@ void tst_hostmode::picturesOnOtherScreens()
         testdata::writeFile(paths.back(), testdata::bmpBytes(image));
         ini += paths.back().toUtf8() + "\r\n";
     }
-    ini += " \r\n \r\n \r\n[Lumora]\r\nOtherScreens=pictures\r\nBackground=black\r\n";
+    ini += " \r\n \r\n \r\n[Lumora]\r\nTransition=crossfade\r\nTransitionMs=2500\r\n"
+           "OtherScreens=pictures\r\nBackground=black\r\n";
     testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")), ini);
     Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
     qint16 flag = 0;
@@ -363,12 +364,17 @@ void tst_hostmode::picturesOnOtherScreens()
         QVERIFY(cell->isVisible());
         QCOMPARE(cell->height(), second->geometry().height());
         QCOMPARE(cell->width(), second->geometry().height() * 50 / 30);
-        // Each tick moves both on, wrapping.
+        // Each tick moves both on, wrapping, and the other screen blends too.
+        auto* fade = other->findChild<FadeOverlay*>(QStringLiteral("fade"));
+        QVERIFY(fade);
         for (const auto& [main, beside] : {std::pair {50, 60}, std::pair {60, 40}}) {
+            QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
             form.tmrDisplay_Timer();
             QTRY_COMPARE_WITH_TIMEOUT(form.tpic()->naturalSize.width(), main, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(widthShown(), beside, 10000);
+            QVERIFY(fade->running());
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
         // Input there still ends the show.
         QTest::mouseClick(other, Qt::LeftButton, {}, {50, 50});
         flag = form.exitFlag();
