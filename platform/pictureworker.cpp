@@ -1,5 +1,6 @@
 #include "pictureworker.h"
 
+#include "decodecache.h"
 #include "decodecontrol.h"
 #include "errors.h"
 
@@ -25,6 +26,13 @@ constexpr qint64 trimAfterPixels = 4'000'000;
 
 /// How long the end of a worker waits for its decode to give up.
 constexpr std::chrono::milliseconds stopWait {300};
+
+#ifdef __GLIBC__
+/// Blocks from this size up get pages of their own, given back the moment they are freed. By
+/// default the threshold climbs to the largest block freed so far (up to 32 MB), after which a
+/// decode buffer stays in the worker's arena between pictures.
+constexpr int ownPagesFrom = 1 << 20;
+#endif
 
 } // namespace
 
@@ -63,6 +71,7 @@ struct PictureWorker::Shared
     /// Set when the thread has left its loop.
     bool ended = false;
     std::condition_variable endedChanged;
+    DecodeCache cache;
 };
 
 void PictureWorker::Shared::run()
@@ -95,7 +104,8 @@ void PictureWorker::Shared::run()
                 options.onDecodeStart();
             if (helper)
                 helper->setFile(job.request.path);
-            result.picture = decodeForDisplay(job.request);
+            result.picture = cache.orDecode(job.request.path, job.request.target,
+                [&] { return decodeForDisplay(job.request); });
             pixels = qint64(result.picture->naturalSize.width())
                 * result.picture->naturalSize.height();
         } catch (const Error& e) {
@@ -136,6 +146,9 @@ PictureWorker::PictureWorker() : PictureWorker(Options {}) { }
 PictureWorker::PictureWorker(Options options, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<Shared>(std::move(options)))
 {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+#endif
     m_shared->receiver = this;
     // The thread shares the state it needs, so that it may outlive this object.
     std::thread([shared = m_shared] { shared->run(); }).detach();

@@ -183,6 +183,52 @@ QByteArray withPngSize(QByteArray png, QSize size)
     return png;
 }
 
+QByteArray bilevelPngBytes(QSize size, QRgb colour)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 1,
+        PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    png_color entry {png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))};
+    png_set_PLTE(png, info, &entry, 1);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    std::vector<png_byte> row(size_t(size.width() + 7) / 8, 0);
+    for (int y = 0; y < size.height(); ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data)
+{
+    png.insert(8 + 25, pngChunk(type, data)); // after IHDR
+    return png;
+}
+
+QByteArray withPngChunkClaiming(QByteArray png, QByteArrayView type, quint32 length)
+{
+    QByteArray head(4, '\0');
+    putBig32(head, 0, length);
+    png.insert(8 + 25, head + type.toByteArray()); // after IHDR
+    return png;
+}
+
 QByteArray webpBytes(const QImage& image, bool lossless, int orientation)
 {
     const QByteArray simple = encodeWebp(image, lossless);
@@ -212,6 +258,49 @@ QByteArray withWebpCanvas(const QByteArray& webp, QSize size)
         return out;
     out.replace(24, 6,
         QByteArray(little24(quint32(size.width() - 1)) + little24(quint32(size.height() - 1))));
+    return out;
+}
+
+QByteArray flatLosslessWebpBytes(QSize size, QRgb colour)
+{
+    QByteArray data;
+    quint64 bits = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int width) {
+        bits |= quint64(value) << count;
+        count += width;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    put(0x2f, 8); // the lossless signature
+    put(quint32(size.width() - 1), 14);
+    put(quint32(size.height() - 1), 14);
+    put(0, 1); // no alpha
+    put(0, 3); // version 0
+    put(0, 1); // no transform
+    put(0, 1); // no colour cache
+    put(0, 1); // one group of prefix codes for the whole picture
+    // Green, red, blue, alpha and distance: each a simple code of one symbol, which costs no
+    // bits a pixel.
+    for (const int symbol : {qGreen(colour), qRed(colour), qBlue(colour), 255, 0}) {
+        put(1, 1); // simple code
+        put(0, 1); // one symbol
+        put(1, 1); // of 8 bits
+        put(quint32(symbol), 8);
+    }
+    if (count > 0)
+        put(0, 8 - count);
+    return riff(riffChunk("VP8L", data));
+}
+
+QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length)
+{
+    QByteArray out = webp + "UNKN" + little32(length);
+    const quint64 riffSize = quint64(out.size()) - 8 + length + (length % 2);
+    out.replace(4, 4, little32(quint32(std::min<quint64>(riffSize, 0xFFFFFFFFu))));
     return out;
 }
 
@@ -275,6 +364,55 @@ QByteArray tiffClaiming(QSize size)
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
         std::vector<uchar> row(size_t(size.width()) * 3, 0x80);
         return TIFFWriteEncodedStrip(tif, 0, row.data(), tmsize_t(row.size())) >= 0;
+    });
+}
+
+QByteArray group4TiffBytes(QSize size, QRect box)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISWHITE));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTFAX4));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uchar> row(size_t(size.width() + 7) / 8);
+        for (int y = 0; y < size.height(); ++y) {
+            std::fill(row.begin(), row.end(), 0); // white
+            if (y >= box.top() && y <= box.bottom())
+                for (int x = std::max(box.left(), 0); x <= box.right() && x < size.width(); ++x)
+                    row[size_t(x) / 8] |= uchar(0x80 >> (x % 8));
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height))
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uchar> row(size_t(size.width()) * 3);
+        for (int y = 0; y < size.height(); ++y) {
+            const QRgb c = rowColour(y, size.height());
+            for (size_t x = 0; x < row.size(); x += 3) {
+                row[x] = uchar(qRed(c));
+                row[x + 1] = uchar(qGreen(c));
+                row[x + 2] = uchar(qBlue(c));
+            }
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        }
+        return true;
     });
 }
 

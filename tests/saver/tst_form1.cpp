@@ -265,6 +265,10 @@ void tst_form1::settingsErrorEndsWithMessage()
     QCOMPARE(msgbox.prompts().size(), 1);
     QVERIFY2(msgbox.prompts().constFirst().contains(QStringLiteral("lumora.ini")),
         qPrintable(msgbox.prompts().constFirst()));
+    // A first run also says how to make the file; "lumora /C" cannot, it needs the file too.
+    const bool firstRun = file.isEmpty();
+    QCOMPARE(msgbox.prompts().constFirst().contains(QStringLiteral("run lumorasetup")), firstRun);
+    QVERIFY(!msgbox.prompts().constFirst().contains(QStringLiteral("lumora /C")));
     QCOMPARE(msgbox.titles().constFirst(), QStringLiteral("lumora"));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -682,7 +686,11 @@ void tst_form1::badPictureCorpus()
             QVERIFY2(!label->text().contains(QStringLiteral("not found")) || path == box.missing,
                 qPrintable(what));
             if (path == box.square) {
-                QVERIFY(form.tpic() && form.tpic() != before);
+                // The square is on screen again; while it was held, the same picture object.
+                QVERIFY(form.tpic());
+                QCOMPARE(form.tpic()->naturalSize, QSize(64, 64));
+                const QRgb middle = form.tpic()->image.pixel(form.tpic()->image.rect().center());
+                QVERIFY(qBlue(middle) > 200 && qRed(middle) < 60 && qGreen(middle) < 60);
                 QCOMPARE(cell(form, 0)->picture(), form.tpic());
                 QVERIFY(cell(form, 0)->isVisible());
             } else if (form.tpic() != before) {
