@@ -586,7 +586,7 @@ QByteArray heicGridBytes(const QImage& image, QSize tile)
         QByteArray hdlr;
         appendBig(hdlr, 0, 4);
         hdlr.append("pict", 4);
-        appendBig(hdlr, 0, 12);
+        hdlr.append(12, '\0'); // reserved
         hdlr.append('\0');
         QByteArray pitm;
         appendBig(pitm, quint64(grid), 2);
