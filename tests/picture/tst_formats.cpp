@@ -9,6 +9,7 @@
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
+#include "rowshrink.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -418,6 +419,16 @@ void tst_formats::badFiles_data()
         "UklGRmwAAABXRUJQVlA4WAoAAAAIAAAAHwAAFwAAVlA4TCwAAAAvH8AFAB8gEEjaH3qN+RcQFPk/2vxEXySA"
         "INtmkpOc5AUOENH/2DbVX4CqX0VYSUYaAAAATU8AKgAAAAgAAP0SAAMAAAABAAgAAAAAAAA=")
                                           << -1;
+    // Found by fuzzing: a grey JPEG of 364 bytes that claims 32792 x 4096, which even the
+    // smallest DCT scale leaves far larger than the bound.
+    QTest::newRow("jpeg claims 32792 x 4096") << QByteArray::fromBase64(
+        "/9j/4AAGBwcGCAoQHy0wLSgwJSgpKP8BAAABAAEAAP/bAEMACAYGBwYFCAcHBwkJCAoMFA0MCwsMGRITDxQd"
+        "Gh8eHRocHCAkLicgIiwjHBwoNyksMDE0NDQfJzk9ODI8LjM0Mv/AAAsIEACAGAEBEQD/xAAfAAABBQEBAQEB"
+        "AQAAAAAAAAAAAQIDBAUGBwgJCgv/xAC1EAACAQMDAgQDBQUEBAAAAX0BAgMABBEFEiExQQYTUWEHInEUMoGR"
+        "oQgjQrHBFVLR8CQzYnKCCQoWFxgZGiUmJygpKjQ1Njc4OTpDREVGR0hJSlNUVVZXWFlaY2RlZmdoaWpzdHV2"
+        "d3h5eoOEhYaHQYmKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPEKCjFxsfIycrS09TV1tfY2drh4uPk"
+        "L+Xm5+jp6vHy8/T19vf4+fr/3QAEAAP/2gAIAQEAAD//2P/gAGAQSkZJAEbyqwAAAA==")
+                                              << -1;
 }
 
 void tst_formats::badFiles()
@@ -434,9 +445,12 @@ void tst_formats::badFiles()
     if (expected == 0 || (expected < 0 && !error)) {
         QVERIFY2(!error, qPrintable(QString("error %1").arg(error.value_or(0))));
         QVERIFY(picture && !picture->image.isNull());
-        // Whatever the header claimed, no more than about a screen-sized picture stays.
-        QVERIFY(qint64(picture->image.width()) * picture->image.height()
-            <= 4 * qint64(bound.width()) * bound.height());
+        // Whatever the header claimed, no more than about the picture that covers the bound
+        // stays (for a panorama, wider than the bound).
+        const QSize cover = rowshrink::coverSize(picture->naturalSize, bound);
+        QVERIFY(qint64(picture->image.width()) * picture->image.height() <= 4
+                * std::max(qint64(bound.width()) * bound.height(),
+                    qint64(cover.width()) * cover.height()));
         // An opaque picture holds opaque words, or painting it would show garbage.
         const QImage& image = picture->image;
         if (image.format() == QImage::Format_RGB32)
