@@ -15,7 +15,7 @@ namespace lumora::testdata {
 
 /// A PNG written by Qt; an orientation other than 1 adds an eXIf chunk before the pixels.
 [[nodiscard]] QByteArray pngBytes(const QImage& image, int orientation = 1);
-/// An interlaced (Adam7) RGB PNG written by libpng.
+/// An interlaced (Adam7) RGB PNG written by libpng, RGBA when the image has alpha.
 [[nodiscard]] QByteArray interlacedPngBytes(const QImage& image);
 /// A PNG whose header claims `size` instead of its own (its checksum made right again).
 [[nodiscard]] QByteArray withPngSize(QByteArray png, QSize size);

@@ -127,6 +127,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("png, interlaced") << interlacedPngBytes(photo) << small << small << false;
     QTest::newRow("png, interlaced, own size")
         << interlacedPngBytes(photo) << large << photo.size() << false;
+    QTest::newRow("png, interlaced, alpha") << interlacedPngBytes(clear) << small << small << true;
+    QTest::newRow("png, interlaced, alpha, own size")
+        << interlacedPngBytes(clear) << large << photo.size() << true;
+    QTest::newRow("png, interlaced, odd bound")
+        << interlacedPngBytes(photo) << QSize(100, 50) << QSize(100, 75) << false;
     QTest::newRow("webp lossy, reduced") << webpBytes(photo, false) << small << small << false;
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
