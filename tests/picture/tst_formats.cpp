@@ -81,6 +81,7 @@ private Q_SLOTS:
     void heicColours_data();
     void heicColours();
     void animatedFirstFrame();
+    void webpChunksSkipped();
     void flatPictures_data();
     void flatPictures();
     void badFiles_data();
@@ -317,6 +318,31 @@ void tst_formats::animatedFirstFrame()
                      {R, G, B, Y}),
             qPrintable(describe(quadrantsOf(image))));
     }
+}
+
+void tst_formats::webpChunksSkipped()
+{
+    // The reader skips the chunks it does not need unread: the EXIF block after them still
+    // turns the picture.
+    QByteArray bytes = webpBytes(quadrants(QSize(64, 48)), false, 6);
+    const qsizetype exif = bytes.indexOf("EXIF");
+    QVERIFY(exif > 12);
+    const auto little = [](quint32 v) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char(v >> (8 * i));
+        return out;
+    };
+    const QByteArray unknown(3 * 1024 * 1024 + 1, 'u'); // odd: padded by a byte
+    bytes.insert(exif, "UNKN" + little(quint32(unknown.size())) + unknown + '\0');
+    bytes.replace(4, 4, little(quint32(bytes.size() - 8)));
+    const QString path = m_dir.filePath("chunks.webp");
+    QVERIFY(writeFile(path, bytes));
+
+    const PictureRef picture = LoadPicture(path, QSize(640, 480));
+    QCOMPARE(picture->naturalSize, QSize(48, 64));
+    QVERIFY2(sameQuadrants(picture->image, {B, R, Y, G}),
+        qPrintable(describe(quadrantsOf(picture->image))));
 }
 
 void tst_formats::flatPictures_data()
