@@ -391,6 +391,52 @@ QByteArray group4TiffBytes(QSize size, QRect box)
     });
 }
 
+QByteArray paletteTiffBytes(const QImage& image)
+{
+    const QImage indexed
+        = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(indexed.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(indexed.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_PALETTE));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(indexed.height()));
+        std::vector<uint16_t> red(256), green(256), blue(256);
+        const QList<QRgb> table = indexed.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < 256; ++i) {
+            red[size_t(i)] = uint16_t(qRed(table[i]) * 257);
+            green[size_t(i)] = uint16_t(qGreen(table[i]) * 257);
+            blue[size_t(i)] = uint16_t(qBlue(table[i]) * 257);
+        }
+        TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+        for (int y = 0; y < indexed.height(); ++y)
+            if (TIFFWriteScanline(tif, const_cast<uchar*>(indexed.constScanLine(y)), uint32_t(y), 0)
+                < 0)
+                return false;
+        return true;
+    });
+}
+
+QByteArray grey16TiffBytes(QSize size, quint16 grey)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(16));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uint16_t> row(size_t(size.width()), grey);
+        for (int y = 0; y < size.height(); ++y)
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        return true;
+    });
+}
+
 QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height))
 {
     return viaTiffFile([&](TIFF* tif) {

@@ -55,6 +55,10 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// A bilevel TIFF of a white page of `size` in one strip, CCITT Group 4 coded as scanners and
 /// `convert -monochrome -compress Group4` write them, with a black `box` on it.
 [[nodiscard]] QByteArray group4TiffBytes(QSize size, QRect box = {});
+/// A TIFF in one LZW strip of a picture's colours through a palette (at most 256 of them).
+[[nodiscard]] QByteArray paletteTiffBytes(const QImage& image);
+/// A TIFF in one strip of 16-bit grey, every pixel `grey` (0 to 65535).
+[[nodiscard]] QByteArray grey16TiffBytes(QSize size, quint16 grey);
 /// A TIFF of `size` in one deflated strip whose rows are made by `rowColour(y)`, written a
 /// row at a time so that no picture of that size is held.
 [[nodiscard]] QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height));

@@ -142,6 +142,7 @@ void tst_formats::goodFiles_data()
         << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
     QTest::newRow("tiff one strip, alpha")
         << tiffBytes(clear, 1, TiffLayout::OneStrip) << small << small << true;
+    QTest::newRow("tiff one strip, palette") << paletteTiffBytes(photo) << small << small << false;
     QTest::newRow("tiff tiles, odd bound")
         << tiffBytes(photo, 1, TiffLayout::Tiles) << QSize(100, 50) << QSize(100, 75) << false;
     QTest::newRow("tiff, own size") << tiffBytes(photo) << large << photo.size() << false;
@@ -376,6 +377,8 @@ void tst_formats::flatPictures_data()
     QTest::newRow("bmp 8 bit palette, preview")
         << qtBytes(redIndexes, "BMP") << preview << bmp << red;
     QTest::newRow("png 8 bit palette, preview") << pngBytes(redIndexes) << preview << bmp << red;
+    QTest::newRow("tiff one strip, 16-bit grey") << grey16TiffBytes(QSize(640, 480),
+        0x8080) << preview << QSize(640, 480) << qRgb(128, 128, 128);
     // Every prefix code of one symbol: no bits a pixel, 34 bytes whatever the size.
     QTest::newRow("webp lossless, flat, 34 bytes")
         << flatLosslessWebpBytes(QSize(4000, 3000), blue) << preview << QSize(4000, 3000) << blue;
