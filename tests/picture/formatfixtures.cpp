@@ -297,6 +297,40 @@ QByteArray flatLosslessWebpBytes(QSize size, QRgb colour)
     return riff(riffChunk("VP8L", data));
 }
 
+QByteArray flatLossyWebpBytes(QSize size, quint8 grey)
+{
+    WebPConfig config;
+    if (!WebPConfigInit(&config))
+        return {};
+    config.method = 0;
+    config.segments = 1;
+    config.sns_strength = 0;
+    config.filter_strength = 0;
+    config.partition_limit = 100; // a first partition of a million macroblocks fits
+    WebPPicture picture;
+    if (!WebPPictureInit(&picture))
+        return {};
+    picture.width = size.width();
+    picture.height = size.height();
+    if (!WebPPictureAlloc(&picture))
+        return {};
+    std::memset(picture.y, grey, size_t(picture.y_stride) * size_t(size.height()));
+    const size_t chroma = size_t(picture.uv_stride) * size_t((size.height() + 1) / 2);
+    std::memset(picture.u, 128, chroma);
+    std::memset(picture.v, 128, chroma);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool ok = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    QByteArray bytes = ok
+        ? QByteArray(reinterpret_cast<const char*>(writer.mem), qsizetype(writer.size))
+        : QByteArray();
+    WebPMemoryWriterClear(&writer);
+    return bytes;
+}
+
 QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length)
 {
     QByteArray out = webp + "UNKN" + little32(length);

@@ -40,6 +40,9 @@ namespace lumora::testdata {
 /// A lossless WebP of `size` in one colour whose pixels are coded in no bits at all: every
 /// prefix code has one symbol (34 bytes, whatever the size).
 [[nodiscard]] QByteArray flatLosslessWebpBytes(QSize size, QRgb colour);
+/// A lossy WebP of `size` in one grey, as tight as libwebp makes it (564 KB for 16383 x
+/// 16383): its planes are filled directly, so no picture of that size is held as RGB.
+[[nodiscard]] QByteArray flatLossyWebpBytes(QSize size, quint8 grey);
 /// The head of a WebP that ends with an unknown chunk of `length` bytes after `webp`'s own
 /// chunks: the chunk's data is not included, the caller pads the file to it.
 [[nodiscard]] QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length);
