@@ -231,6 +231,16 @@ bool readPasses(Context& context, bool alpha)
     return true;
 }
 
+/// The bytes of each sum when a picture of `stored` is averaged into `out`: as few as the
+/// largest box's sum of 255s fits in.
+int sumBytes(QSize stored, QSize out)
+{
+    const qint64 boxRows = (qint64(stored.height()) + out.height() - 1) / out.height();
+    const qint64 boxCols = (qint64(stored.width()) + out.width() - 1) / out.width();
+    const qint64 most = boxRows * boxCols * 255;
+    return most <= UINT16_MAX ? 2 : most <= qint64(UINT32_MAX) ? 4 : 8;
+}
+
 /// Sets up the sums that readPasses averages into `out` for a picture of `stored`.
 void prepareSums(Context& context, QSize stored, QSize out)
 {
@@ -240,16 +250,17 @@ void prepareSums(Context& context, QSize stored, QSize out)
     context.rowOut.resize(size_t(stored.height()));
     for (int y = 0; y < stored.height(); ++y)
         context.rowOut[size_t(y)] = int(qint64(y) * out.height() / stored.height());
-    const size_t pixels = size_t(out.width()) * size_t(out.height());
-    const qint64 boxRows = (qint64(stored.height()) + out.height() - 1) / out.height();
-    const qint64 boxCols = (qint64(stored.width()) + out.width() - 1) / out.width();
-    const qint64 most = boxRows * boxCols * 255;
-    if (most <= UINT16_MAX)
-        context.sums = std::vector<std::uint16_t>(pixels * 5);
-    else if (most <= qint64(UINT32_MAX))
-        context.sums = std::vector<std::uint32_t>(pixels * 5);
-    else
-        context.sums = std::vector<std::uint64_t>(pixels * 5);
+    const size_t values = size_t(out.width()) * size_t(out.height()) * 5;
+    switch (sumBytes(stored, out)) {
+    case 2:
+        context.sums = std::vector<std::uint16_t>(values);
+        break;
+    case 4:
+        context.sums = std::vector<std::uint32_t>(values);
+        break;
+    default:
+        context.sums = std::vector<std::uint64_t>(values);
+    }
 }
 
 /// The means of the sums readPasses made; pixels no pass reached stay black (or clear).
@@ -338,9 +349,11 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const bool interlaced = interlace != PNG_INTERLACE_NONE;
     const bool reduced = out != stored;
     // The picture, the rows being read and, for an interlaced picture reduced, the sums of
-    // each output pixel (four channels and a count, of up to 8 bytes each).
+    // each output pixel (four channels and a count) and where each column and row falls.
     const qint64 outPixels = qint64(out.width()) * out.height();
-    const qint64 cost = outPixels * (interlaced && reduced ? 44 : 4) + width * rowBytesPerPixel;
+    const bool averaged = interlaced && reduced;
+    const qint64 cost = outPixels * (4 + (averaged ? 5 * sumBytes(stored, out) : 0))
+        + width * rowBytesPerPixel + (averaged ? (qint64(width) + height) * 4 : 0);
     const int bitsPerPixel = depth * png_get_channels(context->png, context->info);
     // However flat the picture, deflate cannot pack its rows into fewer bytes than this.
     const qint64 leastCompressed
