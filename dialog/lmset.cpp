@@ -488,7 +488,6 @@ void lmset::showimage(int i)
     request.path = s.picturePath(i);
     request.bound = [device](QSize) { return device; };
     request.target = [device](QSize) { return device; };
-    request.budget = decodeBudget(options::maxIntervalMs);
     if (!m_previewWorker)
         m_previewWorker = std::make_unique<PictureWorker>();
     // A newer request supersedes this one: only the last picture asked for is shown.

@@ -449,9 +449,9 @@ void Form1::requestNext()
         const QSize most = geometry.screenPixels * 2;
         return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
     };
-    request.budget = decodeBudget(tmrDisplay->interval());
+    // However short the interval, the picture is shown once it is ready.
     if (!m_worker)
-        m_worker = std::make_unique<PictureWorker>();
+        m_worker = std::make_unique<PictureWorker>(m_startup.decoding);
     m_worker->request(std::move(request), [this](const DecodeResult& r) { pictureDecoded(r); });
 }
 

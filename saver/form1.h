@@ -38,6 +38,8 @@ public:
         /// outlive the form.
         QWindow* host = nullptr;
         QSize hostSize {};
+        /// How the show's pictures are decoded.
+        PictureWorker::Options decoding {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();

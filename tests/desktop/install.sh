@@ -22,6 +22,7 @@ fail() {
 expected_files() { # prefix: the files and links under it, as a sorted list
   sort <<EOT
 $1/bin/lumora
+$1/bin/lumora-decoder
 $1/bin/lumorasetup
 $1/libexec/xscreensaver/lumora
 $1/share/applications/lumorasetup.desktop
@@ -119,7 +120,7 @@ kill "$setup" 2>/dev/null || true
 wait "$setup" 2>/dev/null || true
 cmp "$bin/lumora.ini" "$work/config-setup/lumora/lumora.ini" \
   || fail "lumorasetup did not make the user's settings from the default"
-[[ ! -e $bin/lumora.ini.new && $(ls -A "$bin" | wc -l) -eq 3 ]] || fail "files added to $bin"
+[[ ! -e $bin/lumora.ini.new && $(ls -A "$bin" | wc -l) -eq 4 ]] || fail "files added to $bin"
 echo "PASS: installed in a folder the user cannot write, both programs use ~/.config/lumora"
 
 # Another user installs from this build folder, which that user may not write: nothing of the
