@@ -34,7 +34,8 @@ public:
     void addRow(const QRgb* row);
     /// The next source row as words with red in the lowest byte (libtiff's order).
     void addSwappedRow(const quint32* row);
-    /// The next source row as 8-bit R, G, B (`channels` 3) or unpremultiplied R, G, B, A (4).
+    /// The next source row as 8-bit R, G, B (`channels` 3, summed as they are) or
+    /// unpremultiplied R, G, B, A (4).
     void addBytesRow(const uchar* row, int channels);
     /// How many source rows have arrived.
     [[nodiscard]] int rows() const { return m_row; }
@@ -47,17 +48,23 @@ private:
     template<typename Sum, bool swapped>
     void accumulate(Sum* sums, const quint32* row);
     template<typename Sum>
+    void accumulateRgb(Sum* sums);
+    template<typename Sum>
     void writeMeans(Sum* sums);
     void flush();
 
     QImage m_image;
     QSize m_source;
     std::vector<std::uint32_t> m_colCount;
+    std::vector<double> m_colScale;
     // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
     bool m_wide = false;
     std::vector<std::uint32_t> m_sums;
     std::vector<std::uint64_t> m_wideSums;
     std::vector<QRgb> m_convert;
+    // The 8-bit R, G, B rows of the box being filled, summed value by value.
+    std::vector<std::uint32_t> m_rgbRows;
+    int m_rgbRowsInBox = 0;
     int m_row = 0;
     int m_outRow = 0;
     int m_rowsInBox = 0;
