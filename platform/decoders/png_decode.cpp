@@ -113,13 +113,19 @@ bool readRows(Context& context, bool alpha)
     png_infop info = context.info;
     if (setjmp(png_jmpbuf(png)))
         return false;
-    setWords(png, alpha);
+    // 8-bit R, G, B, the way most photographs are stored, is averaged straight from the rows
+    // as libpng unfilters them; everything else is widened to words first.
+    const bool plain = !alpha && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB
+        && png_get_bit_depth(png, info) == 8;
+    if (!plain)
+        setWords(png, alpha);
     png_read_update_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+    const size_t pixelBytes = plain ? 3 : 4;
+    if (png_get_rowbytes(png, info) != size_t(width) * pixelBytes)
         return false;
-    context.row.resize(size_t(width) * 4);
+    context.row.resize(size_t(width) * pixelBytes);
     context.shrinker.emplace(QSize(int(width), int(height)), context.out,
         alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (context.shrinker->isNull())
@@ -131,6 +137,10 @@ bool readRows(Context& context, bool alpha)
             return false;
         }
         png_read_row(png, context.row.data(), nullptr);
+        if (plain) {
+            context.shrinker->addBytesRow(context.row.data(), 3);
+            continue;
+        }
         if (alpha)
             for (png_uint_32 x = 0; x < width; ++x)
                 words[x] = qPremultiply(words[x]);
