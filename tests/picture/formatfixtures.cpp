@@ -3,6 +3,7 @@
 #include "badpictures.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -489,6 +490,160 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality, int matr
 QByteArray avifBytes(const QImage& image, int orientation)
 {
     return heifBytes(heif_compression_AV1, image, orientation, 80, 6, true);
+}
+
+namespace {
+
+/// Big-endian numbers and ISO boxes, as a HEIF container is written.
+void appendBig(QByteArray& bytes, quint64 value, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+QByteArray box(const char* type, const QByteArray& payload)
+{
+    QByteArray bytes;
+    appendBig(bytes, quint64(payload.size() + 8), 4);
+    bytes.append(type, 4);
+    return bytes + payload;
+}
+
+QByteArray fullBox(const char* type, int version, int flags, const QByteArray& payload)
+{
+    QByteArray head;
+    appendBig(head, quint64(version), 1);
+    appendBig(head, quint64(flags), 3);
+    return box(type, head + payload);
+}
+
+/// The payload of the first box of `type` in `file`, searched as bytes: enough for the files
+/// libheif writes.
+QByteArray boxPayload(const QByteArray& file, const char* type)
+{
+    const qsizetype at = file.indexOf(QByteArray(type, 4));
+    if (at < 4)
+        return {};
+    const quint32 size = quint32(quint8(file[at - 4])) << 24 | quint32(quint8(file[at - 3])) << 16
+        | quint32(quint8(file[at - 2])) << 8 | quint32(quint8(file[at - 1]));
+    return file.mid(at + 4, qsizetype(size) - 8);
+}
+
+} // namespace
+
+QByteArray heicGridBytes(const QImage& image, QSize tile)
+{
+    const int columns = (image.width() + tile.width() - 1) / tile.width();
+    const int rows = (image.height() + tile.height() - 1) / tile.height();
+    if (columns > 256 || rows > 256 || columns * rows + 2 > 127)
+        return {};
+    // Each tile a HEIC of its own, of which its decoder configuration and coded data are kept.
+    QList<QByteArray> configs, data;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QImage part(tile, QImage::Format_RGB32);
+            part.fill(Qt::black);
+            QPainter(&part).drawImage(
+                0, 0, image, c * tile.width(), r * tile.height(), tile.width(), tile.height());
+            const QByteArray file = heicBytes(part);
+            const QByteArray config = boxPayload(file, "hvcC");
+            const QByteArray coded = boxPayload(file, "mdat");
+            if (config.isEmpty() || coded.isEmpty())
+                return {};
+            configs.append(config);
+            data.append(coded);
+        }
+    }
+    const int tiles = columns * rows;
+    const int grid = tiles + 1; // item ids: the tiles from 1, then the grid
+    QByteArray descriptor;
+    appendBig(descriptor, 0, 2); // version, flags: 16-bit sizes
+    appendBig(descriptor, quint64(rows - 1), 1);
+    appendBig(descriptor, quint64(columns - 1), 1);
+    appendBig(descriptor, quint64(image.width()), 2);
+    appendBig(descriptor, quint64(image.height()), 2);
+
+    const auto meta = [&](quint64 mdatData) {
+        QByteArray hdlr;
+        appendBig(hdlr, 0, 4);
+        hdlr.append("pict", 4);
+        appendBig(hdlr, 0, 12);
+        hdlr.append('\0');
+        QByteArray pitm;
+        appendBig(pitm, quint64(grid), 2);
+        // Every item in one extent of the mdat: the grid's descriptor first, then the tiles.
+        QByteArray iloc;
+        appendBig(iloc, 0x44, 1); // offsets and lengths of 4 bytes
+        appendBig(iloc, 0, 1); // no base offsets
+        appendBig(iloc, quint64(tiles + 1), 2);
+        quint64 offset = mdatData;
+        const auto extent = [&](int item, qsizetype length) {
+            appendBig(iloc, quint64(item), 2);
+            appendBig(iloc, 0, 2);
+            appendBig(iloc, 1, 2);
+            appendBig(iloc, offset, 4);
+            appendBig(iloc, quint64(length), 4);
+            offset += quint64(length);
+        };
+        extent(grid, descriptor.size());
+        for (int i = 0; i < tiles; ++i)
+            extent(i + 1, data[i].size());
+        QByteArray iinf;
+        appendBig(iinf, quint64(tiles + 1), 2);
+        const auto infe = [&](int item, const char* type, bool hidden) {
+            QByteArray entry;
+            appendBig(entry, quint64(item), 2);
+            appendBig(entry, 0, 2);
+            entry.append(type, 4);
+            entry.append('\0');
+            iinf.append(fullBox("infe", 2, hidden ? 1 : 0, entry));
+        };
+        infe(grid, "grid", false);
+        for (int i = 0; i < tiles; ++i)
+            infe(i + 1, "hvc1", true);
+        QByteArray dimg;
+        appendBig(dimg, quint64(grid), 2);
+        appendBig(dimg, quint64(tiles), 2);
+        for (int i = 0; i < tiles; ++i)
+            appendBig(dimg, quint64(i + 1), 2);
+        // Properties: each tile's configuration, the tiles' size, the grid's size.
+        QByteArray ipco;
+        for (const QByteArray& config : configs)
+            ipco.append(box("hvcC", config));
+        const auto ispe = [](QSize size) {
+            QByteArray payload;
+            appendBig(payload, quint64(size.width()), 4);
+            appendBig(payload, quint64(size.height()), 4);
+            return fullBox("ispe", 0, 0, payload);
+        };
+        ipco.append(ispe(tile));
+        ipco.append(ispe(image.size()));
+        QByteArray ipma;
+        appendBig(ipma, quint64(tiles + 1), 4);
+        for (int i = 0; i < tiles; ++i) {
+            appendBig(ipma, quint64(i + 1), 2);
+            appendBig(ipma, 2, 1);
+            appendBig(ipma, quint64(0x80 | (i + 1)), 1); // essential
+            appendBig(ipma, quint64(tiles + 1), 1);
+        }
+        appendBig(ipma, quint64(grid), 2);
+        appendBig(ipma, 1, 1);
+        appendBig(ipma, quint64(tiles + 2), 1);
+        return fullBox("meta", 0, 0,
+            fullBox("hdlr", 0, 0, hdlr) + fullBox("pitm", 0, 0, pitm) + fullBox("iloc", 0, 0, iloc)
+                + fullBox("iinf", 0, 0, iinf) + fullBox("iref", 0, 0, box("dimg", dimg))
+                + box("iprp", box("ipco", ipco) + fullBox("ipma", 0, 0, ipma)));
+    };
+    QByteArray ftyp("heic", 4);
+    appendBig(ftyp, 0, 4);
+    ftyp.append("mif1heic", 8);
+    const QByteArray head = box("ftyp", ftyp);
+    // The offsets depend on the meta box's size, which does not depend on them.
+    const quint64 dataAt = quint64(head.size() + meta(0).size() + 8);
+    QByteArray mdat = descriptor;
+    for (const QByteArray& coded : data)
+        mdat.append(coded);
+    return head + meta(dataAt) + box("mdat", mdat);
 }
 
 QByteArray withHeicSize(QByteArray heic, QSize size)

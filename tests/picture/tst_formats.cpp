@@ -9,10 +9,13 @@
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
+#include "pictureworker.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -91,6 +94,11 @@ private Q_SLOTS:
     void interrupted_data();
     void interrupted();
     void samples();
+    void helperDecodes_data();
+    void helperDecodes();
+    void helperEnds();
+    void supersededOften_data();
+    void supersededOften();
 
 private:
     QTemporaryDir m_dir;
@@ -142,6 +150,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
+    QTest::newRow("heic grid, 3 x 2 tiles")
+        << heicGridBytes(photo, QSize(256, 256)) << small << small << false;
+    QTest::newRow("heic grid, own size")
+        << heicGridBytes(photo, QSize(256, 256)) << large << photo.size() << false;
     QTest::newRow("avif, reduced") << avifBytes(photo) << small << small << false;
 }
 
@@ -412,6 +425,26 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // One colour packs 12 megapixels into a few kilobytes: a real picture, not a lie.
+    QImage flat(4000, 3000, QImage::Format_RGB32);
+    flat.fill(QColor(40, 90, 160));
+    const QByteArray flatHeic = heicBytes(flat);
+    QVERIFY(flatHeic.size() * 1024 < 4000 * 3000);
+    QTest::newRow("heic of one colour, 4000 x 3000") << flatHeic << 0;
+    // Found by fuzzing: a grid of one 64 x 64 tile whose size property says 24 x 32 but whose
+    // grid asks for 8192 x 12544, which libheif would make and fill (3 s, 600 MB).
+    QTest::newRow("heic grid asks for 100 megapixels") << QByteArray::fromBase64(
+        "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAActtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAA"
+        "AAAAAAAAAAAAAA5waXRtAAAAAAACAAAAEGlkYXQAAAAAACAAMQAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHvAAEA"
+        "AAAAAAAAuwACAAEAAAAAAAAAAQAAAAEAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaHZjMQAAAAAV"
+        "aW5mZQIAAAAAAgAAZ3JpZAAAAAD2aXBycAAAANJpcGNvAAAAdmh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAA"
+        "AQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACpCAQEDcAAAAwCQAAADAAADAB6gIIEFluqumubgQEDAgAAA"
+        "AwCAAAADAIQiAAEABkQBwXPBiQAAABRpc3BlAAAAAAAAAEAAAABAAAAACWlyb3QDAAAAFGlzcGUAAAAAAAAAGAAA"
+        "ACAAAAATY29scm5jbHgAAgACAAaAAAAAEHBpeGkAAAAAAwgICAAAABxpcG1hAAAAAAAAAAIAAQKBAgACBAMEhYYA"
+        "AAAaaXJlZgAAAAAAAAAOZGltZwACAAEAAQAAAMNtZGF0AAAAtygBrxMhvmLI5TD7/j9PyVPvybYw+pZfQAX/sjwE"
+        "4A9Zwrdhe8hR9lguT6Nj/6EW5PKbdyvdsdCz9tk+dfvhg0gqucFoHMD9KmpzYA2X/2fWkYi/gSxTqOdcG4m0rdg+"
+        "2qOqhKDHdBWa34bHxZfG/FPKrj3gv14VyADXP0T2XyZoPthpb3ZsP6zhGwq0asVLXI6OjdqE0tUOrOwShFqNaB6T"
+        "vzmfhEiAGufonsvkzQfbB/WaaUNYX9bcXyA=") << 481;
     // Found by fuzzing: an extended file without the alpha flag around a lossless bitstream
     // whose pixels are not opaque.
     QTest::newRow("webp hides its alpha") << QByteArray::fromBase64(
@@ -567,6 +600,141 @@ void tst_formats::samples()
         kinds << name.section('.', -1);
     }
     QCOMPARE(kinds, QSet<QString>({"heic", "png", "webp", "tif"}));
+}
+
+/// One decode through `worker`, waited for.
+DecodeResult decodeWith(PictureWorker& worker, const QString& path, QSize bound,
+    std::chrono::milliseconds cap = decodeCap)
+{
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [bound](QSize) { return bound; };
+    request.cap = cap;
+    std::optional<DecodeResult> result;
+    worker.request(std::move(request), [&](const DecodeResult& r) { result = r; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
+        return {path, nullptr, -1};
+    return *result;
+}
+
+/// The process ids of the running helpers this test started.
+QStringList helpers()
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"),
+        {QStringLiteral("-P"), QString::number(QCoreApplication::applicationPid()),
+            QStringLiteral("-x"), QStringLiteral("lumora-decoder")});
+    pgrep.waitForFinished(5000);
+    return QString::fromLatin1(pgrep.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void tst_formats::helperDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QImage clear = quadrants(QSize(320, 240)).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QTest::newRow("heic") << heicBytes(quadrants(QSize(320, 240))) << 0;
+    QTest::newRow("heic turned") << heicBytes(quadrants(QSize(320, 240)), 6) << 0;
+    QTest::newRow("heic, alpha") << heicBytes(clear) << 0;
+    QTest::newRow("avif mirrored") << avifBytes(quadrants(QSize(320, 240)), 5) << 0;
+    QTest::newRow("heic cut in half") << cut(heicBytes(quadrants(QSize(320, 240))), 0.5) << -1;
+    QTest::newRow("heic claims 100000 x 100000")
+        << withHeicSize(heicBytes(quadrants(QSize(320, 240))), QSize(100000, 100000)) << 481;
+}
+
+void tst_formats::helperDecodes()
+{
+    // The helper process gives what the reader gives in the program's own process.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    const QString path = m_dir.filePath("helper.heic");
+    QVERIFY(writeFile(path, bytes));
+    const QSize bound(100, 80);
+    PictureRef own;
+    const std::optional<int> ownError = errorOf(path, bound, &own);
+    if (error >= 0)
+        QCOMPARE(ownError.value_or(0), error);
+    PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+    const DecodeResult result = decodeWith(worker, path, bound);
+    QCOMPARE(result.error, ownError.value_or(0));
+    QCOMPARE(bool(result.picture), bool(own));
+    QCOMPARE(helpers().size(), 1); // started on first need, and kept
+    if (!own)
+        return;
+    QCOMPARE(result.picture->naturalSize, own->naturalSize);
+    QCOMPARE(result.picture->image.size(), own->image.size());
+    QCOMPARE(result.picture->image.format(), own->image.format());
+    QCOMPARE(result.picture->image, own->image);
+}
+
+void tst_formats::helperEnds()
+{
+    const QString heic = m_dir.filePath("ends.heic");
+    const QString jpeg = m_dir.filePath("ends.jpg");
+    QVERIFY(writeFile(heic, heicBytes(quadrants(QSize(640, 480)))));
+    QVERIFY(writeFile(jpeg, jpegBytes(quadrants(QSize(64, 48)))));
+    const QSize bound(64, 48);
+    {
+        PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList first = helpers();
+        QCOMPARE(first.size(), 1);
+        // Killed between pictures: the next picture starts another.
+        QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), first[0]}), 0);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList second = helpers();
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second != first);
+        // Past its cap the helper is killed and the picture is unreadable; the next is shown.
+        QCOMPARE(decodeWith(worker, heic, bound, std::chrono::milliseconds(0)).error,
+            ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        QVERIFY(helpers() != second);
+    }
+    // The helper ends with its worker.
+    QTRY_VERIFY_WITH_TIMEOUT(helpers().isEmpty(), 5000);
+    {
+        // A helper that dies before it answers: that picture is unreadable, nothing more.
+        const QString dies = QStandardPaths::findExecutable(QStringLiteral("true"));
+        QVERIFY(!dies.isEmpty());
+        PictureWorker worker(PictureWorker::Options {dies, {}});
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, jpeg, bound).picture);
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+    }
+}
+
+void tst_formats::supersededOften_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("in this process") << QString();
+    QTest::newRow("in the helper") << QStringLiteral(LUMORA_DECODER);
+}
+
+void tst_formats::supersededOften()
+{
+    // As in the dialog when Down is held on a list of HEICs with alpha: each decode is stopped
+    // at some point of its colour or its alpha by the next request. libheif asserts that its
+    // reads succeed, so a stop must never refuse one.
+    QFETCH(QString, helper);
+    QImage clear = photoLike(QSize(800, 600), 4).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QString path = m_dir.filePath("often.heic");
+    QVERIFY(writeFile(path, heicBytes(clear)));
+    PictureWorker worker(PictureWorker::Options {helper, {}});
+    QList<DecodeResult> results;
+    for (int i = 0; i < 40; ++i) {
+        PictureWorker::Request request;
+        request.path = path;
+        request.bound = [](QSize) { return QSize(200, 150); };
+        worker.request(std::move(request), [&](const DecodeResult& r) { results.append(r); });
+        QTest::qWait(i % 8 * 5);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
+    QVERIFY(!results.isEmpty());
+    QVERIFY(results.last().picture);
+    QCOMPARE(results.last().picture->naturalSize, QSize(800, 600));
 }
 
 QTEST_GUILESS_MAIN(tst_formats)

@@ -836,9 +836,9 @@ void tst_picture::workerSupersedesAndCancels()
         QCOMPARE(results[1].error, ErrorNumber::FileNotFound);
         QVERIFY(!results[1].picture);
 
-        // Within its budget or not at all: too slow counts as unreadable.
+        // Within its cap or not at all: too slow counts as unreadable.
         PictureWorker::Request timed = request(slow);
-        timed.budget = std::chrono::milliseconds(300);
+        timed.cap = std::chrono::milliseconds(300);
         worker.request(std::move(timed), keep);
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 20000);
         QCOMPARE(results[2].error, ErrorNumber::InvalidPicture);
