@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 /// What the readers that decode whole rows share: the size to decode for, a box average that
@@ -68,6 +70,28 @@ private:
     int m_row = 0;
     int m_outRow = 0;
     int m_rowsInBox = 0;
+};
+
+/// Runs one piece of work at a time on a thread of Qt's pool while the caller goes on (the
+/// averaging of one band of rows while the next is decoded), in the order given. Waiting for
+/// work that no thread has begun does it on the waiting thread.
+class Beside
+{
+public:
+    Beside() = default;
+    /// Waits for the work given last.
+    ~Beside();
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+
+    /// Waits for the work given before, then starts `work`.
+    void start(std::function<void()> work);
+    /// Waits for the work given last; raises what it raised.
+    void wait();
+
+private:
+    struct Job;
+    std::shared_ptr<Job> m_job;
 };
 
 } // namespace lumora::rowshrink

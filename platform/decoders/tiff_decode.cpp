@@ -205,17 +205,35 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         const qint64 rowBytes = qint64(stored.width()) * 3;
         if (stripBytes < rowBytes * unitRows)
             return {};
-        std::vector<unsigned char> strip(static_cast<size_t>(stripBytes));
-        for (qint64 first = 0; first < stored.height(); first += unitRows) {
+        // Two bands of strips: one averaged on another thread while the next is decoded.
+        const size_t bandBytes = size_t(rowBytes * bandRows);
+        std::vector<unsigned char> bands[2] {
+            std::vector<unsigned char>(bandBytes), std::vector<unsigned char>(bandBytes)};
+        rowshrink::Beside averaging;
+        bool cut = false;
+        for (qint64 first = 0, k = 0; first < stored.height() && !cut; first += bandRows, ++k) {
             if (decode::interrupted())
                 return {};
-            const qint64 rows = std::min<qint64>(unitRows, stored.height() - first);
-            const uint32_t index = TIFFComputeStrip(tif.get(), uint32_t(first), 0);
-            if (TIFFReadEncodedStrip(tif.get(), index, strip.data(), tmsize_t(rowBytes * rows)) < 0)
-                break; // cut short or damaged: keep the rows that arrived
-            for (qint64 r = 0; r < rows; ++r)
-                shrinker.addBytesRow(strip.data() + r * rowBytes, 3);
+            std::vector<unsigned char>& band = bands[k % 2];
+            const qint64 rows = std::min<qint64>(bandRows, stored.height() - first);
+            qint64 read = 0;
+            for (; read < rows; read += unitRows) {
+                const qint64 count = std::min<qint64>(unitRows, rows - read);
+                const uint32_t index = TIFFComputeStrip(tif.get(), uint32_t(first + read), 0);
+                if (TIFFReadEncodedStrip(
+                        tif.get(), index, band.data() + read * rowBytes, tmsize_t(rowBytes * count))
+                    < 0) {
+                    cut = true; // cut short or damaged: keep the rows that arrived
+                    break;
+                }
+            }
+            read = std::min(read, rows);
+            averaging.start([&shrinker, &band, rowBytes, read] {
+                for (qint64 r = 0; r < read; ++r)
+                    shrinker.addBytesRow(band.data() + r * rowBytes, 3);
+            });
         }
+        averaging.wait();
         if (shrinker.rows() == 0)
             return {};
         return {rowshrink::oriented(shrinker.take(), orientation), natural};
