@@ -4,7 +4,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 using namespace lumora;
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
     void rowsOfBytesAverageAsWords();
+    void besideRunsInOrder();
 };
 
 void tst_resample::matchesTheExactFilter_data()
@@ -227,6 +230,34 @@ void tst_resample::rowsOfBytesAverageAsWords()
                 red += qRed(source.pixel(x, y));
         QCOMPARE(qRed(b.pixel(0, 0)), int((red + boxW * boxH / 2) / (boxW * boxH)));
     }
+}
+
+void tst_resample::besideRunsInOrder()
+{
+    // Bands averaged beside the decode arrive in the order given, one at a time, and a
+    // failure reaches the thread that waits.
+    std::vector<int> order;
+    std::atomic<int> running {0};
+    bool overlapped = false;
+    {
+        rowshrink::Beside beside;
+        for (int i = 0; i < 200; ++i)
+            beside.start([&, i] {
+                overlapped |= ++running > 1;
+                order.push_back(i);
+                --running;
+            });
+        beside.wait();
+        QCOMPARE(int(order.size()), 200);
+        beside.start([] { throw std::runtime_error("cut short"); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, beside.wait());
+        beside.start([&] { order.push_back(-1); });
+    } // the last is waited for on the way out
+    QVERIFY(!overlapped);
+    QCOMPARE(int(order.size()), 201);
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(order[size_t(i)], i);
+    QCOMPARE(order.back(), -1);
 }
 
 QTEST_GUILESS_MAIN(tst_resample)
