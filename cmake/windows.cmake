@@ -5,7 +5,7 @@
 if(NOT LUMORA_WINDOWS_TARGETS)
   enable_language(RC)
   # Fully static: the programs need nothing but Windows' own DLLs beside them.
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
   # Static libraries need their own dependencies named too (Libs.private).
   set(PKG_CONFIG_ARGN --static)
   # The benchmarks measure the Linux build.
@@ -20,6 +20,8 @@ endif()
 # programs, with no console of their own.
 set_target_properties(lumora PROPERTIES SUFFIX .scr WIN32_EXECUTABLE ON)
 set_target_properties(lumorasetup PROPERTIES WIN32_EXECUTABLE ON)
+# Both at the top of the build, beside the installer.
+set_target_properties(lumora lumorasetup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The icon, made from the one the Linux desktop uses.
 find_program(LUMORA_RSVG rsvg-convert REQUIRED)
