@@ -2,9 +2,9 @@
 // start-up leaves out inside a host, the settings error as the caption, the show following the
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
+#include "endsignals.h"
 #include "form1.h"
 #include "msgbox.h"
-#include "signals.h"
 #include "timer.h"
 
 #include <QApplication>
