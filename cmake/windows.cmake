@@ -36,8 +36,10 @@ foreach(size 16 24 32 48 64 256)
     DEPENDS ${PROJECT_SOURCE_DIR}/data/lumora.svg VERBATIM)
   list(APPEND pngs ${png})
 endforeach()
-add_custom_command(OUTPUT ${ico} COMMAND ${LUMORA_ICOTOOL} -c -o ${ico} ${pngs} DEPENDS ${pngs}
-  VERBATIM)
+# The largest is kept as PNG inside the icon, as Windows reads it.
+list(POP_BACK pngs png256)
+add_custom_command(OUTPUT ${ico} COMMAND ${LUMORA_ICOTOOL} -c -o ${ico} ${pngs} -r ${png256}
+  DEPENDS ${pngs} ${png256} VERBATIM)
 
 # Version resources: file and product version, product name, a description, the icon. For a
 # saver, string 1 is the name that Screen Saver Settings lists.

@@ -5,7 +5,9 @@
 # - lumorasetup.exe opens its dialog on a lumora.ini in Windows-1252, and Save writes exactly
 #   the file's own form of it;
 # - a Save on a full disk (a full tmpfs mapped as drive T:) reports "Disk full" (error 61) and
-#   keeps the old file whole.
+#   keeps the old file whole;
+# - the installer, run silently, puts the programs, the saver in the system folder, the
+#   Start-menu entry and the uninstaller in place, and the uninstaller takes them away again.
 #   e2e.sh BUILD-WINDOWS-FOLDER [SCREENSHOT.png]
 # The optional screenshot is the show's screen, for the demo.
 set -euo pipefail
@@ -156,6 +158,29 @@ wait_for "the message box did not close" gone "$box"
 click "$dialog" 6600 4200 1095 375 # Exit
 finish "lumorasetup.exe after Exit"
 echo "PASS: lumorasetup.exe opened a Windows-1252 lumora.ini, Save wrote the exact bytes"
+
+# --- The installer and the uninstaller, silent (/S), as an administrator: Wine's user is one.
+drive_c=$prefix/drive_c
+installed=("$drive_c/Program Files/Lumora/lumora.scr" "$drive_c/Program Files/Lumora/lumorasetup.exe"
+  "$drive_c/Program Files/Lumora/uninstall.exe" "$drive_c/windows/system32/lumora.scr"
+  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora settings.lnk")
+run "$work" "$build/lumora-1.00-setup.exe" /S
+finish "the installer"
+for f in "${installed[@]}"; do
+  [[ -s $f ]] || fail "the installer did not make ${f#"$drive_c/"}"
+done
+cmp -s "$build/lumora.scr" "$drive_c/windows/system32/lumora.scr" ||
+  fail "the saver in the system folder is not the one built"
+# _?= runs the uninstaller where it is and waits for it, instead of from a copy of itself.
+run "$work" "$drive_c/Program Files/Lumora/uninstall.exe" /S '_?=C:\Program Files\Lumora'
+finish "the uninstaller"
+for f in "${installed[@]}"; do
+  # The uninstaller cannot remove itself while it runs in place.
+  [[ $f == */uninstall.exe ]] && continue
+  [[ ! -e $f ]] || fail "the uninstaller left ${f#"$drive_c/"}"
+done
+rm -rf "$drive_c/Program Files/Lumora"
+echo "PASS: the installer put both programs, the saver in system32 and the Start-menu entry in place; the uninstaller removed them"
 
 # --- Save on a full disk.
 if [[ $(id -u) -ne 0 ]]; then
