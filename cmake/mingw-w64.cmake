@@ -26,6 +26,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # the static archives only.
 set(CMAKE_PROJECT_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/mingw-w64-static.cmake)
 
-# pkg-config answers about the Windows libraries only, never the host's.
-set(ENV{PKG_CONFIG_LIBDIR} ${LUMORA_WINDOWS_PREFIX}/lib/pkgconfig)
+# pkg-config answers about the Windows libraries only (ours and mingw-w64's zlib), never the
+# host's.
+set(ENV{PKG_CONFIG_LIBDIR}
+    ${LUMORA_WINDOWS_PREFIX}/lib/pkgconfig:/usr/${LUMORA_MINGW}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
