@@ -724,6 +724,14 @@ bool Settings::keepsWindows1252(const QString& text) const
     return windows1252Texts.contains(text) && windows1252Only(text).has_value();
 }
 
+FilePath Settings::picturePath(int i) const
+{
+    const QString& path = imageFiles.at(i - 1);
+    if (windows1252Texts.isEmpty() || !windows1252Texts.contains(path))
+        return path;
+    return FilePath(path, windows1252Only(path).value_or(QByteArray()));
+}
+
 bool operator==(const Settings& a, const Settings& b)
 {
     if (a.titleText != b.titleText || a.stretchToFit != b.stretchToFit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regularfile.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -60,6 +62,9 @@ struct Settings
     [[nodiscard]] qint16 imageCount() const { return static_cast<qint16>(imageFiles.size()); }
     /// Whether the line holding `text` is written in Windows-1252.
     [[nodiscard]] bool keepsWindows1252(const QString& text) const;
+    /// The file of picture `i` (from 1) as the openers take it: a path read from a
+    /// Windows-1252 line brings that line's bytes, the name its file has on a Windows disk.
+    [[nodiscard]] FilePath picturePath(int i) const;
 
     /// Equal records write the same file: the same texts in the same encodings.
     friend bool operator==(const Settings& a, const Settings& b);

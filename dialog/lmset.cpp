@@ -438,7 +438,7 @@ void lmset::showimage(int i)
     const QSize device
         = (Image1->size().toSizeF() * Image1->devicePixelRatioF()).toSize().expandedTo({1, 1});
     PictureWorker::Request request;
-    request.path = path;
+    request.path = s.picturePath(i);
     request.bound = [device](QSize) { return device; };
     request.target = [device](QSize) { return device; };
     request.budget = decodeBudget(options::maxIntervalMs);

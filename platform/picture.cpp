@@ -173,18 +173,19 @@ QSize screenBound()
 
 } // namespace
 
-PictureRef LoadPicture(const QString& path, QSize bound)
+PictureRef LoadPicture(const FilePath& path, QSize bound)
 {
     return LoadPicture(path, [bound](QSize) { return bound; });
 }
 
-PictureRef LoadPicture(const QString& path, const BoundRule& boundFor)
+PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
 {
+    const QString& path = filePath.name;
     const BoundRule bounded = [&](QSize natural) {
         const QSize bound = boundFor ? boundFor(natural) : QSize();
         return bound.width() > 0 && bound.height() > 0 ? bound : screenBound();
     };
-    const std::unique_ptr<QFile> file = openRegularFile(path);
+    const std::unique_ptr<QFile> file = openRegularFile(filePath);
     if (!file)
         raise(ErrorNumber::InvalidPicture, path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regularfile.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -28,13 +30,13 @@ using PictureRef = std::shared_ptr<const Picture>;
 /// does not, 70 when it may not be read, and 481 when it is not a picture that can be decoded:
 /// a folder, FIFO or device, an unknown or broken file, or one whose header claims far more
 /// pixels than its size can hold.
-[[nodiscard]] PictureRef LoadPicture(const QString& path, QSize bound = {});
+[[nodiscard]] PictureRef LoadPicture(const FilePath& path, QSize bound = {});
 
 /// The pixels a picture of a given upright natural size must cover on screen.
 using BoundRule = std::function<QSize(QSize naturalSize)>;
 
 /// LoadPicture with a bound that depends on the picture's own size, known once its header is
 /// read: the show, for instance, puts a tall picture into half the screen's width.
-[[nodiscard]] PictureRef LoadPicture(const QString& path, const BoundRule& boundFor);
+[[nodiscard]] PictureRef LoadPicture(const FilePath& path, const BoundRule& boundFor);
 
 } // namespace lumora

@@ -78,7 +78,7 @@ PictureWorker::PictureWorker(QObject* parent)
                 shared->running = control;
             }
             DecodeResult result;
-            result.path = job.request.path;
+            result.path = job.request.path.name;
             qint64 pixels = 0;
             try {
                 const decode::Scope scope(*control);

@@ -41,7 +41,7 @@ public:
 
     struct Request
     {
-        QString path;
+        FilePath path;
         /// The pixels the decode must cover, as LoadPicture takes them.
         BoundRule bound;
         TargetRule target;

@@ -364,7 +364,7 @@ void Form1::requestNext()
     geometry.tileIndex = m_tileIndex;
 
     PictureWorker::Request request;
-    request.path = s.imageFiles[next - 1];
+    request.path = s.picturePath(next);
     // Decoded no larger than its cell shows it, once the header has told its size; the
     // bound is in device pixels, as a high-density screen shows the cell.
     request.bound = [geometry](QSize natural) {

@@ -8,7 +8,14 @@
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <cstdio>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lumora::test {
 
@@ -26,6 +33,48 @@ inline void writeAll(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
 }
+
+#ifdef Q_OS_UNIX
+/// Fixture files and folders under names of raw bytes, such as a Windows disk's Latin-1 names,
+/// which no text names where Qt spells names in UTF-8. Removed again when it goes: a
+/// QTemporaryDir cannot remove what it cannot name, so declare this after it.
+class ByteNamedFiles
+{
+public:
+    ByteNamedFiles() = default;
+    ByteNamedFiles(const ByteNamedFiles&) = delete;
+    ByteNamedFiles& operator=(const ByteNamedFiles&) = delete;
+    ~ByteNamedFiles()
+    {
+        for (auto it = m_made.crbegin(); it != m_made.crend(); ++it)
+            std::remove(it->constData());
+    }
+
+    /// Writes a file; fails the running test when it cannot.
+    void write(const QByteArray& nativePath, const QByteArray& bytes)
+    {
+        const int fd
+            = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY2(fd >= 0, nativePath.constData());
+        m_made << nativePath;
+        QFile f;
+        QVERIFY(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    /// Makes a folder.
+    [[nodiscard]] bool makeFolder(const QByteArray& nativePath)
+    {
+        if (::mkdir(nativePath.constData(), 0755) != 0)
+            return false;
+        m_made << nativePath;
+        return true;
+    }
+
+private:
+    QByteArrayList m_made;
+};
+#endif
 
 /// The number of the error that `call` raises, 0 when it raises none.
 inline int errorOf(const std::function<void()>& call)

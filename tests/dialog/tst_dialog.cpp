@@ -1053,6 +1053,38 @@ private Q_SLOTS:
         QVERIFY(box.prompts().isEmpty());
     }
 
+#ifdef Q_OS_UNIX
+    void windows1252PathsPreviewAndSaveAsTheyCame()
+    {
+        // A settings file from a Windows installation beside pictures copied from its disk,
+        // whose names keep their Latin-1 bytes; the second is there under its UTF-8 spelling
+        // only.
+        ByteNamedFiles files;
+        const QByteArray folder = QFile::encodeName(m_dir->path()) + '/';
+        files.write(folder + "\xC9t\xE9.bmp", readAll(m_red));
+        QVERIFY(QFile::copy(m_green, path(QString::fromUtf8("Noël.bmp"))));
+        const QByteArray bytes = "Vacances \xE0 la mer\r\n 1  5000  1  2  0 \r\n"
+                                 " 255  0  0  0  0 \r\n"
+            + folder + "\xC9t\xE9.bmp\r\n" + folder + "No\xEBl.bmp\r\n\xC9t\xE9\r\n \r\n";
+        writeAll(ini(), bytes);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(rows(dialog),
+            QStringList({path(QString::fromUtf8("Été.bmp")), path(QString::fromUtf8("Noël.bmp"))}));
+        QCOMPARE(preview(dialog), QColor(Qt::red));
+        pressRow(dialog, 1, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::green));
+        pressRow(dialog, 0, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::red));
+        // Saved as it came, so the saver finds the same files.
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+        QCOMPARE(readAll(ini()), bytes);
+    }
+#endif
+
     void saveOnSettingsFile()
     {
         writeSettings(ini(), threePictures());

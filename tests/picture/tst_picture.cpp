@@ -5,6 +5,7 @@
 #include "picture.h"
 #include "picturecheck.h"
 #include "pictureworker.h"
+#include "testutil.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -182,6 +183,10 @@ private Q_SLOTS:
     void badPictures();
     void pathErrors_data();
     void pathErrors();
+#ifdef Q_OS_UNIX
+    void windows1252Names_data();
+    void windows1252Names();
+#endif
     void samples();
     void scanFloods_data();
     void scanFloods();
@@ -636,6 +641,79 @@ void tst_picture::pathErrors()
     QFETCH(int, expected);
     QCOMPARE(errorOf(path, QSize(640, 480)).value_or(0), expected);
 }
+
+#ifdef Q_OS_UNIX
+void tst_picture::windows1252Names_data()
+{
+    // A name as a Windows-1252 line gives it: its text, and the bytes the line held.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    // What is on disk: native names, a folder where one ends in '/'. A file whose name is
+    // valid UTF-8 is blue, one with Windows-1252 bytes red.
+    QTest::addColumn<QByteArrayList>("made");
+    QTest::addColumn<QRgb>("shown"); // 0: not shown
+    QTest::addColumn<int>("error");
+
+    const QString cafe = QString::fromUtf8("café.bmp");
+    const QByteArray cafeBytes = "caf\xE9.bmp";
+    const QByteArray cafeUtf8 = "caf\xC3\xA9.bmp";
+    QTest::newRow("the file of the line's bytes")
+        << cafe << cafeBytes << QByteArrayList {cafeBytes} << R << 0;
+    QTest::newRow("the UTF-8 spelling where the bytes name nothing")
+        << cafe << cafeBytes << QByteArrayList {cafeUtf8} << B << 0;
+    QTest::newRow("both spellings: the line's bytes")
+        << cafe << cafeBytes << QByteArrayList {cafeUtf8, cafeBytes} << R << 0;
+    QTest::newRow("neither spelling") << cafe << cafeBytes << QByteArrayList {} << 0u << 53;
+    QTest::newRow("a name read as text does not take the bytes")
+        << cafe << QByteArray() << QByteArrayList {cafeBytes} << 0u << 53;
+    QTest::newRow("a euro sign") << QString::fromUtf8("€uro.bmp") << QByteArray("\x80uro.bmp")
+                                 << QByteArrayList {"\x80uro.bmp"} << R << 0;
+
+    const QString beach = QString::fromUtf8("Été/plage.bmp");
+    const QByteArray beachBytes = "\xC9t\xE9/plage.bmp";
+    QTest::newRow("a folder of the line's bytes")
+        << beach << beachBytes << QByteArrayList {"\xC9t\xE9/", beachBytes} << R << 0;
+    QTest::newRow("a folder in UTF-8 only")
+        << beach << beachBytes
+        << QByteArrayList {"\xC3\x89t\xC3\xA9/", "\xC3\x89t\xC3\xA9/plage.bmp"} << B << 0;
+    QTest::newRow("the folder of the bytes, without the file")
+        << beach << beachBytes << QByteArrayList {"\xC9t\xE9/"} << 0u << 53;
+    QTest::newRow("no folder in either spelling")
+        << beach << beachBytes << QByteArrayList {} << 0u << 76;
+}
+
+void tst_picture::windows1252Names()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, made);
+    QFETCH(QRgb, shown);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    test::ByteNamedFiles files;
+    const QByteArray native = QFile::encodeName(dir.path()) + '/';
+    for (const QByteArray& entry : made) {
+        if (entry.endsWith('/')) {
+            QVERIFY(files.makeFolder(native + entry));
+            continue;
+        }
+        const QRgb colour = QByteArrayView(entry).isValidUtf8() ? B : R;
+        QImage solid(8, 8, QImage::Format_RGB32);
+        solid.fill(colour);
+        files.write(native + entry, bmpBytes(solid));
+    }
+    const FilePath path(dir.filePath(name), bytes.isEmpty() ? QByteArray() : native + bytes);
+    try {
+        const PictureRef picture = LoadPicture(path, QSize(8, 8));
+        QCOMPARE(error, 0);
+        QCOMPARE(picture->image.pixel(4, 4), shown);
+    } catch (const Error& e) {
+        QCOMPARE(e.number(), error);
+        // The message names the file as the user reads it.
+        QVERIFY2(e.description().contains(dir.filePath(name)), qPrintable(e.description()));
+    }
+}
+#endif
 
 void tst_picture::samples()
 {

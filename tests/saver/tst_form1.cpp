@@ -14,6 +14,7 @@
 #include "saver.h"
 #include "shell.h"
 #include "slideshow.h"
+#include "testutil.h"
 #include "timer.h"
 #include "twips.h"
 
@@ -190,6 +191,9 @@ private Q_SLOTS:
     void captionShowsMarkupAsTyped();
     void tileTicks();
     void emptyList();
+#ifdef Q_OS_UNIX
+    void windows1252PathsShowTheirFiles();
+#endif
     void decodesForTheCell_data();
     void decodesForTheCell();
     void badPictureCorpus();
@@ -569,6 +573,43 @@ void tst_form1::emptyList()
             QVERIFY(!cell(form, i)->picture());
     });
 }
+
+#ifdef Q_OS_UNIX
+void tst_form1::windows1252PathsShowTheirFiles()
+{
+    // A settings file from a Windows installation beside pictures copied from its disk, whose
+    // names keep their Latin-1 bytes; the second picture is there under its UTF-8 spelling only.
+    Sandbox box;
+    test::ByteNamedFiles files;
+    const QByteArray folder = QFile::encodeName(box.dir.path()) + '/';
+    files.write(folder + "\xC9t\xE9.bmp", testdata::bmpBytes(solid({90, 60}, Qt::red)));
+    testdata::writeFile(box.dir.filePath(QString::fromUtf8("Noël.bmp")),
+        testdata::bmpBytes(solid({90, 60}, Qt::green)));
+    testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")),
+        "Vacances \xE0 la mer\r\n 1  20000  1  2  0 \r\n 255  0  0  0  0 \r\n" + folder
+            + "\xC9t\xE9.bmp\r\n" + folder + "No\xEBl.bmp\r\n\xC9t\xE9\r\n \r\n");
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        const QString title = QString::fromUtf8("Vacances à la mer");
+        // The picture shown at start-up is the file of the line's bytes, not "not found".
+        QCOMPARE(Module1::slideIndex, 1);
+        QCOMPARE(label->text(),
+            title + QStringLiteral("\r\n") + box.dir.filePath(QString::fromUtf8("Été.bmp"))
+                + QString::fromUtf8("\r\nÉté"));
+        QVERIFY(form.tpic());
+        QCOMPARE(
+            form.grab().toImage().pixelColor(cell(form, 0)->geometry().center()), QColor(Qt::red));
+        tick(form);
+        QCOMPARE(Module1::slideIndex, 2);
+        QCOMPARE(label->text(),
+            title + QStringLiteral("\r\n") + box.dir.filePath(QString::fromUtf8("Noël.bmp"))
+                + QStringLiteral("\r\n "));
+        QCOMPARE(form.grab().toImage().pixelColor(cell(form, 0)->geometry().center()),
+            QColor(Qt::green));
+    });
+}
+#endif
 
 void tst_form1::decodesForTheCell_data()
 {

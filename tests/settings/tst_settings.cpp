@@ -482,6 +482,12 @@ void tst_settings::mixedEncodings()
             QString::fromUtf8("/p/Été, plage.jpg")}));
     QCOMPARE(s.imageCaptions,
         QStringList({QString::fromUtf8("© Ana"), QString::fromUtf8("Noël"), QStringLiteral(" ")}));
+    // Each path names its file as its line spelled it: a Windows disk's names are those bytes.
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(s.picturePath(i).name, s.imageFiles[i - 1]);
+    QCOMPARE(s.picturePath(1).windows1252, QByteArray());
+    QCOMPARE(s.picturePath(2).windows1252, QByteArray("/p/na\xEFve.jpg"));
+    QCOMPARE(s.picturePath(3).windows1252, QByteArray("/p/\xC9t\xE9, plage.jpg"));
 
     // Written back byte for byte, each line in the encoding it came in; where the system's
     // text is 8-bit (Windows), every line that fits goes in its code page.
@@ -505,6 +511,7 @@ void tst_settings::mixedEncodings()
     const QByteArray written = Module1::formatSettings(edited);
     QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
     QVERIFY(written.contains(ansi ? "\r\n/p/na\xEFve 2.jpg\r\n" : "\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QCOMPARE(edited.picturePath(4).windows1252, QByteArray());
     QVERIFY(written.endsWith(ansi ? " \r\n\xE9\r\n" : " \r\n\xC3\xA9\r\n"));
     QVERIFY(Module1::parseSettings(written, file) == edited);
 }
