@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace lumora;
 using namespace lumora::test;
@@ -52,6 +54,7 @@ struct Installation
     }
 };
 
+#ifdef Q_OS_UNIX
 mode_t modeOf(const QString& path)
 {
     struct stat st
@@ -59,6 +62,7 @@ mode_t modeOf(const QString& path)
     };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+#endif
 
 } // namespace
 
@@ -108,6 +112,8 @@ void tst_settingsplace::place()
     QFETCH(bool, ownFile);
     QFETCH(bool, expectBeside);
     QFETCH(QByteArray, expectedBytes);
+    if (!folderWritable && !Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
 
     Installation inst;
     if (besideFile != 0) {
@@ -131,8 +137,10 @@ void tst_settingsplace::place()
     } else {
         // Made for this user, who may then save it; the default beside stays as it was.
         QVERIFY(QFileInfo(inst.own).isWritable());
+#ifdef Q_OS_UNIX
         if (!ownFile)
             QCOMPARE(modeOf(inst.own), mode_t(0644));
+#endif
         if (besideFile != 0)
             QCOMPARE(readAll(inst.beside), systemDefault);
         // Nothing else is left in the user's folder.
@@ -150,6 +158,8 @@ void tst_settingsplace::unreadableDefault()
         QVERIFY(m_unprivileged.runCurrentCase());
         return;
     }
+    if (!Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, QFileDevice::Permissions()));
@@ -173,6 +183,8 @@ void tst_settingsplace::bothProgramsUseTheUserFile()
         QVERIFY(m_unprivileged.runCurrentCase());
         return;
     }
+    if (!Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, readOnlyFile));
