@@ -18,8 +18,9 @@ public:
     EndSignals();
     ~EndSignals() override;
 
-    /// The first of the signals that arrived; nothing while none has.
-    [[nodiscard]] std::optional<int> receivedSignal() const noexcept { return m_received; }
+    /// The first of the signals that arrived, those not yet told included; nothing while none
+    /// has.
+    [[nodiscard]] std::optional<int> receivedSignal();
 
     /// Ends the process by `signalNumber`'s default action: to its parent it was killed by that
     /// signal. Static destructors and exit handlers do not run.

@@ -80,6 +80,14 @@ void EndSignals::readPipe()
     Q_EMIT received(last);
 }
 
+std::optional<int> EndSignals::receivedSignal()
+{
+    // One may have come while the window's thread was busy ending.
+    if (!m_received && m_handlers->pipe[0] >= 0)
+        readPipe();
+    return m_received;
+}
+
 void EndSignals::endBy(int signalNumber)
 {
     struct sigaction action = {};

@@ -17,6 +17,11 @@ EndSignals::~EndSignals() = default;
 
 void EndSignals::readPipe() { }
 
+std::optional<int> EndSignals::receivedSignal()
+{
+    return m_received;
+}
+
 void EndSignals::endBy(int signalNumber)
 {
     std::signal(signalNumber, SIG_DFL);

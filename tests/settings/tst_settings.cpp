@@ -3,6 +3,7 @@
 #include "module1.h"
 #include "options.h"
 #include "testutil.h"
+#include "textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -504,21 +505,30 @@ void tst_settings::mixedEncodings()
     QCOMPARE(s.picturePath(2).windows1252, QByteArray("/p/na\xEFve.jpg"));
     QCOMPARE(s.picturePath(3).windows1252, QByteArray("/p/\xC9t\xE9, plage.jpg"));
 
-    // Written back byte for byte, each line in the encoding it came in.
+    // Written back byte for byte, each line in the encoding it came in; where the system's
+    // text is 8-bit (Windows), every line that fits goes in its code page.
+    const bool ansi = textcodec::typedTextInAnsi();
+    const QByteArray inAnsi = "\xC9t\xE9\r\n 1  5000  1  3  0 \r\n 65535  0  0  0  0 \r\n"
+                              "/p/caf\xE9.jpg\r\n"
+                              "/p/na\xEFve.jpg\r\n"
+                              "\"/p/\xC9t\xE9, plage.jpg\"\r\n"
+                              "\xA9 Ana\r\n"
+                              "No\xEBl\r\n"
+                              " \r\n";
     Module1::writeSettingsFile(file, s);
-    QCOMPARE(readAll(file), bytes);
+    QCOMPARE(readAll(file), ansi ? inAnsi : bytes);
     QVERIFY(Module1::readSettingsFile(file) == s);
 
-    // A path the dialog adds is UTF-8, beside the lines that stay as they were.
+    // A path the dialog adds is UTF-8 on Linux, beside the lines that stay as they were.
     Settings edited = s;
     edited.imageFiles << QString::fromUtf8("/p/naïve 2.jpg");
     edited.imageCaptions << QString::fromUtf8("é");
     QVERIFY(!(edited == s));
     const QByteArray written = Module1::formatSettings(edited);
     QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
-    QVERIFY(written.contains("\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QVERIFY(written.contains(ansi ? "\r\n/p/na\xEFve 2.jpg\r\n" : "\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
     QCOMPARE(edited.picturePath(4).windows1252, QByteArray());
-    QVERIFY(written.endsWith(" \r\n\xC3\xA9\r\n"));
+    QVERIFY(written.endsWith(ansi ? " \r\n\xE9\r\n" : " \r\n\xC3\xA9\r\n"));
     QVERIFY(Module1::parseSettings(written, file) == edited);
 }
 
