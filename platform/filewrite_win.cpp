@@ -158,6 +158,9 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
         raiseFor(::GetLastError(), fname);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
+    // A read-only file stays read-only, for every account.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw Error::forFile(ErrorNumber::PermissionDenied, fname);
     if (exists) {
         // The file's own rights decide (its ACL, its read-only attribute): asked by opening it
         // for writing, which changes nothing. A read-only file stays read-only.

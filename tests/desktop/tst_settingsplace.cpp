@@ -1,6 +1,7 @@
 // Where the settings live, for each kind of installation: a folder the user may write, a
 // system-wide one with or without a default lumora.ini, a writable file in a read-only folder.
 // Permissions bind only other users than root, so as root each case runs again as nobody.
+#include "commandline.h"
 #include "commondialog.h"
 #include "errors.h"
 #include "form1.h"
@@ -238,18 +239,24 @@ void tst_settingsplace::sameFile()
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("lumora.ini"));
     writeAll(a, userOwn);
+#ifndef Q_OS_WIN
+    // On Windows QFile::link makes a shell shortcut, a file of its own (tst_systemfiles checks a
+    // hard link there).
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     QVERIFY(QFile::link(a, link));
-    QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, link));
+#endif
+    QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, dir.filePath(QStringLiteral("./x/../lumora.ini"))));
     QVERIFY(settingsplace::sameFile(QStringLiteral("lumora.ini"), a));
     QVERIFY(!settingsplace::sameFile(a, dir.filePath(QStringLiteral("other.ini"))));
     // Files still to be made compare by name.
     QVERIFY(settingsplace::sameFile(
         dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("sub/../new.csv"))));
-    QVERIFY(!settingsplace::sameFile(
-        dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))));
+    // Windows' names do not tell case apart.
+    QCOMPARE(settingsplace::sameFile(
+                 dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))),
+        commandline::thisSystem == commandline::System::Windows);
 }
 
 QTEST_MAIN(tst_settingsplace)
