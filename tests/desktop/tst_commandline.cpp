@@ -54,9 +54,12 @@ Result runProgram(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
+    // Windows' C streams write text with CR LF line ends.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromLocal8Bit(process.readAllStandardOutput()),
-        QString::fromLocal8Bit(process.readAllStandardError())};
+        text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 } // namespace
@@ -67,6 +70,9 @@ class tst_commandline : public QObject
 private Q_SLOTS:
     void saver_data();
     void saver();
+    void saverOnWindows_data();
+    void saverOnWindows();
+    void usageNamesTheSettingsPlace();
     void setup_data();
     void setup();
     void windowId_data();
@@ -169,7 +175,8 @@ void tst_commandline::saver()
     QFETCH(Parsed, expected);
     const std::optional<QString> env
         = variable == QLatin1String("-") ? std::nullopt : std::optional<QString>(variable);
-    const Parsed got = parse(Program::Saver, arguments, env);
+    // The Linux desktop's conventions, wherever the test runs.
+    const Parsed got = parse(Program::Saver, arguments, env, System::Linux);
     QCOMPARE(int(got.action), int(expected.action));
     QCOMPARE(got.message, expected.message);
     if (expected.action == Action::Run)
@@ -180,6 +187,59 @@ void tst_commandline::saver()
         QCOMPARE(got.host->id, expected.host->id);
     }
     QCOMPARE(got.command, expected.command);
+}
+
+void tst_commandline::saverOnWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Parsed>("expected");
+    const auto args = [](const char* text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    // The switches exactly as the control panel passes them; nothing else but help is known.
+    QTest::newRow("/S") << args("/S") << run(RunMode::Show, "/S");
+    QTest::newRow("/s") << args("/s") << run(RunMode::Show, "/s");
+    QTest::newRow("/C") << args("/C") << run(RunMode::Configure, "/C");
+    QTest::newRow("/c:1234") << args("/c:1234") << run(RunMode::Configure, "/c:1234");
+    QTest::newRow("/P 1234") << args("/P 1234") << run(RunMode::Preview, "/P 1234");
+    QTest::newRow("/p:1234") << args("/p:1234") << run(RunMode::Preview, "/p:1234");
+    QTest::newRow("/a ends") << args("/a") << run(RunMode::Other, "/a");
+    QTest::newRow("empty ends") << QStringList() << run(RunMode::Other, QString());
+    QTest::newRow("--root is no host here") << args("--root") << run(RunMode::Other, "--root");
+    QTest::newRow("--window-id is no host here")
+        << args("--window-id 42") << run(RunMode::Other, "--window-id 42");
+    QTest::newRow("--foo ends without a word") << args("--foo") << run(RunMode::Other, "--foo");
+    QTest::newRow("/S --help shows") << args("/S --help") << run(RunMode::Show, "/S --help");
+    QTest::newRow("--help") << args("--help") << ends(Action::Help, "--help");
+    QTest::newRow("--version") << args("--version") << ends(Action::Version, "--version");
+}
+
+void tst_commandline::saverOnWindows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Parsed, expected);
+    // XScreenSaver's variable means nothing on Windows, even for /S.
+    const Parsed got = parse(Program::Saver, arguments, QStringLiteral("0x2a"), System::Windows);
+    QCOMPARE(int(got.action), int(expected.action));
+    QCOMPARE(got.message, expected.message);
+    QCOMPARE(int(got.mode), int(expected.mode));
+    QVERIFY(!got.host);
+    QCOMPARE(got.command, expected.command);
+}
+
+void tst_commandline::usageNamesTheSettingsPlace()
+{
+    for (const Program program : {Program::Saver, Program::Setup}) {
+        const QString onLinux = usage(program, System::Linux);
+        const QString onWindows = usage(program, System::Windows);
+        QVERIFY(onLinux.contains(QLatin1String("$XDG_CONFIG_HOME/lumora/lumora.ini")));
+        QVERIFY(!onLinux.contains(QLatin1String("APPDATA")));
+        QVERIFY(onWindows.contains(QLatin1String("%APPDATA%\\Lumora\\lumora.ini")));
+        QVERIFY(!onWindows.contains(QLatin1String("XDG")));
+        // Windows has no saver host to name a window.
+        QVERIFY(!onWindows.contains(QLatin1String("--window-id")));
+    }
+    QVERIFY(usage(Program::Saver, System::Linux).contains(QLatin1String("--window-id")));
 }
 
 void tst_commandline::setup_data()
@@ -253,7 +313,9 @@ void tst_commandline::programsWithoutDisplay()
     const Result help = runProgram(program, {QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: ") + name), qPrintable(help.out));
-    QVERIFY2(help.out.contains(QStringLiteral("lumora/lumora.ini")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(thisSystem == System::Windows ? QStringLiteral("Lumora\\lumora.ini")
+                                                             : QStringLiteral("lumora/lumora.ini")),
+        qPrintable(help.out));
     QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
 
     const Result version = runProgram(program, {QStringLiteral("--version")});
@@ -261,6 +323,10 @@ void tst_commandline::programsWithoutDisplay()
     QCOMPARE(version.out, name + QStringLiteral(" 1.00\n"));
     QVERIFY2(version.err.isEmpty(), qPrintable(version.err));
 
+    // On Windows the saver takes an unknown option as any text that is not a switch, and starts
+    // up to end at once (saverOnWindows): not a usage error.
+    if (thisSystem == System::Windows && name == QLatin1String("lumora"))
+        return;
     const Result unknown = runProgram(program, {QStringLiteral("--foo")});
     QCOMPARE(unknown.status, 2);
     QVERIFY(unknown.out.isEmpty());
@@ -278,6 +344,8 @@ void tst_commandline::programsWithoutDisplay()
 
 void tst_commandline::runWithoutDisplay_data()
 {
+    if (thisSystem == System::Windows)
+        QSKIP("Every Windows session has its desktop: no display can be missing");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace lumora::test {
 
@@ -18,7 +20,33 @@ class Unprivileged
 {
 public:
     /// True when this process runs as root, so cases must be run again as nobody.
-    [[nodiscard]] static bool needed() { return ::geteuid() == 0; }
+    [[nodiscard]] static bool needed()
+    {
+#ifdef Q_OS_UNIX
+        return ::geteuid() == 0;
+#else
+        return false;
+#endif
+    }
+
+    /// True when a read-only folder refuses a new file here. Under Wine, which keeps no ACLs,
+    /// Windows' permissions are the Unix modes of the files, which bind no root.
+    [[nodiscard]] static bool permissionsBind()
+    {
+        QTemporaryDir dir;
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        if (!QFile::setPermissions(dir.path(), readOnly))
+            return false;
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        const bool refused = !probe.open(QIODevice::WriteOnly);
+        probe.close();
+        probe.remove();
+        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        return refused;
+    }
+    static constexpr const char* permissionsDoNotBind
+        = "a read-only folder takes new files here (Wine as root: Wine maps Windows' ACLs to "
+          "Unix modes, which bind no root); run as another account to test this";
 
     /// Runs the current case (function and data row) in a copy of this program as nobody;
     /// true when it passed there. The copy lies in a folder that nobody may read, wherever
