@@ -238,8 +238,14 @@ void tst_settingsplace::sameFile()
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("lumora.ini"));
     writeAll(a, userOwn);
+#ifdef Q_OS_WIN
+    // Windows names one file in any case and with either slash; QFile::link makes a shell
+    // shortcut there, a file of its own.
+    const QString link = QDir::toNativeSeparators(a).toUpper();
+#else
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     QVERIFY(QFile::link(a, link));
+#endif
     QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, link));
     QVERIFY(settingsplace::sameFile(a, dir.filePath(QStringLiteral("./x/../lumora.ini"))));
@@ -248,8 +254,11 @@ void tst_settingsplace::sameFile()
     // Files still to be made compare by name.
     QVERIFY(settingsplace::sameFile(
         dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("sub/../new.csv"))));
-    QVERIFY(!settingsplace::sameFile(
-        dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))));
+    // Names that differ in case only are one file on Windows, two here.
+    const bool caseTold = QFileInfo(dir.filePath(QStringLiteral("LUMORA.INI"))).exists() == false;
+    QCOMPARE(settingsplace::sameFile(
+                 dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))),
+        !caseTold);
 }
 
 QTEST_MAIN(tst_settingsplace)

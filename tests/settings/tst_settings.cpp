@@ -407,7 +407,8 @@ void tst_settings::parseErrors()
         QFAIL("no error raised");
     } catch (const Error& e) {
         QCOMPARE(e.number(), error);
-        QVERIFY2(e.description().contains(QStringLiteral("/sets/broken.csv")),
+        QVERIFY2(
+            e.description().contains(QDir::toNativeSeparators(QStringLiteral("/sets/broken.csv"))),
             qPrintable(e.description()));
     }
 }
@@ -590,7 +591,8 @@ void tst_settings::unstorableValues()
         QFAIL("written");
     } catch (const Error& e) {
         QCOMPARE(e.number(), ErrorNumber::InvalidCall);
-        QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
+        QVERIFY2(
+            e.description().endsWith(QDir::toNativeSeparators(file)), qPrintable(e.description()));
     }
     QCOMPARE(readAll(file), header);
 }
@@ -685,7 +687,8 @@ void tst_settings::loadErrors()
             QFAIL(qPrintable(c.path + QStringLiteral(" loaded")));
         } catch (const Error& e) {
             QCOMPARE(e.number(), c.error);
-            QVERIFY2(e.description().contains(c.path), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(QDir::toNativeSeparators(c.path)),
+                qPrintable(e.description()));
         }
     }
 }
@@ -931,7 +934,8 @@ void tst_settings::saveOnFullDisk()
     QCOMPARE(saved.error, ErrorNumber::DiskFull);
     QVERIFY2(
         saved.description.startsWith(QStringLiteral("Disk full")), qPrintable(saved.description));
-    QVERIFY2(saved.description.endsWith(file), qPrintable(saved.description));
+    QVERIFY2(
+        saved.description.endsWith(QDir::toNativeSeparators(file)), qPrintable(saved.description));
     QCOMPARE(readAll(file), oldBytes);
     QCOMPARE(entries(folder), QStringList {QStringLiteral("lumora.ini")});
 
