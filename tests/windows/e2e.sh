@@ -106,7 +106,12 @@ is_pixel 20 20 "255 0 0" || fail "the picture does not cover the screen: $(pixel
 if [[ -n $screenshot ]]; then
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 fi
-xdotool key space
+# With no window manager the key goes where the X focus is: on the show's window, under the
+# pointer.
+eval "$(xdotool getmouselocation --shell 2>/dev/null | grep '^WINDOW=')"
+focus "$WINDOW"
+# A letter: space would press the focused About button.
+xdotool key a
 finish "lumora.scr /S after a key"
 echo "PASS: lumora.scr /S showed C:\\lumora-e2e\\Zoë\\red.bmp from a Windows-1252 lumora.ini, a key ended it with status 0"
 
