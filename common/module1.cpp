@@ -721,7 +721,8 @@ QByteArray formatSettings(const Settings& record)
 
 bool Settings::keepsWindows1252(const QString& text) const
 {
-    return windows1252Texts.contains(text) && windows1252Only(text).has_value();
+    return (textcodec::typedTextInAnsi() || windows1252Texts.contains(text))
+        && windows1252Only(text).has_value();
 }
 
 FilePath Settings::picturePath(int i) const
@@ -740,7 +741,9 @@ bool operator==(const Settings& a, const Settings& b)
         || a.tileImages != b.tileImages || a.imageFiles != b.imageFiles
         || a.imageCaptions != b.imageCaptions)
         return false;
-    if (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty())
+    // Where every text that fits goes in the code page, equal texts are written alike.
+    if (textcodec::typedTextInAnsi()
+        || (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty()))
         return true;
     // The same texts: they must also be written in the same encoding.
     const auto same

@@ -55,8 +55,14 @@ bool mayCreateFilesIn(const QString& folder)
 
 bool mayWrite(const QString& path)
 {
+    // The read-only attribute binds every account, as the open below would show on Windows;
+    // asked first, so that it binds where a write open would not tell (Wine as root).
+    const std::wstring native = nativePath(path);
+    const DWORD attributes = ::GetFileAttributesW(native.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
     // Opened for writing and closed again: the file is not changed.
-    const Handle file(::CreateFileW(nativePath(path).c_str(), GENERIC_WRITE,
+    const Handle file(::CreateFileW(native.c_str(), GENERIC_WRITE,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
         FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.isOpen();

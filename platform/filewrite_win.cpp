@@ -129,15 +129,19 @@ Handle createTemporary(const std::wstring& target, std::wstring& name, DWORD& er
     return Handle();
 }
 
-/// Removes the temporary file unless the save got it into place.
+/// Removes the temporary file unless the save got it into place; closed first, as an open
+/// file cannot be deleted here.
 class TemporaryGuard
 {
 public:
-    explicit TemporaryGuard(const std::wstring& name) : m_name(name) { }
+    TemporaryGuard(const std::wstring& name, Handle& file) : m_name(name), m_file(file) { }
     ~TemporaryGuard()
     {
-        if (!m_name.empty())
-            ::DeleteFileW(m_name.c_str());
+        if (m_name.empty())
+            return;
+        if (m_file.isOpen())
+            (void)m_file.close();
+        ::DeleteFileW(m_name.c_str());
     }
     TemporaryGuard(const TemporaryGuard&) = delete;
     TemporaryGuard& operator=(const TemporaryGuard&) = delete;
@@ -145,6 +149,7 @@ public:
 
 private:
     std::wstring m_name;
+    Handle& m_file;
 };
 
 } // namespace
@@ -158,6 +163,9 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
         raiseFor(::GetLastError(), fname);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
+    // A read-only file stays read-only, for every account.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw Error::forFile(ErrorNumber::PermissionDenied, fname);
     if (exists) {
         // The file's own rights decide (its ACL, its read-only attribute): asked by opening it
         // for writing, which changes nothing. A read-only file stays read-only.
@@ -176,7 +184,7 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
             return writeInPlace(target, bytes, fname);
         raiseFor(err, fname);
     }
-    TemporaryGuard guard(tmpName);
+    TemporaryGuard guard(tmpName, tmp);
 
     if ((err = writeAll(tmp.get(), bytes, 0)) != 0 || (err = flush(tmp.get())) != 0
         || (err = tmp.close()) != 0)

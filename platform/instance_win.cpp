@@ -31,10 +31,9 @@ bool prevInstance()
         QCryptographicHash::Sha1)
                                .toHex()
                                .left(16);
-    const std::wstring name
-        = (QStringLiteral("Local\\") + exeName() + QLatin1Char('-') + QString::fromLatin1(key))
-              .toStdWString();
-    mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    const QString name
+        = QStringLiteral("Local\\") + exeName() + QLatin1Char('-') + QString::fromLatin1(key);
+    mutex = ::CreateMutexW(nullptr, FALSE, name.toStdWString().c_str());
     another = mutex != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS;
     return another;
 }

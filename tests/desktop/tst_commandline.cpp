@@ -50,9 +50,12 @@ Result runProgram(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
+    // Windows' C streams write text with CR LF line ends.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromLocal8Bit(process.readAllStandardOutput()),
-        QString::fromLocal8Bit(process.readAllStandardError())};
+        text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 } // namespace
@@ -165,7 +168,8 @@ void tst_commandline::saver()
     QFETCH(Parsed, expected);
     const std::optional<QString> env
         = variable == QLatin1String("-") ? std::nullopt : std::optional<QString>(variable);
-    const Parsed got = parse(Program::Saver, arguments, env);
+    // The Linux desktop's conventions, wherever the test runs.
+    const Parsed got = parse(Program::Saver, arguments, env, System::Linux);
     QCOMPARE(int(got.action), int(expected.action));
     QCOMPARE(got.message, expected.message);
     if (expected.action == Action::Run)
@@ -312,13 +316,11 @@ void tst_commandline::programsWithoutDisplay()
     QCOMPARE(version.out, name + QStringLiteral(" 1.00\n"));
     QVERIFY2(version.err.isEmpty(), qPrintable(version.err));
 
-    const Result unknown = runProgram(program, {QStringLiteral("--foo")});
-    if (thisSystem == System::Windows && name == QLatin1String("lumora")) {
-        // Not a switch: the saver ends at once, as for any other text.
-        QCOMPARE(unknown.status, 0);
-        QVERIFY(unknown.out.isEmpty() && unknown.err.isEmpty());
+    // On Windows the saver takes an unknown option as any text that is not a switch, and starts
+    // up to end at once (saverOnWindows): not a usage error.
+    if (thisSystem == System::Windows && name == QLatin1String("lumora"))
         return;
-    }
+    const Result unknown = runProgram(program, {QStringLiteral("--foo")});
     QCOMPARE(unknown.status, 2);
     QVERIFY(unknown.out.isEmpty());
     QVERIFY2(unknown.err.startsWith(name + QStringLiteral(": unknown option \"--foo\"\n")),

@@ -1,6 +1,7 @@
 // Where the settings live, for each kind of installation: a folder the user may write, a
 // system-wide one with or without a default lumora.ini, a writable file in a read-only folder.
 // Permissions bind only other users than root, so as root each case runs again as nobody.
+#include "commandline.h"
 #include "commondialog.h"
 #include "errors.h"
 #include "form1.h"
@@ -240,25 +241,24 @@ void tst_settingsplace::sameFile()
     writeAll(a, userOwn);
 #ifdef Q_OS_WIN
     // Windows names one file in any case and with either slash; QFile::link makes a shell
-    // shortcut there, a file of its own.
+    // shortcut there, a file of its own (tst_systemfiles checks a hard link there).
     const QString link = QDir::toNativeSeparators(a).toUpper();
 #else
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     QVERIFY(QFile::link(a, link));
 #endif
-    QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, link));
+    QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, dir.filePath(QStringLiteral("./x/../lumora.ini"))));
     QVERIFY(settingsplace::sameFile(QStringLiteral("lumora.ini"), a));
     QVERIFY(!settingsplace::sameFile(a, dir.filePath(QStringLiteral("other.ini"))));
     // Files still to be made compare by name.
     QVERIFY(settingsplace::sameFile(
         dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("sub/../new.csv"))));
-    // Names that differ in case only are one file on Windows, two here.
-    const bool caseTold = QFileInfo(dir.filePath(QStringLiteral("LUMORA.INI"))).exists() == false;
+    // Windows' names do not tell case apart.
     QCOMPARE(settingsplace::sameFile(
                  dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))),
-        !caseTold);
+        commandline::thisSystem == commandline::System::Windows);
 }
 
 QTEST_MAIN(tst_settingsplace)

@@ -574,8 +574,9 @@ void tst_settings::unstorableValues_data()
     tooLarge.intervalMs = OptionValue::fromText(QStringLiteral("2147483648"));
     QTest::newRow("option text too large for its field") << tooLarge;
     QTest::newRow("heading with a line break") << record(QStringLiteral("T\rX"));
+    // Characters no 8-bit code page holds, so the line is UTF-8 on every system.
     QTest::newRow("heading whose UTF-8 is too long for a line")
-        << record(QString(40000, QChar(0xE9)));
+        << record(QString(25000, QChar(0x65E5)));
     QTest::newRow("path too long for a line")
         << record(QStringLiteral("T"), {{QString(70000, u'a'), QStringLiteral(" ")}});
 }

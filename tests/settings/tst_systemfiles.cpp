@@ -15,8 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include "../desktop/unprivileged.h"
+
+#include <unistd.h>
 #endif
 
 using namespace lumora;
@@ -167,6 +171,16 @@ void tst_systemfiles::sameFile()
     QVERIFY(filesystem::sameFile(a, dir.filePath(QStringLiteral("sub/../lumora.ini"))));
     QVERIFY(filesystem::sameFile(a, QDir::toNativeSeparators(a)));
     QVERIFY(!filesystem::sameFile(a, dir.filePath(QStringLiteral("other.ini"))));
+    // Another name of the same file: one file by its volume and index (device and inode).
+    const QString hard = dir.filePath(QStringLiteral("hard.ini"));
+#ifdef Q_OS_WIN
+    QVERIFY(::CreateHardLinkW(QDir::toNativeSeparators(hard).toStdWString().c_str(),
+        QDir::toNativeSeparators(a).toStdWString().c_str(), nullptr));
+#else
+    QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(hard).constData()), 0);
+#endif
+    QVERIFY(filesystem::sameFile(a, hard));
+    QVERIFY(!filesystem::sameFile(hard, dir.filePath(QStringLiteral("other.ini"))));
     // Another spelling of the same name is the same file where the system ignores case.
     QCOMPARE(filesystem::sameFile(a, dir.filePath(QStringLiteral("LUMORA.INI"))),
         thisSystem == System::Windows);
