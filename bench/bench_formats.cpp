@@ -1,8 +1,11 @@
 // The newer readers for a 1920 x 1080 cell, each beside a full-size read of the same file:
 // a 12-megapixel HEIC, and a 24-megapixel PNG, WebP and TIFF. The full-size read is Qt's own
 // (QImageReader with the image-format plugins); Qt has no HEIC reader, so for HEIC it is what a
-// HEIF plugin for Qt does: libheif's full-size RGBA decode copied into a QImage. Each variant
-// runs in a child process of its own, so that its peak memory is its own.
+// HEIF plugin for Qt does: libheif's full-size RGBA decode copied into a QImage. PNG and TIFF
+// are also measured against their library's floor, the rows decoded and nothing more: libpng's
+// row read (each pass's rows of an interlaced file, no transformation) and libtiff's strip read
+// (TIFFReadEncodedStrip or TIFFReadEncodedTile of every one). Each variant runs in a child
+// process of its own, so that its peak memory is its own.
 //
 //   bench_formats [FOLDER] [RUNS]   default: the build's bench-formats/ (the photos are drawn
 //                                   there on the first run), 5 runs
@@ -25,7 +28,9 @@
 #include <cstring>
 #include <libheif/heif.h>
 #include <memory>
+#include <png.h>
 #include <string>
+#include <tiffio.h>
 #include <vector>
 
 namespace {
@@ -105,6 +110,63 @@ QImage fullRead(const QString& file)
     return image;
 }
 
+/// libpng's own row read: every row of every pass inflated and unfiltered into one row, as the
+/// file packs its pixels. The pixel count, 0 on failure.
+qint64 pngFloor(const QString& file)
+{
+    FILE* f = std::fopen(QFile::encodeName(file).constData(), "rb");
+    if (!f)
+        return 0;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    qint64 pixels = 0;
+    std::vector<png_byte> row;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, f);
+        png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+        png_read_info(png, info);
+        const png_uint_32 width = png_get_image_width(png, info);
+        const png_uint_32 height = png_get_image_height(png, info);
+        const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+        png_read_update_info(png, info);
+        row.resize(png_get_rowbytes(png, info));
+        for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+            const png_uint_32 rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+            if (interlaced && PNG_PASS_COLS(width, pass) == 0)
+                continue;
+            for (png_uint_32 r = 0; r < rows; ++r)
+                png_read_row(png, row.data(), nullptr);
+        }
+        pixels = qint64(width) * height;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return pixels;
+}
+
+/// libtiff's own strip (or tile) read: every one decoded into one buffer. The pixel count, 0 on
+/// failure.
+qint64 tiffFloor(const QString& file)
+{
+    TIFF* tif = TIFFOpen(QFile::encodeName(file).constData(), "r");
+    if (!tif)
+        return 0;
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    const bool tiled = TIFFIsTiled(tif);
+    const tmsize_t size = tiled ? TIFFTileSize(tif) : TIFFStripSize(tif);
+    std::vector<unsigned char> buffer(size_t(std::max<tmsize_t>(size, 1)));
+    const uint32_t count = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    bool ok = true;
+    for (uint32_t i = 0; i < count && ok; ++i)
+        ok = (tiled ? TIFFReadEncodedTile(tif, i, buffer.data(), size)
+                    : TIFFReadEncodedStrip(tif, i, buffer.data(), size))
+            >= 0;
+    TIFFClose(tif);
+    return ok ? qint64(width) * height : 0;
+}
+
 /// The child: runs one variant `runs` times and prints each run's milliseconds.
 int child(const std::string& mode, const QString& file, int runs)
 {
@@ -116,6 +178,9 @@ int child(const std::string& mode, const QString& file, int runs)
             got = lumora::LoadPicture(file, QSize(cellW, cellH))->image.size();
         else if (mode == "full")
             got = fullRead(file).size();
+        else if (mode == "floor")
+            got = (file.endsWith(".png") ? pngFloor(file) : tiffFloor(file)) > 0 ? QSize(1, 1)
+                                                                                 : QSize();
         else if (mode != "idle")
             return 2;
         if (mode != "idle" && got.isEmpty())
@@ -202,12 +267,16 @@ int main(int argc, char** argv)
     bool allMet = idle.ok();
     for (const Photo& photo : photos) {
         const std::string file = folder.filePath(photo.name).toStdString();
-        Samples ours, full;
+        Samples ours, full, floor;
+        const bool hasFloor
+            = QString(photo.name).endsWith(".png") || QString(photo.name).endsWith(".tif");
         // The variants take turns, so that a burst of load on this shared machine falls on
-        // both alike.
+        // all alike.
         for (int run = 0; run < runs; ++run) {
             sample(me, "ours", file, ours);
             sample(me, "full", file, full);
+            if (hasFloor)
+                sample(me, "floor", file, floor);
         }
         if (!ours.ok() || !full.ok()) {
             std::printf("  %-26s failed\n", photo.label);
@@ -225,11 +294,22 @@ int main(int argc, char** argv)
         std::printf("  %-26s %-24s %7.1f ms %7.1f MB   time %.2f (<= 1), memory %.2f (<= 0.50)"
                     "  %s\n",
             "", "ours, for the cell", ours.medianMs(), ours.peakMb, time, memory,
-            met ? "met" : "NOT MET");
+            met ? "met" : "FAIL");
+        if (hasFloor && floor.ok()) {
+            const double ratio = ours.medianMs() / floor.medianMs();
+            const bool floorMet = ratio <= 1.15;
+            allMet &= floorMet;
+            std::printf("  %-26s %-24s %7.1f ms %7.1f MB   ours / floor %.2f (<= 1.15)  %s\n", "",
+                QString(photo.name).endsWith(".png") ? "libpng's row read" : "libtiff's strip read",
+                floor.medianMs(), floor.peakMb, ratio, floorMet ? "met" : "FAIL");
+        } else if (hasFloor) {
+            std::printf("  %-26s floor failed\n", "");
+            allMet = false;
+        }
     }
     if (idle.ok())
         std::printf(
             "  %-26s %-24s %10s %7.1f MB\n", "(nothing decoded)", "for reference", "", idle.peakMb);
-    std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget is NOT met.");
+    std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget FAILS.");
     return allMet ? 0 : 1;
 }

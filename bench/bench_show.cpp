@@ -1,7 +1,9 @@
 // The show as the user sees it, on a 1920 x 1080 Xvfb: how soon the first picture of a
-// 24-megapixel photograph is on screen, against an empty show's time to map its window and
-// against djpeg -scale 1/4 of the same file; and how soon input closes the window while a
-// picture that takes half a minute decodes. The screen is read a pixel at a time straight from
+// 24-megapixel photograph is on screen, against an empty show's time to map its window plus
+// djpeg of the same file at the DCT scale the show decodes it at; how soon input closes the
+// window while a picture that takes half a minute decodes; the show's resident memory while it
+// turns through 4-megapixel photographs every second; and the processor time of a one-picture
+// show over six ticks, against one decode. The screen is read a pixel at a time straight from
 // the X server.
 //
 //   bench_show [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 5 runs
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -21,6 +24,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -92,6 +98,67 @@ private:
     xcb_window_t m_root = 0;
 };
 
+QSize photoSize(const QString& file)
+{
+    return QImageReader(file).size();
+}
+
+/// The DCT scale in eighths the show decodes a picture of `natural` pixels at on the screen:
+/// the smallest that covers the cell it fills, the full size where 5/8 to 7/8 would.
+int showScale(QSize natural)
+{
+    const double fit
+        = std::min(double(screenW) / natural.width(), double(screenH) / natural.height());
+    const int cellW = int(natural.width() * fit), cellH = int(natural.height() * fit);
+    int n = 1;
+    while (
+        n < 8 && ((natural.width() * n + 7) / 8 < cellW || (natural.height() * n + 7) / 8 < cellH))
+        ++n;
+    return n >= 5 ? 8 : n;
+}
+
+/// A process's resident memory in MB from /proc: the whole, its anonymous pages, its mapped
+/// files, its shared memory (the window's backing store).
+struct Resident
+{
+    double total = -1, anonymous = 0, files = 0, shared = 0;
+};
+
+Resident residentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    Resident r;
+    if (!status.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const double mb
+            = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith("VmRSS:"))
+            r.total = mb;
+        else if (line.startsWith("RssAnon:"))
+            r.anonymous = mb;
+        else if (line.startsWith("RssFile:"))
+            r.files = mb;
+        else if (line.startsWith("RssShmem:"))
+            r.shared = mb;
+    }
+    return r;
+}
+
+/// User and system processor time of a process in ms, or -1 when it cannot be read.
+double cpuMsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold spaces; the fields after it are plain.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
+}
+
 /// Milliseconds until `test` holds, polled every millisecond; -1 after `limitMs`.
 double until(const std::function<bool()>& test, const QElapsedTimer& since, int limitMs = 30000)
 {
@@ -156,6 +223,7 @@ int main(int argc, char* argv[])
     const std::vector<QPoint> probes {{300, 300}, {800, 540}, {1200, 800}, {500, 900}};
     const QPoint windowOnly(1900, 20);
 
+    const QString scale = QStringLiteral("%1/8").arg(showScale(photoSize(photo)));
     std::vector<double> mapped, firstPicture, djpeg, keyToClose, moveToClose, xdotoolAlone;
     quint32 background = 0;
     for (int run = 0; run < runs; ++run) {
@@ -199,7 +267,7 @@ int main(int argc, char* argv[])
             clock.start();
             QProcess tool;
             tool.start(QStringLiteral("djpeg"),
-                {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"),
+                {QStringLiteral("-scale"), scale, QStringLiteral("-outfile"),
                     QStringLiteral("/dev/null"), photo});
             if (tool.waitForFinished(30000) && tool.exitCode() == 0)
                 djpeg.push_back(clock.nsecsElapsed() / 1e6);
@@ -242,26 +310,107 @@ int main(int argc, char* argv[])
         xdotoolAlone.push_back(alone.nsecsElapsed() / 1e6);
     }
 
+    // Resident memory while the show turns through 4-megapixel photographs every second: the
+    // highest of samples taken every quarter second over eight seconds.
+    Resident steady;
+    {
+        QStringList small;
+        for (int i = 1; i <= 3; ++i)
+            small << QStringLiteral(LUMORA_BENCH_SAMPLES "/photo-4mp-%1.jpg").arg(i);
+        Saver saver;
+        QElapsedTimer clock;
+        clock.start();
+        if (!saver.start(display, lumora::bench::settingsFor(small, 1000, false)))
+            return 1;
+        until([&] { return display.pixel(800, 540) != 0; }, clock);
+        QThread::msleep(2500); // the first pictures and the one decoded ahead
+        for (int i = 0; i < 32; ++i) {
+            const Resident now = residentOf(saver.process.processId());
+            if (now.total > steady.total)
+                steady = now;
+            QThread::msleep(250);
+        }
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
+        saver.process.waitForFinished(10000);
+    }
+
+    // A one-picture show asks for its picture at every tick: processor time over six ticks once
+    // it is up, against one decode of it by djpeg (start-up included).
+    double oneListCpu = -1, oneDecodeCpu = -1;
+    {
+        Saver saver;
+        QElapsedTimer clock;
+        clock.start();
+        if (!saver.start(display, lumora::bench::settingsFor({photo}, 1000, false)))
+            return 1;
+        until([&] { return display.pixel(800, 540) != 0; }, clock);
+        QThread::msleep(1500);
+        const double from = cpuMsOf(saver.process.processId());
+        QThread::msleep(6000);
+        const double to = cpuMsOf(saver.process.processId());
+        if (from >= 0 && to >= 0)
+            oneListCpu = to - from;
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
+        saver.process.waitForFinished(10000);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const QByteArray file = QFile::encodeName(photo);
+            const QByteArray eighths = scale.toLatin1();
+            ::execlp("djpeg", "djpeg", "-scale", eighths.constData(), "-outfile", "/dev/null",
+                file.constData(), nullptr);
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage {};
+        if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)
+            && WEXITSTATUS(status) == 0)
+            oneDecodeCpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    }
+
     const double map = median(mapped), first = median(firstPicture), dj = median(djpeg);
     std::printf("The show on a %d x %d Xvfb, medians of %d runs\n\n", screenW, screenH, runs);
     std::printf("  %-58s %8.1f ms\n", "empty show: start to window on screen", map);
     std::printf("  %-58s %8.1f ms\n", "24 MP photograph: start to the picture on screen", first);
-    std::printf("  %-58s %8.1f ms\n", "djpeg -scale 1/4 of the same file", dj);
+    std::printf("  %-58s %8.1f ms\n",
+        qPrintable(
+            QStringLiteral("djpeg -scale %1 of the same file (the show's scale)").arg(scale)),
+        dj);
     std::printf("  %-58s %8.1f ms\n", "input to window closed, while a slow picture decodes: key",
         median(keyToClose));
     std::printf("  %-58s %8.1f ms\n", "  the same for a pointer movement", median(moveToClose));
     std::printf("  %-58s %8.1f ms\n", "  (of which xdotool's own start and send, about)",
         median(xdotoolAlone));
+    std::printf(
+        "  %-58s %8.1f MB\n", "resident, 4 MP photographs every second (highest)", steady.total);
+    std::printf(
+        "  %-58s %8.1f MB\n", "  of which libraries and program (mapped files)", steady.files);
+    std::printf("  %-58s %8.1f MB\n", "  of which pictures and heap (anonymous)", steady.anonymous);
+    std::printf("  %-58s %8.1f MB\n", "  of which the window's backing store (shared memory)",
+        steady.shared);
+    std::printf(
+        "  %-58s %8.1f ms\n", "one-picture show: processor time over six ticks", oneListCpu);
+    std::printf(
+        "  %-58s %8.1f ms\n", "  one djpeg decode of that picture (processor time)", oneDecodeCpu);
 
-    std::printf("\nBudgets:\n");
-    const double firstBudget = 1.5 * dj + map;
-    const bool firstMet = first > 0 && first <= firstBudget;
-    std::printf("  %-58s %8.1f ms  (at most 1.5 x djpeg + empty show: %.1f)  %s\n",
-        "first picture on screen", first, firstBudget, firstMet ? "met" : "NOT MET");
+    std::printf("\nBudgets (each ratio beside its floor, from the runs above):\n");
+    bool allMet = true;
+    const auto budget = [&](const char* what, double value, const char* rule, bool met) {
+        std::printf("  %-58s %8.2f  (%s)  %s\n", what, value, rule, met ? "met" : "FAIL");
+        allMet &= met;
+    };
+    const double firstRatio = first > 0 && dj > 0 ? first / (dj + map) : -1;
+    budget("first picture / (djpeg + empty show's start)", firstRatio, "at most 1.25",
+        firstRatio > 0 && firstRatio <= 1.25);
     const double worstInput = std::max(median(keyToClose), median(moveToClose));
-    const bool inputMet = worstInput >= 0 && worstInput < 100;
-    std::printf("  %-58s %8.1f ms  (under 100)  %s\n", "input to window closed, slower of the two",
-        worstInput, inputMet ? "met" : "NOT MET");
-    std::printf("\n%s\n", firstMet && inputMet ? "All budgets met." : "Some budget is NOT met.");
-    return firstMet && inputMet ? 0 : 1;
+    budget("input to window closed, slower of the two (ms)", worstInput, "under 100",
+        worstInput >= 0 && worstInput < 100);
+    budget("resident with 4 MP photographs (MB)", steady.total, "at most 40",
+        steady.total > 0 && steady.total <= 40);
+    const double decodesAgain
+        = oneListCpu >= 0 && oneDecodeCpu > 0 ? oneListCpu / oneDecodeCpu : -1;
+    budget("one-picture show: six ticks' processor time / one decode", decodesAgain,
+        "under 0.50: decoded once", decodesAgain >= 0 && decodesAgain < 0.5);
+    std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget FAILS.");
+    return allMet ? 0 : 1;
 }

@@ -122,7 +122,7 @@ int residentAfterDecode(const QString& file)
     loop.exec();
     if (!kept)
         return 1;
-    std::printf("%.3f\n", residentMb());
+    std::printf("%.3f 0\n", residentMb());
     return 0;
 }
 
@@ -155,10 +155,18 @@ int child(const std::string& mode, const QString& file, int runs)
     screen.fill(Qt::black);
     if (mode == "resident")
         return residentAfterDecode(file);
+    if (mode == "scale") {
+        // The DCT scale our decode picks for the cell, as eighths.
+        const lumora::PictureRef picture = lumora::LoadPicture(file, cellOf);
+        std::printf(
+            "%d\n", int(std::lround(8.0 * picture->image.width() / picture->naturalSize.width())));
+        return 0;
+    }
     const lumora::PictureRef ready = mode == "tick" ? ourDecode(file) : nullptr;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = lumora::bench::processCpuMs();
         if (mode == "decode")
             (void)ourDecode(file);
         else if (mode == "tick")
@@ -171,7 +179,8 @@ int child(const std::string& mode, const QString& file, int runs)
             qtScaledRead(file, screen);
         else if (mode != "idle")
             return 2;
-        std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+        std::printf(
+            "%.3f %.3f\n", timer.nsecsElapsed() / 1e6, lumora::bench::processCpuMs() - cpuBefore);
         std::fflush(stdout);
     }
     return screen.isNull() ? 1 : 0;
@@ -181,6 +190,7 @@ struct Figures
 {
     double medianMs = 0;
     double peakMb = 0;
+    double cpuMs = 0; // median processor time
 };
 
 double median(std::vector<double> values)
@@ -194,6 +204,7 @@ double median(std::vector<double> values)
 struct Samples
 {
     std::vector<double> times;
+    std::vector<double> cpu;
     double peakMb = 0;
     bool failed = false;
 
@@ -201,7 +212,7 @@ struct Samples
     {
         if (failed || times.empty())
             return std::nullopt;
-        return Figures {median(times), peakMb};
+        return Figures {median(times), peakMb, median(cpu)};
     }
 };
 
@@ -215,48 +226,72 @@ void sampleSelf(
         samples.failed = true;
         return;
     }
-    std::vector<double> times;
+    // Lines of milliseconds and processor milliseconds.
+    std::vector<double> values;
     const char* p = result->output.c_str();
     for (char* end = nullptr;; p = end) {
         const double value = std::strtod(p, &end);
         if (end == p)
             break;
-        times.push_back(value);
+        values.push_back(value);
     }
-    if (times.empty()) {
+    if (values.size() < 2) {
         samples.failed = true;
         return;
     }
-    samples.times.push_back(times.back());
+    samples.times.push_back(values[values.size() - 2]);
+    samples.cpu.push_back(values.back());
     samples.peakMb = std::max(samples.peakMb, result->peakMb);
 }
 
-/// One run of djpeg, timed from outside (its start-up is in the figure).
-void sampleDjpeg(const std::string& file, Samples& samples)
+/// Our decode's DCT scale for the cell, in eighths; 0 when unknown.
+int ourScale(const std::string& self, const std::string& file)
+{
+    const auto result = lumora::bench::runChild({self, "--child", "scale", file, "1"});
+    return result ? std::atoi(result->output.c_str()) : 0;
+}
+
+/// One run of djpeg at `eighths`/8, timed from outside (its start-up, about a millisecond, is
+/// in the figure).
+void sampleDjpeg(const std::string& file, int eighths, Samples& samples)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto result
-        = lumora::bench::runChild({"djpeg", "-scale", "1/4", "-outfile", "/dev/null", file});
+    const auto result = lumora::bench::runChild(
+        {"djpeg", "-scale", std::to_string(eighths) + "/8", "-outfile", "/dev/null", file});
     if (!result) {
         samples.failed = true;
         return;
     }
     samples.times.push_back(timer.nsecsElapsed() / 1e6);
+    samples.cpu.push_back(result->cpuMs);
     samples.peakMb = std::max(samples.peakMb, result->peakMb);
+}
+
+/// The smallest DCT scale, in eighths, at which a picture of `natural` covers its cell.
+int smallestCovering(QSize natural)
+{
+    const QSize cell = cellOf(natural);
+    int n = 1;
+    while (n < 8
+        && ((natural.width() * n + 7) / 8 < cell.width()
+            || (natural.height() * n + 7) / 8 < cell.height()))
+        ++n;
+    return n;
 }
 
 void printRow(const char* name, const std::optional<Figures>& figures)
 {
     if (figures)
-        std::printf("  %-46s %9.1f ms %9.1f MB\n", name, figures->medianMs, figures->peakMb);
+        std::printf("  %-54s %6.1f ms %6.1f ms %6.1f MB\n", name, figures->medianMs, figures->cpuMs,
+            figures->peakMb);
     else
-        std::printf("  %-46s    failed\n", name);
+        std::printf("  %-54s    failed\n", name);
 }
 
 void printBudget(const char* what, double value, const char* rule, bool met)
 {
-    std::printf("  %-52s %6.2f  (%s)  %s\n", what, value, rule, met ? "met" : "NOT MET");
+    std::printf("  %-56s %6.2f  (%s)  %s\n", what, value, rule, met ? "met" : "FAIL");
 }
 
 } // namespace
@@ -271,22 +306,27 @@ int main(int argc, char** argv)
     }
     const std::string file = argc > 1 ? argv[1] : LUMORA_BENCH_PHOTO;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
-    if (::access(file.c_str(), R_OK) != 0) {
-        std::fprintf(
-            stderr, "no photograph at %s (build the sample_photos target)\n", file.c_str());
+    const std::string small = argc > 3 ? argv[3] : LUMORA_BENCH_SMALL_PHOTO;
+    if (::access(file.c_str(), R_OK) != 0 || ::access(small.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "no photograph at %s or %s (build the sample_photos target)\n",
+            file.c_str(), small.c_str());
         return 1;
     }
     const std::string me = lumora::bench::selfPath(argv[0]);
 
-    QImageReader probe(QString::fromStdString(file));
-    const QSize size = probe.size();
+    const QSize size = QImageReader(QString::fromStdString(file)).size();
+    const QSize smallSize = QImageReader(QString::fromStdString(small)).size();
     std::printf("Display tick: %s, %d x %d (%.1f megapixels), screen %d x %d, median of %d "
                 "runs\n",
         file.c_str(), size.width(), size.height(), qint64(size.width()) * size.height() / 1e6,
         screenW, screenH, runs);
+    const int scale = ourScale(me, file);
+    const int smallCovering = smallestCovering(smallSize);
+    if (scale <= 0 || smallSize.isEmpty()) {
+        std::fprintf(stderr, "cannot decode %s or read %s\n", file.c_str(), small.c_str());
+        return 1;
+    }
 
-    // The variants take turns, run after run, so that a burst of load on this shared machine
-    // falls on all of them alike.
     // The same photograph stored progressive, as some cameras and most web tools write it.
     const std::string progressive
         = "/tmp/lumora-bench-progressive-" + std::to_string(::getpid()) + ".jpg";
@@ -294,9 +334,13 @@ int main(int argc, char** argv)
         = lumora::bench::runChild({"jpegtran", "-progressive", "-outfile", progressive, file})
               .has_value();
 
+    // The variants take turns, run after run, so that a burst of load on this shared machine
+    // falls on all of them alike.
     Samples idleRuns, tickRuns, decodeRuns, beforeRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
+    Samples smallRuns, smallDjpegScaled, smallDjpegFull;
     Samples residentBaseline, residentProgressive;
-    sampleDjpeg(file, warmUp); // brings the file into the page cache
+    sampleDjpeg(file, scale, warmUp); // brings the files into the page cache
+    sampleDjpeg(small, 8, warmUp);
     sampleSelf(me, "idle", file, idleRuns);
     for (int run = 0; run < runs; ++run) {
         sampleSelf(me, "tick", file, tickRuns);
@@ -304,7 +348,10 @@ int main(int argc, char** argv)
         sampleSelf(me, "before", file, beforeRuns);
         sampleSelf(me, "full", file, fullRuns);
         sampleSelf(me, "scaled", file, scaledRuns);
-        sampleDjpeg(file, djpegRuns);
+        sampleDjpeg(file, scale, djpegRuns);
+        sampleSelf(me, "decode", small, smallRuns);
+        sampleDjpeg(small, smallCovering, smallDjpegScaled);
+        sampleDjpeg(small, 8, smallDjpegFull);
     }
     sampleSelf(me, "resident", file, residentBaseline);
     if (haveProgressive) {
@@ -318,61 +365,79 @@ int main(int argc, char** argv)
     const auto full = fullRuns.figures();
     const auto scaled = scaledRuns.figures();
     const auto djpeg = djpegRuns.figures();
+    const auto smallOurs = smallRuns.figures();
+    const auto smallScaled = smallDjpegScaled.figures();
+    const auto smallFull = smallDjpegFull.figures();
 
-    std::printf("\n  %-46s %12s %12s\n", "variant", "median", "peak RSS");
+    const std::string djpegName = "djpeg -scale " + std::to_string(scale) + "/8 (our scale)";
+    const std::string smallName
+        = "4 MP: djpeg -scale " + std::to_string(smallCovering) + "/8 (smallest that covers)";
+    std::printf("\n  %-54s %9s %9s %9s\n", "variant", "median", "CPU", "peak RSS");
     printRow("our tick: swap in a decoded picture, lay out, paint", tick);
-    printRow("our decode on the worker: cell's DCT scale + resample", decode);
+    printRow("our decode on the worker: DCT scale + resample", decode);
     printRow("the tick before the worker: decode + bilinear paint", before);
     printRow("Qt full-size decode + smooth scale to 1080", full);
     printRow("Qt scaled read (QImageReader::setScaledSize)", scaled);
-    printRow("djpeg -scale 1/4 -outfile /dev/null", djpeg);
+    printRow(djpegName.c_str(), djpeg);
+    printRow("4 MP: our decode on the worker: DCT scale + resample", smallOurs);
+    printRow(smallName.c_str(), smallScaled);
+    printRow("4 MP: djpeg at full size", smallFull);
     if (idle)
-        std::printf("  %-46s %12s %9.1f MB\n", "(our process doing nothing, for reference)", "",
-            idle->peakMb);
+        std::printf("  %-54s %9s %9s %6.1f MB\n", "(our process doing nothing, for reference)", "",
+            "", idle->peakMb);
     const auto resident = [](const Samples& s) { return s.times.empty() ? -1.0 : s.times.back(); };
     std::printf("\n  %-58s %9.1f MB\n", "resident once the picture is on screen, baseline file",
         resident(residentBaseline));
     std::printf("  %-58s %9.1f MB\n", "  the same photograph stored progressive",
         resident(residentProgressive));
 
-    std::printf("\nBudgets:\n");
+    std::printf("\nBudgets (each ratio beside its floor, from the runs above):\n");
     bool allMet = true;
+    const auto budget = [&](const char* what, double value, const char* rule, bool met) {
+        printBudget(what, value, rule, met);
+        allMet &= met;
+    };
     if (decode && djpeg) {
-        const double ratio = decode->medianMs / djpeg->medianMs;
-        printBudget("our decode / djpeg -scale 1/4 (time)", ratio, "at most 1.50", ratio <= 1.5);
-        allMet &= ratio <= 1.5;
+        budget("24 MP: our decode + resample / djpeg at our scale (time)",
+            decode->medianMs / djpeg->medianMs, "at most 1.05",
+            decode->medianMs <= 1.05 * djpeg->medianMs);
+        budget("24 MP: the same in processor time", decode->cpuMs / djpeg->cpuMs, "at most 1.05",
+            decode->cpuMs <= 1.05 * djpeg->cpuMs);
     } else {
-        std::printf("  our tick against djpeg: not measured (is djpeg installed?)\n");
+        std::printf("  against djpeg: not measured (is djpeg installed?)\n");
+        allMet = false;
+    }
+    if (smallOurs && smallScaled && smallFull) {
+        const double floor = std::min(smallScaled->medianMs, smallFull->medianMs);
+        budget("4 MP: our decode + resample / the quicker djpeg (time)",
+            smallOurs->medianMs / floor, "at most 1.15", smallOurs->medianMs <= 1.15 * floor);
+    } else {
         allMet = false;
     }
     if (tick && before) {
-        const double ratio = tick->medianMs / before->medianMs;
-        printBudget("our tick / the tick before (time)", ratio, "at most 1.00", ratio <= 1.0);
-        allMet &= ratio <= 1.0;
+        budget("our tick / the tick before (time)", tick->medianMs / before->medianMs,
+            "at most 1.00", tick->medianMs <= before->medianMs);
     } else {
         allMet = false;
     }
     if (decode && full) {
         const double speedup = full->medianMs / decode->medianMs;
-        printBudget(
-            "full decode + scale / our decode (time)", speedup, "at least 1.50", speedup >= 1.5);
+        budget("full decode + scale / our decode (time)", speedup, "at least 1.50", speedup >= 1.5);
         const double memory = decode->peakMb / full->peakMb;
-        printBudget("our decode / full decode + scale (peak memory)", memory, "under 0.33",
+        budget("our decode / full decode + scale (peak memory)", memory, "under 0.33",
             memory < 1.0 / 3);
-        allMet &= speedup >= 1.5 && memory < 1.0 / 3;
     } else {
         allMet = false;
     }
     if (const double base = resident(residentBaseline), prog = resident(residentProgressive);
         base > 0 && prog > 0) {
         // libjpeg's coefficient buffers of a progressive file are given back after it.
-        printBudget("resident after progressive - after baseline (MB)", prog - base, "at most 16",
+        budget("resident after progressive - after baseline (MB)", prog - base, "at most 16",
             prog - base <= 16);
-        allMet &= prog - base <= 16;
     }
-    if (decode && scaled)
-        std::printf("  %-52s %6.2f  (for reference)\n", "Qt scaled read / djpeg -scale 1/4 (time)",
-            djpeg ? scaled->medianMs / djpeg->medianMs : 0.0);
-    std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget is NOT met.");
+    if (scaled && djpeg)
+        std::printf("  %-56s %6.2f  (for reference)\n",
+            "Qt scaled read / djpeg at our scale (time)", scaled->medianMs / djpeg->medianMs);
+    std::printf("\n%s\n", allMet ? "All budgets met." : "Some budget FAILS.");
     return allMet ? 0 : 1;
 }

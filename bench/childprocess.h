@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ChildRun
     /// From the kernel's accounting, which counts the forked copy of this process before the
     /// exec as well: for the figure of the exec'd program alone, see peakKbSinceExec().
     double peakMb = 0;
+    /// User and system processor time of the child, start-up included.
+    double cpuMs = 0;
 };
 
 /// Runs `argv` (found on PATH) as a child; nothing when it cannot start or does not exit 0.
@@ -53,6 +56,8 @@ inline std::optional<ChildRun> runChild(const std::vector<std::string>& argv)
     if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     run.peakMb = usage.ru_maxrss / 1024.0;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return run;
 }
 
@@ -74,6 +79,14 @@ inline long peakKbSinceExec()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+/// Processor time this process has used so far, in milliseconds, all its threads together.
+inline double processCpuMs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 } // namespace lumora::bench

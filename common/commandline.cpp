@@ -1,8 +1,13 @@
 #include "commandline.h"
 
 #include "console.h"
+#include "errors.h"
+#include "xscreensaverrc.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,6 +76,10 @@ Parsed parseHostOptions(
             arg.prepend(QLatin1Char('-'));
         if (const std::optional<Action> asked = informationAsked(arg)) {
             parsed.action = *asked;
+            return parsed;
+        }
+        if (arg == QLatin1String("--install-xscreensaver")) {
+            parsed.action = Action::InstallXScreenSaver;
             return parsed;
         }
         if (arg == rootOption) {
@@ -166,8 +175,14 @@ Parsed parseProcess(Program program, int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const char* variable = std::getenv("XSCREENSAVER_WINDOW");
-    return parse(program, arguments,
+    Parsed parsed = parse(program, arguments,
         variable ? std::optional<QString>(QString::fromLocal8Bit(variable)) : std::nullopt);
+    // A bare name was found on PATH; the link in a hosts' folder leads to the program itself.
+    const QString self = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
+    const QString found
+        = self.contains(QLatin1Char('/')) ? self : QStandardPaths::findExecutable(self);
+    parsed.executable = QFileInfo(found).canonicalFilePath();
+    return parsed;
 }
 
 QString usage(Program program, System system)
@@ -224,6 +239,8 @@ QString usage(Program program, System system)
                "  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)\n"
                "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
                "                  set, /S runs the show in that window\n"
+               "  --install-xscreensaver\n"
+               "                  make Lumora XScreenSaver's one saver in ~/.xscreensaver\n"
                "  --help          show this text\n"
                "  --version       show the version\n"
                "\n")
@@ -260,6 +277,17 @@ std::optional<int> respond(Program program, const Parsed& parsed)
     case Action::BadWindow:
         print(stderr, name + QStringLiteral(": ") + parsed.message + QLatin1Char('\n'));
         return 1;
+    case Action::InstallXScreenSaver:
+        try {
+            print(stdout,
+                xscreensaverrc::install(QDir::homePath() + QStringLiteral("/.xscreensaver"),
+                    parsed.executable.isEmpty() ? name : parsed.executable)
+                    + QLatin1Char('\n'));
+        } catch (const Error& e) {
+            print(stderr, name + QStringLiteral(": ") + e.description() + QLatin1Char('\n'));
+            return 1;
+        }
+        return 0;
     }
     return std::nullopt;
 }

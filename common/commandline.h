@@ -33,6 +33,8 @@ enum class Action {
     Version, ///< print versionText() on stdout and end with status 0
     UsageError, ///< a malformed or unknown option: `message` and usage() on stderr, status 2
     BadWindow, ///< a window id that cannot be used: `message` on stderr, status 1
+    /// make Lumora XScreenSaver's one saver in ~/.xscreensaver, run as `executable`
+    InstallXScreenSaver,
 };
 
 /// A window that the saver's host owns; the show draws inside it.
@@ -59,6 +61,8 @@ struct Parsed
     QString command;
     /// What is wrong, for UsageError and BadWindow: one line, no program name.
     QString message;
+    /// The running program's full path, as parseProcess finds it; empty from parse().
+    QString executable;
 
     friend bool operator==(const Parsed&, const Parsed&) = default;
 };
@@ -71,8 +75,8 @@ struct Parsed
 [[nodiscard]] Parsed parse(Program program, const QStringList& arguments,
     const std::optional<QString>& xscreensaverWindow = std::nullopt, System system = thisSystem);
 
-/// The arguments of the running process and its XSCREENSAVER_WINDOW, read without a
-/// QCoreApplication.
+/// The arguments of the running process, its full path and its XSCREENSAVER_WINDOW, read
+/// without a QCoreApplication.
 [[nodiscard]] Parsed parseProcess(Program program, int argc, char* argv[]);
 
 /// A window id as hosts write it: decimal, or hexadecimal after "0x"; nothing when the text is

@@ -2,6 +2,8 @@
 
 #include "errors.h"
 
+#include <algorithm>
+
 namespace lumora::layout {
 
 namespace {
@@ -85,6 +87,17 @@ Overlays placeOverlays(const TwipsRect& window, float cell0Left)
     out.button = {(window.width + window.left) - buttonInset,
         (window.height + window.top) - buttonInset, buttonSize, buttonSize};
     return out;
+}
+
+float captionScale(QSizeF window, QSizeF screen)
+{
+    if (!(window.width() > 0) || !(window.height() > 0) || !(screen.width() > 0)
+        || !(screen.height() > 0))
+        return 1.0f;
+    const double tighter
+        = std::min(window.width() / screen.width(), window.height() / screen.height());
+    const double least = captionLeastPoints / captionDesignPoints;
+    return static_cast<float>(std::clamp(tighter, least, 1.0));
 }
 
 } // namespace lumora::layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 #include <QtGlobal>
 #include <array>
 
@@ -84,5 +85,17 @@ struct Overlays
 
 /// The overlays for the window, with cell 0's left edge as it stands.
 [[nodiscard]] Overlays placeOverlays(const TwipsRect& window, float cell0Left);
+
+/// Design size of the caption's font, in points.
+constexpr float captionDesignPoints = 13.5f;
+/// The smallest the caption's font gets, in points: below it the text cannot be read.
+constexpr float captionLeastPoints = 7.0f;
+
+/// How much the caption (its font and its height) shrinks in a window of `window` on a screen
+/// of `screen`: in a host's window smaller than the screen (a preview), as much as the window
+/// is smaller in its tighter direction, so it keeps its share of the window; 1 in a window as
+/// large as the screen or larger, or when either size is not known. Never so small that the
+/// font would be under captionLeastPoints.
+[[nodiscard]] float captionScale(QSizeF window, QSizeF screen);
 
 } // namespace lumora::layout

@@ -57,13 +57,15 @@ QFont dialogFont(double pointSize)
     return font;
 }
 
-/// The chooser's entry for every picture format read, after the one the form has always shown.
+/// The chooser's entry for every picture format read, before the one the form has always
+/// shown, which would hide PNG, WebP, TIFF, HEIC, AVIF and .jpeg files.
 QString allPicturesFilter()
 {
     QStringList patterns;
     for (const QString& extension : pictureExtensions())
         patterns << QStringLiteral("*.") + extension;
-    return QStringLiteral("|All pictures|") + patterns.join(QLatin1Char(';'));
+    return QStringLiteral("All pictures (") + readableFormatsText() + QStringLiteral(")|")
+        + patterns.join(QLatin1Char(';')) + QLatin1Char('|');
 }
 
 /// Natural order of names: runs of digits compare by their value ("2" before "10"), the rest
@@ -191,6 +193,18 @@ std::optional<QString> whyPathCannotBeKept(const QString& path)
 }
 
 } // namespace
+
+QString helpFileFor(const QString& programFolder, const QString& preferred)
+{
+    const QDir programs(programFolder);
+    for (const QString& candidate :
+        {preferred, programs.filePath(QStringLiteral("../share/lumora/lumorahlp.txt")),
+            programs.filePath(QStringLiteral("lumorahlp.txt"))}) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return preferred;
+}
 
 lmset::lmset(QWidget* parent) : lmset(App::path(), parent) { }
 
@@ -441,7 +455,6 @@ void lmset::showimage(int i)
     request.path = s.picturePath(i);
     request.bound = [device](QSize) { return device; };
     request.target = [device](QSize) { return device; };
-    request.budget = decodeBudget(options::maxIntervalMs);
     if (!m_previewWorker)
         m_previewWorker = std::make_unique<PictureWorker>();
     // A newer request supersedes this one: only the last picture asked for is shown.
@@ -507,8 +520,9 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
-    // A viewer that cannot be started is not reported.
-    Shell::open(helpFile);
+    // A viewer that cannot be started is not reported. Where the folder of pictures holds no
+    // help text, the one installed with the programs is shown.
+    Shell::open(helpFileFor(m_programFolder, helpFile));
 }
 
 void lmset::cmdExit_Click()
@@ -543,7 +557,7 @@ void lmset::cmdAddImage_Click()
     CMDimage.DialogTitle = QStringLiteral("Add images to screensaver list");
     CMDimage.FileName.clear();
     CMDimage.Filter
-        = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg") + allPicturesFilter();
+        = allPicturesFilter() + QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
     // Several pictures, or a whole folder, in one round through the chooser.
     CMDimage.Flags = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
     CMDimage.InitDir = pictureFolder;

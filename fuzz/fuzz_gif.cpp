@@ -3,6 +3,7 @@
 // is a bug.
 
 #include "gif_decode.h"
+#include "picture_check.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A small bound keeps each run quick; the picture must never be larger than the cover of
     // it plus the quarter a picture may keep.
     const QSize bound(64, 48);
+    const lumora::fuzz::Budget budget;
     try {
         const lumora::gif::Decoded decoded = lumora::gif::decode(bytes, bound);
         if (decoded.image.isNull())

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.open(QIODevice::ReadOnly);
     // A small bound keeps each run quick.
     const QSize bound(64, 48);
+    const lumora::fuzz::Budget budget;
     try {
         const lumora::jpeg::Decoded decoded
             = lumora::jpeg::decode(buffer, bytes.size(), [bound](QSize) { return bound; });

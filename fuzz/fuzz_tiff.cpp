@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // A small bound keeps each run quick.
     const QSize bound(64, 48);
+    const lumora::fuzz::Budget budget;
     try {
         const lumora::tiff::Decoded decoded = lumora::tiff::decode(bytes, bound);
         lumora::fuzz::checkPicture("fuzz_tiff", decoded.image, decoded.naturalSize, bound);

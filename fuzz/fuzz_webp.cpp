@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // A small bound keeps each run quick.
     const QSize bound(64, 48);
+    const lumora::fuzz::Budget budget;
     try {
         const lumora::webp::Decoded decoded = lumora::webp::decode(bytes, bound);
         lumora::fuzz::checkPicture("fuzz_webp", decoded.image, decoded.naturalSize, bound);

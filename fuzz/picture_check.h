@@ -4,12 +4,29 @@
 // answer to a broken file; a crash, a sanitizer report, an exception, a picture larger than
 // it was asked for or pixels the painter cannot draw are bugs.
 
+#include "decodecontrol.h"
+
 #include <QImage>
 #include <QSize>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace lumora::fuzz {
+
+/// The time budget each input's decode gets, as the show gives one: the readers poll it and
+/// give up, so a slow but valid file (a flat picture of the largest size) ends well within
+/// libFuzzer's timeout however loaded the machine. What still runs past that timeout is a
+/// reader that does not stop.
+class Budget
+{
+public:
+    Budget() : m_control(decode::Clock::now() + std::chrono::seconds(2)), m_scope(m_control) { }
+
+private:
+    decode::Control m_control;
+    decode::Scope m_scope;
+};
 
 [[noreturn]] inline void failPicture(const char* target, const char* what)
 {

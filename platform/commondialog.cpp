@@ -2,10 +2,14 @@
 
 #include "errors.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QStandardPaths>
 
 namespace lumora {
 
@@ -18,8 +22,9 @@ void cancelled(const ChooserProperties& properties)
         throw Error(ErrorNumber::Cancelled);
 }
 
-/// Qt's file dialog, which in ExistingFiles mode also takes a folder: Open on a folder hands
-/// the folder back, while a double click still goes into it.
+/// Qt's file dialog, which in ExistingFiles mode also takes a folder: Open on a folder picked
+/// in the list hands the folder back. A folder typed into the name box is gone into, as every
+/// chooser does, and so is one double-clicked.
 class FileOrFolderDialog : public QFileDialog
 {
 public:
@@ -29,13 +34,58 @@ public:
     {
         const QStringList chosen = selectedFiles();
         if (fileMode() == QFileDialog::ExistingFiles && chosen.size() == 1
-            && QFileInfo(chosen.constFirst()).isDir()) {
+            && QFileInfo(chosen.constFirst()).isDir() && !typed()) {
             QDialog::accept(); // QFileDialog's own would open the folder in the chooser
             return;
         }
         QFileDialog::accept();
     }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QFileDialog::showEvent(event);
+        QLineEdit* name = nameBox();
+        if (!name || m_watching)
+            return;
+        m_watching = true;
+        // Picking in the list fills the name box too, but never as an edit.
+        connect(name, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+        if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+                if (QLineEdit* box = nameBox(); box && !box->hasFocus())
+                    m_edited = false;
+            });
+    }
+
+private:
+    [[nodiscard]] QLineEdit* nameBox() const
+    {
+        return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+    /// True when what Open takes was typed: the name box has the focus (Enter in it), or was
+    /// edited since the last pick in the list.
+    [[nodiscard]] bool typed() const
+    {
+        const QLineEdit* name = nameBox();
+        return name && (name->hasFocus() || m_edited);
+    }
+
+    bool m_watching = false;
+    bool m_edited = false;
 };
+
+/// Where a chooser opens when its folder is not there: the user's pictures, else the home
+/// folder, else the working directory.
+QString fallbackFolder()
+{
+    for (const QString& folder :
+        {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::currentPath();
+}
 } // namespace
 
 ScriptedCommonDialog::ScriptedCommonDialog() : m_previous(scripted)
@@ -92,10 +142,12 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(properties.DefaultExt);
-    // A folder that is not set, or does not exist, gives the working directory.
+    // A folder that is not set gives the working directory; one that does not exist, the
+    // user's pictures.
     const QString folder = properties.InitDir;
-    dialog.setDirectory(
-        !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+    dialog.setDirectory(folder.isEmpty() ? QDir::currentPath()
+            : QFileInfo(folder).isDir()  ? folder
+                                         : fallbackFolder());
     if (!properties.FileName.isEmpty())
         dialog.selectFile(properties.FileName);
 }

@@ -96,7 +96,9 @@ PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool
     }
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
-    return makePicture(shrinkToCover(std::move(image), bound, 1.25), natural);
+    // Colour first: scaling a 1-bit or indexed picture picks palette entries (black and
+    // white noise for a red 1-bit picture) where it should average colours.
+    return makePicture(shrinkToCover(forDrawing(std::move(image)), bound, 1.25), natural);
 }
 
 PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)

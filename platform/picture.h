@@ -24,7 +24,7 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 /// Loads a BMP, GIF (first frame) or JPEG file, as its content says whatever its name. The
 /// picture is decoded no larger than needed to cover `bound` pixels in both directions (an empty
-/// bound means the primary screen's size): a JPEG at the smallest DCT scale that covers it, a
+/// bound means the primary screen's size): a JPEG at the quickest DCT scale that covers it, a
 /// GIF straight at the size that covers it, a BMP at full size and then reduced. EXIF
 /// orientation is applied. Raises error 53 when the file does not exist, 76 when its folder
 /// does not, 70 when it may not be read, and 481 when it is not a picture that can be decoded:

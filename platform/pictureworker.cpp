@@ -1,5 +1,6 @@
 #include "pictureworker.h"
 
+#include "decodecache.h"
 #include "decodecontrol.h"
 #include "errors.h"
 
@@ -23,12 +24,17 @@ namespace {
 /// progressive file, a full-size BMP): it is handed back to the system after them.
 constexpr qint64 trimAfterPixels = 4'000'000;
 
-} // namespace
+/// How long the end of a worker waits for its decode to give up.
+constexpr std::chrono::milliseconds stopWait {300};
 
-std::chrono::milliseconds decodeBudget(int intervalMs)
-{
-    return std::chrono::milliseconds(std::clamp<qint64>(2 * qint64(intervalMs), 1000, 10000));
-}
+#ifdef __GLIBC__
+/// Blocks from this size up get pages of their own, given back the moment they are freed. By
+/// default the threshold climbs to the largest block freed so far (up to 32 MB), after which a
+/// decode buffer stays in the worker's arena between pictures.
+constexpr int ownPagesFrom = 1 << 20;
+#endif
+
+} // namespace
 
 PictureRef decodeForDisplay(const PictureWorker::Request& request)
 {
@@ -50,83 +56,116 @@ struct PictureWorker::Shared
         Request request;
     };
 
+    explicit Shared(Options o) : options(std::move(o)) { }
+
+    void run();
+
+    const Options options;
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<Job> queued;
     std::shared_ptr<decode::Control> running;
     bool stopping = false;
-    std::thread thread;
+    /// The worker object results go to; null once it is gone, while a stuck decode goes on.
+    PictureWorker* receiver = nullptr;
+    /// Set when the thread has left its loop.
+    bool ended = false;
+    std::condition_variable endedChanged;
+    DecodeCache cache;
 };
 
-PictureWorker::PictureWorker(QObject* parent)
-    : QObject(parent), m_shared(std::make_shared<Shared>())
+void PictureWorker::Shared::run()
 {
-    m_shared->thread = std::thread([shared = m_shared.get(), this] {
-        for (;;) {
-            Shared::Job job;
-            std::shared_ptr<decode::Control> control;
-            {
-                std::unique_lock lock(shared->mutex);
-                shared->wake.wait(lock, [&] { return shared->stopping || shared->queued; });
-                if (shared->stopping)
-                    return;
-                job = std::move(*shared->queued);
-                shared->queued.reset();
-                // The budget counts from the moment the decode starts.
-                control
-                    = std::make_shared<decode::Control>(decode::Clock::now() + job.request.budget);
-                shared->running = control;
-            }
-            DecodeResult result;
-            result.path = job.request.path.name;
-            qint64 pixels = 0;
-            try {
-                const decode::Scope scope(*control);
-                result.picture = decodeForDisplay(job.request);
-                pixels = qint64(result.picture->naturalSize.width())
-                    * result.picture->naturalSize.height();
-            } catch (const Error& e) {
-                result.error = e.number();
-            } catch (const std::exception&) {
-                // Out of memory for one picture: unreadable like any other broken file.
-                result.error = ErrorNumber::InvalidPicture;
-            }
-            if (!result.picture && result.error == 0)
-                result.error = ErrorNumber::InvalidPicture;
-            // A stopped decode, whatever the decoder made of it, is an unreadable picture.
-            if (control->shouldStop()) {
-                result.picture.reset();
-                result.error = ErrorNumber::InvalidPicture;
-            }
-            bool cancelled = false;
-            {
-                std::lock_guard lock(shared->mutex);
-                shared->running.reset();
-                cancelled = control->cancelled();
-            }
-#ifdef __GLIBC__
-            if (pixels == 0 || pixels > trimAfterPixels)
-                malloc_trim(0);
-#endif
-            if (!cancelled)
-                QMetaObject::invokeMethod(
-                    this, [this, ticket = job.ticket, result] { deliver(ticket, result); },
-                    Qt::QueuedConnection);
+    // Started on first need, kept for the next picture, ended with the thread.
+    std::optional<DecodeHelper> helper;
+    if (!options.helper.isEmpty())
+        helper.emplace(options.helper);
+    const DecodeHelper::Scope helperScope(helper ? &*helper : nullptr);
+    for (;;) {
+        Job job;
+        std::shared_ptr<decode::Control> control;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return stopping || queued; });
+            if (stopping)
+                break;
+            job = std::move(*queued);
+            queued.reset();
+            // The cap counts from the moment the decode starts.
+            control = std::make_shared<decode::Control>(decode::Clock::now() + job.request.cap);
+            running = control;
         }
-    });
+        DecodeResult result;
+        result.path = job.request.path.name;
+        qint64 pixels = 0;
+        try {
+            const decode::Scope scope(*control);
+            if (options.onDecodeStart)
+                options.onDecodeStart();
+            if (helper)
+                helper->setFile(job.request.path);
+            result.picture = cache.orDecode(job.request.path, job.request.target,
+                [&] { return decodeForDisplay(job.request); });
+            pixels = qint64(result.picture->naturalSize.width())
+                * result.picture->naturalSize.height();
+        } catch (const Error& e) {
+            result.error = e.number();
+        } catch (const std::exception&) {
+            // Out of memory for one picture: unreadable like any other broken file.
+            result.error = ErrorNumber::InvalidPicture;
+        }
+        if (!result.picture && result.error == 0)
+            result.error = ErrorNumber::InvalidPicture;
+        // A stopped decode, whatever the decoder made of it, is an unreadable picture.
+        if (control->shouldStop()) {
+            result.picture.reset();
+            result.error = ErrorNumber::InvalidPicture;
+        }
+#ifdef __GLIBC__
+        if (pixels == 0 || pixels > trimAfterPixels)
+            malloc_trim(0);
+#endif
+        std::lock_guard lock(mutex);
+        running.reset();
+        // Posted under the lock, so that the worker object cannot go in between.
+        if (!control->cancelled() && receiver)
+            QMetaObject::invokeMethod(
+                receiver,
+                [receiver = receiver, ticket = job.ticket, result] {
+                    receiver->deliver(ticket, result);
+                },
+                Qt::QueuedConnection);
+    }
+    std::lock_guard lock(mutex);
+    ended = true;
+    endedChanged.notify_all();
+}
+
+PictureWorker::PictureWorker() : PictureWorker(Options {}) { }
+
+PictureWorker::PictureWorker(Options options, QObject* parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>(std::move(options)))
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+#endif
+    m_shared->receiver = this;
+    // The thread shares the state it needs, so that it may outlive this object.
+    std::thread([shared = m_shared] { shared->run(); }).detach();
 }
 
 PictureWorker::~PictureWorker()
 {
-    {
-        std::lock_guard lock(m_shared->mutex);
-        m_shared->stopping = true;
-        m_shared->queued.reset();
-        if (m_shared->running)
-            m_shared->running->cancel();
-    }
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->stopping = true;
+    m_shared->receiver = nullptr;
+    m_shared->queued.reset();
+    if (m_shared->running)
+        m_shared->running->cancel();
     m_shared->wake.notify_all();
-    m_shared->thread.join();
+    // Every decoder looks at its stop control many times a second, and the helper is killed at
+    // once. One that does not is left running: the program must still end when the user says.
+    m_shared->endedChanged.wait_for(lock, stopWait, [&] { return m_shared->ended; });
 }
 
 void PictureWorker::request(Request request, Done done)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decodehelper.h"
 #include "picture.h"
 #include "resample.h"
 
@@ -21,13 +22,15 @@ struct DecodeResult
     int error = 0;
 };
 
-/// The longest one picture may take to decode: twice the display time, at most 10 s.
-[[nodiscard]] std::chrono::milliseconds decodeBudget(int intervalMs);
+/// The longest one picture may take to decode, far beyond any real photo (a phone's takes a few
+/// seconds): a file still decoding then is an unreadable picture.
+inline constexpr std::chrono::milliseconds decodeCap {30000};
 
 /// Decodes pictures on a thread of its own, one at a time, so that the window's thread never
 /// waits on a file. It touches no widget and no settings: it gets a path and the sizes the
 /// picture is wanted at, and hands back a picture or a numbered error on the thread that owns
-/// it. A decode that runs past its time budget is abandoned as an unreadable picture.
+/// it. A decode that runs past its cap is abandoned as an unreadable picture. HEIF and AVIF
+/// decode in a helper process (decodehelper.h), which is killed when a decode must stop.
 class PictureWorker : public QObject
 {
     Q_OBJECT
@@ -45,11 +48,25 @@ public:
         /// The pixels the decode must cover, as LoadPicture takes them.
         BoundRule bound;
         TargetRule target;
-        std::chrono::milliseconds budget {10000};
+        /// A decode still running after this long gives up.
+        std::chrono::milliseconds cap = decodeCap;
     };
 
-    explicit PictureWorker(QObject* parent = nullptr);
-    /// Cancels what is decoding and waits for the thread, which gives up at its next check.
+    struct Options
+    {
+        /// The helper program for HEIF and AVIF pictures; empty: decoded on the worker's own
+        /// thread.
+        QString helper = defaultDecodeHelper();
+        /// For tests: runs on the worker's thread as each decode begins.
+        std::function<void()> onDecodeStart;
+    };
+
+    /// With the helper beside the program, if there is one.
+    PictureWorker();
+    explicit PictureWorker(Options options, QObject* parent = nullptr);
+    /// Cancels what is decoding and gives the thread a moment to give up at its next check; a
+    /// decode that ignores its stop control is left to end on its own, so that the program
+    /// never waits for it.
     ~PictureWorker() override;
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;

@@ -3,17 +3,34 @@
 #include "decodecontrol.h"
 #include "errors.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lumora {
 
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+
+/// Weights are fixed point with 14 fraction bits: a product with a byte fits 16 bits' range
+/// times the weight's, and the sum of a row of them stays far inside 32 bits.
+constexpr int weightBits = 14;
+constexpr int weightOne = 1 << weightBits;
 
 double lanczos3(double x)
 {
@@ -32,8 +49,11 @@ struct Taps
 {
     std::vector<int> first;
     std::vector<int> count;
-    std::vector<float> weights; // `span` a position
+    std::vector<std::int16_t> weights; // `span` a position, fixed point
     int span = 0;
+    /// The largest sum of the weights' magnitudes of one position, fixed point: how far the
+    /// lobes can carry a value beyond its range.
+    int gain = weightOne;
 };
 
 Taps tapsFor(int in, int out)
@@ -45,8 +65,9 @@ Taps tapsFor(int in, int out)
     taps.span = int(std::ceil(support)) * 2 + 1;
     taps.first.resize(size_t(out));
     taps.count.resize(size_t(out));
-    taps.weights.assign(size_t(out) * size_t(taps.span), 0.0f);
+    taps.weights.assign(size_t(out) * size_t(taps.span), 0);
     std::vector<double> w(size_t(taps.span));
+    std::vector<double> folded(size_t(taps.span));
     for (int o = 0; o < out; ++o) {
         const double centre = (o + 0.5) / scale - 0.5;
         const int lo = int(std::ceil(centre - support));
@@ -61,93 +82,262 @@ Taps tapsFor(int in, int out)
         // each output's taps are a run of real inputs.
         const int firstIn = std::clamp(lo, 0, in - 1);
         const int lastIn = std::clamp(lo + n - 1, 0, in - 1);
-        const int runs = lastIn - firstIn + 1;
-        float* row = taps.weights.data() + size_t(o) * size_t(taps.span);
-        for (int i = 0; i < n; ++i) {
-            const int at = std::clamp(lo + i, 0, in - 1) - firstIn;
-            row[at] += float(w[size_t(i)] / sum);
+        const int runs = std::min(lastIn - firstIn + 1, taps.span);
+        std::fill(folded.begin(), folded.end(), 0.0);
+        for (int i = 0; i < n; ++i)
+            folded[size_t(std::clamp(lo + i, 0, in - 1) - firstIn)] += w[size_t(i)] / sum;
+        // Rounded so that the fixed-point weights still sum to exactly one: a flat area keeps
+        // its value. The rounding's remainder goes to the largest weight, where it matters least.
+        std::int16_t* row = taps.weights.data() + size_t(o) * size_t(taps.span);
+        int total = 0, largest = 0, magnitude = 0;
+        for (int i = 0; i < runs; ++i) {
+            row[i] = std::int16_t(std::lround(folded[size_t(i)] * weightOne));
+            total += row[i];
+            if (row[i] > row[largest])
+                largest = i;
         }
+        row[largest] = std::int16_t(row[largest] + weightOne - total);
+        for (int i = 0; i < runs; ++i)
+            magnitude += std::abs(int(row[i]));
+        taps.gain = std::max(taps.gain, magnitude);
         taps.first[size_t(o)] = firstIn;
-        taps.count[size_t(o)] = std::min(runs, taps.span);
+        taps.count[size_t(o)] = runs;
     }
     return taps;
 }
 
 /// Runs `rows(first, end)` over `count` rows in a few bands side by side: the one picture being
-/// made for the screen is ready sooner. The bands share nothing but the pixels they read.
+/// made for the screen is ready sooner. The helpers are the threads Qt keeps in its pool, not
+/// new ones a picture; the calling thread takes bands too, so the work is done even when the
+/// pool is busy. The bands share nothing but the pixels they read.
 void inBands(int count, const std::function<void(int, int)>& rows)
 {
-    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     if (bands == 1 || count < 64) {
         rows(0, count);
         return;
     }
-    std::vector<std::thread> helpers;
-    const int step = (count + bands - 1) / bands;
-    for (int first = step; first < count; first += step)
-        helpers.emplace_back(rows, first, std::min(count, first + step));
-    rows(0, std::min(count, step));
-    for (std::thread& t : helpers)
-        t.join();
+    struct Work
+    {
+        const std::function<void(int, int)>* rows;
+        int count, step, bands;
+        std::atomic<int> next {0};
+        std::mutex mutex;
+        std::condition_variable done;
+        int finished = 0;
+        std::exception_ptr failure;
+
+        /// Takes bands until none is left; a helper that starts late finds none and touches
+        /// nothing of the caller's.
+        void run()
+        {
+            for (int band; (band = next.fetch_add(1)) < bands;) {
+                std::exception_ptr failed;
+                try {
+                    const int first = band * step;
+                    (*rows)(first, std::min(count, first + step));
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+                const std::lock_guard lock(mutex);
+                if (failed && !failure)
+                    failure = failed;
+                if (++finished == bands)
+                    done.notify_all();
+            }
+        }
+    };
+    const auto work = std::make_shared<Work>();
+    work->rows = &rows;
+    work->count = count;
+    work->step = (count + bands - 1) / bands;
+    work->bands = (count + work->step - 1) / work->step;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int helper = 1; helper < work->bands; ++helper)
+        pool->start([work] { work->run(); });
+    work->run();
+    std::unique_lock lock(work->mutex);
+    work->done.wait(lock, [&] { return work->finished == work->bands; });
+    if (work->failure)
+        std::rethrow_exception(work->failure);
 }
 
-/// One channel count's resample: `Channels` bytes a pixel. Each new row combines the rows
-/// that fall on it first, while whole rows can be added at once, then the columns of that one
-/// row: nothing larger than a row is kept between the passes.
+/// Where a pixel's channels lie in its bytes: the one of a grey picture, the colours of an
+/// RGB32 word without its unused alpha byte, or all four of a premultiplied ARGB word.
+template<int Channels>
+constexpr int bytesPerPixel = Channels == 1 ? 1 : 4;
+/// The alpha byte of a 32-bit pixel: the word's top byte, last in memory on a little-endian
+/// machine; the colours are the other three.
+constexpr int alphaByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
+constexpr int colourByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 1;
+
+/// One combined row: the `n` rows `in` weighted by `w`, `values` bytes each, kept as 16-bit
+/// values with `shift` fewer fraction bits than the weights.
+inline void combineRows(const uchar* const* in, const std::int16_t* w, int n, size_t values,
+    int shift, std::int16_t* out)
+{
+    const std::int32_t half = 1 << (shift - 1);
+    size_t v = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time through every row, summed in registers: two rows a step, each
+    // multiply-add pairing a byte of one with the same byte of the next and their weights.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rounding = _mm_set1_epi32(half);
+    const __m128i by = _mm_cvtsi32_si128(shift);
+    for (; v + 16 <= values; v += 16) {
+        __m128i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
+        for (int i = 0; i < n; i += 2) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[i] + v));
+            const __m128i b = i + 1 < n
+                ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[i + 1] + v))
+                : zero;
+            const std::uint16_t second = i + 1 < n ? std::uint16_t(w[i + 1]) : 0;
+            const __m128i weights
+                = _mm_set1_epi32(int(std::uint16_t(w[i]) | std::uint32_t(second) << 16));
+            const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+            const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+            s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_unpacklo_epi16(aLow, bLow), weights));
+            s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_unpackhi_epi16(aLow, bLow), weights));
+            s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_unpacklo_epi16(aHigh, bHigh), weights));
+            s3 = _mm_add_epi32(s3, _mm_madd_epi16(_mm_unpackhi_epi16(aHigh, bHigh), weights));
+        }
+        const auto scaled
+            = [&](__m128i sum) { return _mm_sra_epi32(_mm_add_epi32(sum, rounding), by); };
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + v), _mm_packs_epi32(scaled(s0), scaled(s1)));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + v + 8), _mm_packs_epi32(scaled(s2), scaled(s3)));
+    }
+#endif
+    for (; v < values; ++v) {
+        std::int32_t sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += std::int32_t(w[i]) * in[i][v];
+        out[v] = std::int16_t((sum + half) >> shift);
+    }
+}
+
+/// One output pixel from `n` pixels of a combined row (four values each but for grey, fixed point
+/// with `shift` bits beyond the weights' own) and their weights, written as the output's bytes.
+template<int Channels>
+inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
+    [[maybe_unused]] const std::int32_t* pairs, int n, int shift, uchar* px)
+{
+    const std::int32_t round = 1 << (shift - 1);
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if constexpr (Channels >= 3) {
+        // Four lanes a pixel, two taps at a time: each multiply-add pairs two pixels' channels
+        // with their two weights, which `pairs` holds ready in every lane.
+        __m128i sum = _mm_setzero_si128();
+        for (int i = 0; i < n; i += 2, p += 8, pairs += 4) {
+            const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            // Past the last tap the weight is zero, and the row has room for the read.
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 4));
+            sum = _mm_add_epi32(sum,
+                _mm_madd_epi16(_mm_unpacklo_epi16(a, b),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs))));
+        }
+        sum = _mm_sra_epi32(_mm_add_epi32(sum, _mm_set1_epi32(round)), _mm_cvtsi32_si128(shift));
+        // Saturating packs clamp each channel to 0..255.
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(sum, sum), sum);
+        std::uint32_t word = std::uint32_t(_mm_cvtsi128_si32(packed));
+        if constexpr (Channels == 3) {
+            word |= 0xff000000u;
+        } else {
+            // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+            const std::uint32_t alpha = word >> 24;
+            for (int c = 0; c < 24; c += 8)
+                if ((word >> c & 0xff) > alpha)
+                    word = (word & ~(0xffu << c)) | alpha << c;
+        }
+        std::memcpy(px, &word, 4);
+        return;
+    }
+#endif
+    constexpr int step = Channels == 1 ? 1 : 4;
+    constexpr int firstChannel = Channels == 3 ? colourByte : 0;
+    p += firstChannel;
+    std::int32_t sum[Channels] = {};
+    for (int i = 0; i < n; ++i, p += step)
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += std::int32_t(wx[i]) * p[c];
+    for (int c = 0; c < Channels; ++c)
+        px[firstChannel + c] = uchar(std::clamp((sum[c] + round) >> shift, 0, 255));
+    if constexpr (Channels == 3)
+        px[alphaByte] = 0xff;
+    if constexpr (Channels == 4) {
+        // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+        const uchar alpha = px[alphaByte];
+        for (int c = 0; c < 4; ++c)
+            px[c] = std::min(px[c], alpha);
+    }
+}
+
+/// One channel count's resample. Each new row combines the rows that fall on it first, while
+/// whole rows can be added at once, then the columns of that one row: nothing larger than a
+/// row is kept between the passes. Integer throughout: 14-bit weights, and the combined row
+/// kept as 16-bit values with as many fraction bits as its range leaves (six for Lanczos).
 template<int Channels>
 QImage resampleChannels(const QImage& image, QSize size)
 {
+    constexpr int inStep = bytesPerPixel<Channels>;
     const int inW = image.width(), inH = image.height();
     const int outW = size.width(), outH = size.height();
     const Taps across = tapsFor(inW, outW);
     const Taps down = tapsFor(inH, outH);
+    // The combined row's values reach 255 times the vertical gain, in either sign; they must
+    // stay within 16 bits, and the sum of a row of them times the horizontal gain within 32.
+    const auto fits = [&](int bits) {
+        const qint64 largest = ((qint64(255) * down.gain >> weightBits) + 1) << bits;
+        return largest <= INT16_MAX && largest * across.gain <= INT32_MAX;
+    };
+    int rowBits = 6;
+    while (rowBits > 0 && !fits(rowBits))
+        --rowBits;
+    const int downShift = weightBits - rowBits;
+    const int acrossShift = weightBits + rowBits;
     QImage result(size, image.format());
     if (result.isNull())
         throw Error(ErrorNumber::InvalidPicture);
     // Taken once here: the bands must not each ask the picture for its rows.
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
-    const size_t inValues = size_t(inW) * Channels;
-    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const uchar* const inBits = image.constBits();
+    const qsizetype inStride = image.bytesPerLine();
+    // The rows are combined over every byte, the unused one of RGB32 too: contiguous, that
+    // pass vectorises, and in the columns' pass that byte only fills a lane that four-lane
+    // arithmetic has anyway. It is never written out.
+    const size_t values = size_t(inW) * inStep;
+    // The columns' weights two by two, each pair in all four lanes of a multiply-add; a pair
+    // past the last tap has weight zero.
+    const int pairSpan = (across.span + 1) / 2;
+    std::vector<std::int32_t> pairs(size_t(outW) * size_t(pairSpan) * 4, 0);
+    for (int o = 0; o < outW; ++o) {
+        const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
+        const int n = across.count[size_t(o)];
+        for (int i = 0; i < n; i += 2) {
+            const std::uint16_t second = i + 1 < n ? std::uint16_t(wx[i + 1]) : 0;
+            const auto pair = std::int32_t(std::uint16_t(wx[i]) | std::uint32_t(second) << 16);
+            std::fill_n(pairs.data() + (size_t(o) * size_t(pairSpan) + size_t(i / 2)) * 4, 4, pair);
+        }
+    }
     inBands(outH, [&](int from, int end) {
-        std::vector<float> row(inValues);
+        // Room past the last pixel for the second read of an odd tap count's last pair.
+        std::vector<std::int16_t> row(values + 4, 0);
+        std::vector<const uchar*> rows(size_t(down.span));
         for (int y = from; y < end; ++y) {
-            std::fill(row.begin(), row.end(), 0.0f);
-            const float* w = down.weights.data() + size_t(y) * size_t(down.span);
             const int first = down.first[size_t(y)];
-            float* a = row.data();
-            for (int i = 0; i < down.count[size_t(y)]; ++i) {
-                const uchar* in = image.constScanLine(first + i);
-                const float weight = w[i];
-                for (size_t v = 0; v < inValues; ++v)
-                    a[v] += weight * float(in[v]);
-            }
+            const int n = down.count[size_t(y)];
+            for (int i = 0; i < n; ++i)
+                rows[size_t(i)] = inBits + inStride * (first + i);
+            combineRows(rows.data(), down.weights.data() + size_t(y) * size_t(down.span), n, values,
+                downShift, row.data());
             uchar* out = bits + stride * y;
             for (int o = 0; o < outW; ++o) {
-                const float* wx = across.weights.data() + size_t(o) * size_t(across.span);
-                const float* p = a + size_t(across.first[size_t(o)]) * Channels;
-                const int n = across.count[size_t(o)];
-                float sum[Channels] = {};
-                for (int i = 0; i < n; ++i, p += Channels)
-                    for (int c = 0; c < Channels; ++c)
-                        sum[c] += wx[i] * p[c];
-                for (int c = 0; c < Channels; ++c)
-                    out[size_t(o) * Channels + size_t(c)]
-                        = uchar(int(std::clamp(sum[c], 0.0f, 255.0f) + 0.5f));
-            }
-            if constexpr (Channels == 4) {
-                auto* px = reinterpret_cast<QRgb*>(out);
-                if (premultiplied) {
-                    // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
-                    for (int x = 0; x < outW; ++x) {
-                        const int alpha = qAlpha(px[x]);
-                        px[x] = qRgba(std::min(qRed(px[x]), alpha), std::min(qGreen(px[x]), alpha),
-                            std::min(qBlue(px[x]), alpha), alpha);
-                    }
-                } else {
-                    for (int x = 0; x < outW; ++x)
-                        px[x] |= 0xff000000;
-                }
+                const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
+                const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
+                combineColumns<Channels>(p, wx, pairs.data() + size_t(o) * size_t(pairSpan) * 4,
+                    across.count[size_t(o)], acrossShift, out + size_t(o) * inStep);
             }
         }
     });
@@ -167,13 +357,14 @@ QImage resampled(const QImage& image, QSize size)
     case QImage::Format_Grayscale8:
         return resampleChannels<1>(image, size);
     case QImage::Format_RGB32:
+        return resampleChannels<3>(image, size);
     case QImage::Format_ARGB32_Premultiplied:
         return resampleChannels<4>(image, size);
     default:
-        return resampleChannels<4>(
-            image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32),
-            size);
+        if (image.hasAlphaChannel())
+            return resampleChannels<4>(
+                image.convertToFormat(QImage::Format_ARGB32_Premultiplied), size);
+        return resampleChannels<3>(image.convertToFormat(QImage::Format_RGB32), size);
     }
 }
 

@@ -285,6 +285,10 @@ int main(int argc, char** argv)
         QImage upright = photoLike(QSize(4000, 6000), 8);
         QImage stored = upright.transformed(QTransform().rotate(270));
         ok &= write(dir, "photo-24mp-portrait.jpg", withExifOrientation(jpegBytes(stored, 88), 6));
+        // A phone's 4 megapixels, a little larger than the 1620 x 1080 cell it fills.
+        for (int i = 1; i <= 3; ++i)
+            ok &= write(dir, QStringLiteral("photo-4mp-%1.jpg").arg(i),
+                jpegBytes(photoLike(QSize(2448, 1632), 30 + i), 88));
         return ok ? 0 : 1;
     }
     ok &= write(dir, "dusk-wide.jpg", jpegBytes(photoLike(QSize(1600, 900), 5), 70));

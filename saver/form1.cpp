@@ -2,7 +2,9 @@
 
 #include "app.h"
 #include "blackout.h"
+#include "captionlabel.h"
 #include "errors.h"
+#include "firstrun.h"
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
@@ -13,6 +15,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +60,10 @@ struct CellGeometry
     }
 };
 
+/// The notice's colours: contrast 16:1.
+const QColor noticeBackground(0x20, 0x20, 0x20);
+const QColor noticeText(Qt::white);
+
 } // namespace
 
 Form1::Startup Form1::fromProgram()
@@ -92,7 +99,7 @@ Form1::Form1(Startup startup)
         Image1[static_cast<std::size_t>(index)] = cell;
     }
 
-    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1 = new CaptionLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
@@ -110,6 +117,25 @@ Form1::Form1(Startup startup)
     QPalette captionPalette = Label1->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::red);
     Label1->setPalette(captionPalette);
+
+    // What the show says instead of a caption when it has nothing to show: light on dark over
+    // the whole window, readable whatever the caption's colour.
+    m_notice = new CaptionLabel(QString(), this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setFont(captionFont);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_notice->setAutoFillBackground(true);
+    // Its own roles: it would take the window's button face and button text.
+    m_notice->setBackgroundRole(QPalette::Window);
+    m_notice->setForegroundRole(QPalette::WindowText);
+    QPalette noticePalette = m_notice->palette();
+    noticePalette.setColor(QPalette::Window, noticeBackground);
+    noticePalette.setColor(QPalette::WindowText, noticeText);
+    m_notice->setPalette(noticePalette);
+    m_notice->hide();
 
     cmdOK = new QPushButton(QStringLiteral("About"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -155,10 +181,20 @@ void Form1::Form_Load()
         setGeometry(screen->geometry());
     }
 
-    const auto load
-        = [this] { Module1::loadSettings(settingsplace::settingsFile(m_startup.folder)); };
+    const auto load = [this] {
+        m_settingsFile = settingsplace::settingsFile(m_startup.folder);
+        Module1::loadSettings(m_settingsFile);
+    };
     if (watchesInput()) {
-        load();
+        try {
+            load();
+        } catch (const Error& e) {
+            // A first run: the message says how to make the file it names.
+            if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
+                throw Error(
+                    e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
+            throw;
+        }
     } else {
         try {
             load();
@@ -181,6 +217,7 @@ void Form1::Form_Load()
         Label1->move(Twips::toPixels(start.labelLeft), Label1->y());
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
+    scaleCaption();
 
     // The host's window is there to show the show in, whatever the command line's switch.
     const slideshow::RunMode mode
@@ -209,13 +246,10 @@ void Form1::runShow()
     Module1::slideIndex = 0;
     // The display time the user chose, read once when the show starts.
     tmrDisplay->setInterval(options::displayIntervalMs(Module1::settings.intervalMs));
-    // With no settings there is nothing to show but the reason.
-    const bool ticking = m_settingsError.isEmpty();
-    if (!ticking) {
-        Label1->setText(m_settingsError);
-        Label1->resize(Twips::toPixels(0.95f * windowTwips().width), Label1->height());
-        Label1->show();
-    }
+    // With no settings or no pictures there is nothing to show but the reason.
+    const bool ticking = m_settingsError.isEmpty() && Module1::settings.imageCount() > 0;
+    if (!ticking)
+        showNotice();
     tmrDisplay->setEnabled(ticking);
     // The first tick comes at once: picture 1 decodes while the window maps, and is shown the
     // moment it is ready.
@@ -247,6 +281,42 @@ void Form1::runShow()
     // Whatever is decoding gives up at its next check, so the program can end at once.
     stopDecoding();
     tmrExit->setEnabled(true);
+}
+
+void Form1::showNotice()
+{
+    using firstrun::Reason;
+    const Reason reason = m_settingsError.isEmpty() ? Reason::NoPictures
+        : QFileInfo::exists(m_settingsFile)         ? Reason::Unreadable
+                                                    : Reason::NoFile;
+    m_notice->setText(firstrun::notice(reason, m_settingsFile, m_settingsError));
+    Label1->hide();
+    placeNotice();
+    m_notice->show();
+    m_notice->raise();
+}
+
+void Form1::placeNotice()
+{
+    m_notice->setGeometry(rect());
+    const int margin = width() / 20;
+    m_notice->setContentsMargins(margin, margin, margin, margin);
+}
+
+void Form1::scaleCaption()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const float scale
+        = layout::captionScale(size().toSizeF(), screen ? screen->size().toSizeF() : QSizeF());
+    for (QLabel* label : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(m_notice)}) {
+        QFont font = label->font();
+        font.setPointSizeF(layout::captionDesignPoints * scale);
+        label->setFont(font);
+    }
+    Label1->resize(Module1::settings.tileImages != 0
+            ? Twips::toPixels(layout::labelDesignWidth * scale)
+            : Label1->width(),
+        Twips::toPixels(layout::labelDesignHeight * scale));
 }
 
 void Form1::followPrimaryScreen()
@@ -379,9 +449,9 @@ void Form1::requestNext()
         const QSize most = geometry.screenPixels * 2;
         return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
     };
-    request.budget = decodeBudget(tmrDisplay->interval());
+    // However short the interval, the picture is shown once it is ready.
     if (!m_worker)
-        m_worker = std::make_unique<PictureWorker>();
+        m_worker = std::make_unique<PictureWorker>(m_startup.decoding);
     m_worker->request(std::move(request), [this](const DecodeResult& r) { pictureDecoded(r); });
 }
 
@@ -516,6 +586,8 @@ void Form1::fitTo(const QRect& geometry)
         const layout::StartLayout start = layout::startLayout(windowTwips(), false);
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
+    scaleCaption();
+    placeNotice();
     relayout();
 }
 

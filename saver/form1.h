@@ -38,6 +38,8 @@ public:
         /// outlive the form.
         QWindow* host = nullptr;
         QSize hostSize {};
+        /// How the show's pictures are decoded.
+        PictureWorker::Options decoding {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
@@ -116,6 +118,12 @@ private:
     void showPicture(const DecodeResult& result);
     /// Drops the picture decoded ahead and stops the one decoding.
     void stopDecoding();
+    /// Says, over the whole window, why there is nothing to show and how to choose pictures.
+    void showNotice();
+    void placeNotice();
+    /// Sizes the caption for the window: in a host's window smaller than the screen it shrinks
+    /// with it.
+    void scaleCaption();
 
     Startup m_startup;
     Timer* tmrDisplay;
@@ -140,6 +148,9 @@ private:
     // Inside a host's window a settings file that cannot be read is told in the caption, as no
     // one could answer a message box there; the show then shows nothing else.
     QString m_settingsError;
+    /// The settings file the show read, or looked for.
+    QString m_settingsFile;
+    QLabel* m_notice = nullptr;
     std::unique_ptr<Blackout> m_blackout;
     QMetaObject::Connection m_screenWatch;
 };

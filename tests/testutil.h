@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -86,5 +87,33 @@ inline int errorOf(const std::function<void()>& call)
     }
     return 0;
 }
+
+/// Makes `folder` the user's Pictures folder (XDG_PICTURES_DIR) while it lives.
+class PicturesFolder
+{
+public:
+    explicit PicturesFolder(const QString& folder)
+        : m_previous(qgetenv("XDG_CONFIG_HOME")),
+          m_had(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        writeAll(m_config.filePath(QStringLiteral("user-dirs.dirs")),
+            "XDG_PICTURES_DIR=\"" + folder.toUtf8() + "\"\n");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+    ~PicturesFolder()
+    {
+        if (m_had)
+            qputenv("XDG_CONFIG_HOME", m_previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    PicturesFolder(const PicturesFolder&) = delete;
+    PicturesFolder& operator=(const PicturesFolder&) = delete;
+
+private:
+    QTemporaryDir m_config;
+    QByteArray m_previous;
+    bool m_had;
+};
 
 } // namespace lumora::test

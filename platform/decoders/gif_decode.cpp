@@ -305,10 +305,11 @@ Decoded decodeFrom(Reader& in, qint64 fileSize, const std::function<QSize(QSize)
     QSize bound = boundFor(screen);
     if (bound.width() <= 0 || bound.height() <= 0)
         bound = screen;
-    // LZW codes of 12 bits stand for at most 4096 pixels: a few thousand pixels a byte. A
-    // header claiming far more than its file could code is broken, as the other readers judge.
+    // A code of 12 bits stands for at most 4096 pixels, 2731 a byte (an encoder that keeps
+    // its full table emits nothing else). A header claiming more than its file could code is
+    // broken, as the other readers judge.
     const qint64 pixels = qint64(screen.width()) * screen.height();
-    if (pixels * 4 > picturelimits::unproven(bound) && pixels > fileSize * 2048)
+    if (pixels * 4 > picturelimits::unproven(bound) && pixels > fileSize * 2731)
         return {};
     const QSize cover = coverSize(screen, bound);
     const QSize size

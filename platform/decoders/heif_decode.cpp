@@ -1,11 +1,13 @@
 #include "heif_decode.h"
 
 #include "decodecontrol.h"
+#include "decodehelper.h"
 #include "picture_limits.h"
 #include "rowshrink.h"
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,11 +23,14 @@ namespace {
 
 using picturelimits::hardLimit;
 
-/// HEVC packs a flat picture tightly, but not a thousand pixels into a byte.
+/// HEVC and AV1 pack a flat picture beyond any ratio (24 megapixels of one colour in 14 kB), so a
+/// file's length vouches for no size: a claim is believed up to the largest phone photos, and
+/// beyond them only for a file of at least a byte for every thousand pixels.
+constexpr qint64 unprovenPixels = 50'000'000;
 constexpr qint64 pixelsPerByte = 1024;
 
-/// What libheif reads through: the file a block at a time, and a read refused once the decode
-/// must stop, which ends libheif's work at the next tile it fetches.
+/// What libheif reads through: the file a block at a time. Every read is answered as the file
+/// allows, even once the decode must stop: libheif asserts that a read it planned succeeds.
 struct Source
 {
     QIODevice* device;
@@ -40,8 +45,6 @@ int64_t sourcePosition(void* user)
 int sourceRead(void* data, size_t size, void* user)
 {
     auto* source = static_cast<Source*>(user);
-    if (decode::interrupted())
-        return 1;
     return source->device->read(static_cast<char*>(data), qint64(size)) == qint64(size) ? 0 : 1;
 }
 
@@ -244,6 +247,11 @@ void initialise()
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
 {
+    // In a worker, the file goes to the helper process, which can be stopped at any moment.
+    if (DecodeHelper* helper = DecodeHelper::current()) {
+        if (std::optional<HelperPicture> decoded = helper->decodeHeif(fileSize, boundFor))
+            return {std::move(decoded->image), decoded->naturalSize};
+    }
     initialise();
     Source source {&device, fileSize};
     static const heif_reader reader {1, sourcePosition, sourceRead, sourceSeek, sourceGrow};
@@ -263,12 +271,20 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     if (natural.width() <= 0 || natural.height() <= 0)
         return {};
+    // A grid says its own output size, which libheif decodes whatever the picture's size
+    // property claims: 600 bytes can ask for a 100-megapixel picture. Only a little more than
+    // the claimed size is allowed, as a clean aperture may crop the coded picture.
+    const int side = std::max(natural.width(), natural.height());
+    heif_context_set_maximum_image_size_limit(context.get(), side + side / 2 + 64);
+    // Phone photos are grids of tiles, which libheif decodes side by side.
+    heif_context_set_max_decoding_threads(context.get(), std::max(1, QThread::idealThreadCount()));
     const QSize bound = boundFor(natural);
     // The full-size decode holds the coded planes and the colour rows: about five bytes a pixel.
     const qint64 pixels = qint64(natural.width()) * natural.height();
     const qint64 cost = pixels * 5;
     if (cost > hardLimit
-        || (cost > picturelimits::unproven(bound) && pixels > fileSize * pixelsPerByte))
+        || (cost > picturelimits::unproven(bound) && pixels > unprovenPixels
+            && pixels > fileSize * pixelsPerByte))
         return {};
     if (decode::interrupted())
         return {};

@@ -21,7 +21,7 @@ struct Decoded
 /// Decodes the JPEG that `device` reads (a file of `fileSize` bytes), streaming the file
 /// straight into the picture's rows, upright (EXIF orientation applied as the rows arrive).
 /// `boundFor` gives, for the upright natural size, the pixels the picture must cover; it is
-/// decoded at the smallest DCT scale that covers them.
+/// decoded at the DCT scale that covers them quickest, which is not always the smallest.
 [[nodiscard]] Decoded decode(
     QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor);
 

@@ -17,8 +17,43 @@ namespace {
 
 using picturelimits::hardLimit;
 
-/// Deflate packs a flat picture at most about a thousand to one.
-constexpr qint64 pixelsPerByte = 1024;
+/// The rows read a band at a time: a band is whole strips or a row of tiles, or this many
+/// rows of a strip that is taller.
+constexpr qint64 bandRowsWanted = 64;
+
+/// The fewest bytes the file's codec can pack a picture of `width` x `height` into (`bits` a
+/// pixel as stored), reached by a flat picture; 0 where no such bound is known. A file
+/// shorter than this cannot hold the picture it claims.
+qint64 leastBytes(TIFF* tif, qint64 width, qint64 height)
+{
+    uint16_t compression = COMPRESSION_NONE, bitsPerSample = 1, samples = 1;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const qint64 bytes = (width * bitsPerSample * samples + 7) / 8 * height;
+    switch (compression) {
+    case COMPRESSION_NONE:
+        return bytes;
+    case COMPRESSION_PACKBITS: // a run of 128 bytes in two
+        return bytes / 64;
+    case COMPRESSION_LZW: // a 12-bit code stands for at most 4096 bytes
+        return bytes / 2731;
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE: // deflate packs at most 1032 bytes into one
+        return bytes / 1032;
+    case COMPRESSION_CCITTRLE: // rows start on a byte; a run of 2560 takes 12 bits
+        return height * std::max<qint64>(1, width / 1706);
+    case COMPRESSION_CCITTRLEW: // rows start on a 16-bit word
+        return height * std::max<qint64>(2, width / 1706);
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4: // a row the same as the one above is one bit
+        return height / 8;
+    case COMPRESSION_JPEG: // two bits at least for each 8 x 8 block
+        return width * height / 256;
+    default:
+        return 0;
+    }
+}
 
 struct Source
 {
@@ -123,16 +158,24 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
 
     // A band is whole strips or a row of tiles, so each is read from the file once.
     uint32_t unit = 0;
-    if (TIFFIsTiled(tif.get()))
+    const bool tiled = TIFFIsTiled(tif.get());
+    if (tiled)
         TIFFGetField(tif.get(), TIFFTAG_TILELENGTH, &unit);
     else
         TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ROWSPERSTRIP, &unit);
     const qint64 unitRows = std::clamp<qint64>(unit, 1, stored.height());
-    const qint64 bandRows = std::min<qint64>(stored.height(), (63 / unitRows + 1) * unitRows);
-    const qint64 bandCost = bandRows * stored.width() * 4;
-    const qint64 pixels = qint64(stored.width()) * stored.height();
+    // Strips taller than a band (a whole page or picture in one strip) are read a row at a
+    // time, so that neither the strip nor its pixels are ever held whole. libtiff converts
+    // those rows as it would a band, but for subsampled YCbCr, whose rows come in pairs.
+    const bool byRows = !tiled && unitRows > bandRowsWanted && rgba.isContig
+        && rgba.photometric != PHOTOMETRIC_YCBCR;
+    const qint64 bandRows = byRows
+        ? 1
+        : std::min<qint64>(stored.height(), ((bandRowsWanted - 1) / unitRows + 1) * unitRows);
+    const qint64 scanline = byRows ? qint64(TIFFScanlineSize64(tif.get())) : 0;
+    const qint64 bandCost = bandRows * stored.width() * 4 + scanline;
     const qint64 outCost = qint64(out.width()) * out.height() * 4;
-    const bool plausible = pixels <= fileSize * pixelsPerByte;
+    const bool plausible = fileSize >= leastBytes(tif.get(), stored.width(), stored.height());
     if (bandCost + outCost > hardLimit
         || (bandCost + outCost > picturelimits::unproven(bound) && !plausible))
         return {};
@@ -142,6 +185,22 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         stored, out, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (shrinker.isNull())
         return {};
+    if (byRows) {
+        std::vector<unsigned char> raw(static_cast<size_t>(scanline));
+        std::vector<uint32_t> row(size_t(stored.width()));
+        for (int y = 0; y < stored.height(); ++y) {
+            if (y % bandRowsWanted == 0 && decode::interrupted())
+                return {};
+            if (TIFFReadScanline(tif.get(), raw.data(), uint32_t(y), 0) < 0)
+                break; // cut short or damaged: keep the rows that arrived
+            rgba.put.contig(
+                &rgba, row.data(), 0, uint32_t(y), uint32_t(stored.width()), 1, 0, 0, raw.data());
+            shrinker.addSwappedRow(row.data());
+        }
+        if (shrinker.rows() == 0)
+            return {};
+        return {rowshrink::oriented(shrinker.take(), orientation), natural};
+    }
     // Not cleared first: libtiff fills each row that is used.
     const auto band
         = std::make_unique_for_overwrite<uint32_t[]>(size_t(bandRows) * size_t(stored.width()));

@@ -23,6 +23,63 @@ using picturelimits::hardLimit;
 constexpr qint64 pixelsPerByte = 1024;
 /// How much of the file the decoder takes between checks of whether to stop.
 constexpr size_t step = 256 * 1024;
+/// libwebp holds a lossless frame whole at its own size (four bytes a pixel, for the back
+/// references), and a lossy frame's alpha plane (a byte a pixel, two while it is unpacked),
+/// whatever size is asked for. Beyond this a frame costs more than any slide is worth.
+constexpr qint64 wholeFrameLimit = 256 * picturelimits::MiB;
+/// An EXIF chunk longer than this is not one that only carries an orientation.
+constexpr quint32 exifLimit = 1024 * 1024;
+
+quint32 littleEndian32(const char* p)
+{
+    return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16
+        | quint32(quint8(p[3])) << 24;
+}
+
+/// The chunks of the file that show its first frame (the header, the first frame's alpha and
+/// bitstream, the EXIF block), as a file of their own: the others (later frames, profiles,
+/// metadata and unknown chunks) are skipped unread, whatever length they claim. Null when the
+/// file is not a WebP or the chunks needed pass `limit`.
+QByteArray neededChunks(QIODevice& device, qint64 fileSize, qint64 limit)
+{
+    const qint64 start = device.pos();
+    QByteArray kept = device.read(12);
+    if (kept.size() < 12 || !kept.startsWith("RIFF") || kept.mid(8, 4) != "WEBP")
+        return {};
+    bool extended = false, haveFrame = false;
+    for (qint64 at = start + 12; at + 8 <= fileSize;) {
+        if (device.pos() != at && !device.seek(at))
+            break;
+        const QByteArray header = device.read(8);
+        if (header.size() < 8)
+            break;
+        const QByteArray type = header.left(4);
+        const quint32 length = littleEndian32(header.constData() + 4);
+        const qint64 padded = qint64(length) + (length & 1);
+        const bool bitstream = type == "VP8 " || type == "VP8L";
+        const bool frame = bitstream || type == "ANMF";
+        const bool keep = type == "VP8X" || type == "ANIM" || (type == "ALPH" && !haveFrame)
+            || (frame && !haveFrame) || (type == "EXIF" && length <= exifLimit);
+        if (keep) {
+            const qint64 available = std::min(padded, fileSize - at - 8);
+            if (kept.size() + 8 + available > limit)
+                return {};
+            const QByteArray data = device.read(available);
+            kept += header + data;
+            if (data.size() < padded)
+                break; // cut short: the decoder keeps the rows that arrived
+        }
+        extended |= type == "VP8X";
+        haveFrame |= frame;
+        if (haveFrame && !extended)
+            break; // a simple file is its one bitstream
+        at += 8 + padded;
+    }
+    const quint32 riffSize = quint32(kept.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        kept[4 + i] = char(riffSize >> (8 * i));
+    return kept;
+}
 
 struct DemuxDelete
 {
@@ -104,9 +161,11 @@ QImage decodeFrame(const uint8_t* bytes, size_t length, QSize full, QSize size, 
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
 {
-    if (fileSize <= 0 || fileSize > hardLimit)
+    if (fileSize <= 0)
         return {};
-    const QByteArray file = device.read(fileSize);
+    const QByteArray file = neededChunks(device, fileSize, hardLimit / 4);
+    if (file.isEmpty())
+        return {};
     WebPData data {reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())};
     WebPDemuxState state = WEBP_DEMUX_PARSE_ERROR;
     const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemuxPartial(&data, &state));
@@ -133,7 +192,14 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const QSize out = rowshrink::coverSize(canvas, rowshrink::storedSize(bound, orientation));
     const qint64 cost = qint64(out.width()) * out.height() * 4;
     const qint64 pixels = qint64(canvas.width()) * canvas.height();
-    if (cost > hardLimit
+    WebPBitstreamFeatures features {};
+    if (WebPGetFeatures(frameAt.fragment.bytes, frameAt.fragment.size, &features) != VP8_STATUS_OK)
+        return {};
+    const qint64 framePixels = qint64(frameAt.width) * frameAt.height;
+    const qint64 heldWhole = features.format == 2 ? framePixels * 4
+        : features.has_alpha                      ? framePixels * 2
+                                                  : 0;
+    if (cost > hardLimit || heldWhole > wholeFrameLimit
         || (cost > picturelimits::unproven(bound) && pixels > fileSize * pixelsPerByte))
         return {};
 

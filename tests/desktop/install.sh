@@ -22,11 +22,13 @@ fail() {
 expected_files() { # prefix: the files and links under it, as a sorted list
   sort <<EOT
 $1/bin/lumora
+$1/bin/lumora-decoder
 $1/bin/lumorasetup
 $1/libexec/xscreensaver/lumora
 $1/share/applications/lumorasetup.desktop
 $1/share/applications/screensavers/lumora.desktop
 $1/share/icons/hicolor/scalable/apps/lumora.svg
+$1/share/lumora/lumorahlp.txt
 $1/share/man/man1/lumora.1
 $1/share/man/man1/lumorasetup.1
 $1/share/metainfo/example.zorvik.Lumora.metainfo.xml
@@ -49,12 +51,22 @@ check_tree() { # destdir prefix top: what is under top, installed for prefix int
   appstreamcli validate-tree --no-net "$root" >/dev/null || fail "appstreamcli validate-tree"
   grep -qx "Exec=$prefix/bin/lumorasetup" "$dir/share/applications/lumorasetup.desktop" \
     || fail "the menu entry does not start $prefix/bin/lumorasetup"
-  # mate-screensaver gives its window through XSCREENSAVER_WINDOW; --root draws in it.
-  grep -qx "Exec=$prefix/libexec/xscreensaver/lumora --root" \
-    "$dir/share/applications/screensavers/lumora.desktop" \
-    || fail "mate-screensaver's entry does not run the saver with --root"
+  # mate-screensaver gives its window through XSCREENSAVER_WINDOW; --root draws in it. It
+  # takes no path outside its own folders, so the entry names the program, which it finds in
+  # libexec/xscreensaver (tests/saver/mate.sh runs the real one).
+  grep -qx "Exec=lumora --root" "$dir/share/applications/screensavers/lumora.desktop" \
+    || fail "mate-screensaver's entry does not run lumora with --root"
+  grep -qx "TryExec=$prefix/bin/lumora" "$dir/share/applications/screensavers/lumora.desktop" \
+    || fail "mate-screensaver's entry is not hidden once $prefix/bin/lumora is gone"
   grep -q '<command arg="--root"/>' "$dir/share/xscreensaver/config/lumora.xml" \
     || fail "XScreenSaver's description does not run the saver with --root"
+  # Every format the readers take, in each text that lists them.
+  for text in "$dir/share/man/man1/lumora.1" "$dir/share/man/man1/lumorasetup.1" \
+    "$dir/share/metainfo/example.zorvik.Lumora.metainfo.xml" "$dir/share/lumora/lumorahlp.txt"; do
+    for format in BMP GIF JPEG PNG WebP TIFF HEIC HEIF AVIF; do
+      grep -qw "$format" "$text" || fail "$text does not name $format"
+    done
+  done
   for page in lumora lumorasetup; do
     warnings=$(groff -man -ww -z "$dir/share/man/man1/$page.1" 2>&1)
     [[ -z $warnings ]] || fail "$page.1: $warnings"
@@ -76,7 +88,8 @@ echo "PASS: --prefix ~/.local"
 # when this is root, whom permissions do not bind.
 bin=$work/package/usr/bin
 printf 'System default\r\n 1  7000  1  0  0 \r\n 255  0  0  0  0 \r\n' >"$bin/lumora.ini"
-chmod 644 "$bin/lumora.ini"
+# Read-only for its owner too: run by an ordinary user, the test owns the file it made.
+chmod 444 "$bin/lumora.ini"
 chmod 555 "$bin"
 as_user=()
 if [[ $(id -u) -eq 0 ]]; then
@@ -107,5 +120,24 @@ kill "$setup" 2>/dev/null || true
 wait "$setup" 2>/dev/null || true
 cmp "$bin/lumora.ini" "$work/config-setup/lumora/lumora.ini" \
   || fail "lumorasetup did not make the user's settings from the default"
-[[ ! -e $bin/lumora.ini.new && $(ls -A "$bin" | wc -l) -eq 3 ]] || fail "files added to $bin"
+[[ ! -e $bin/lumora.ini.new && $(ls -A "$bin" | wc -l) -eq 4 ]] || fail "files added to $bin"
 echo "PASS: installed in a folder the user cannot write, both programs use ~/.config/lumora"
+
+# Another user installs from this build folder, which that user may not write: nothing of the
+# install may need to write there.
+if [[ $(id -u) -ne 0 ]]; then
+  echo "SKIP: installing from a build folder the user cannot write needs root (to be another user)"
+  exit 0
+fi
+mkdir -m 777 "$work/other"
+listed=$build/install_manifest.txt
+before=$(stat -c %Y "$listed" 2>/dev/null || echo none)
+setpriv --reuid=nobody --regid=nogroup --clear-groups -- env HOME="$work/other" \
+  cmake --install "$build" --prefix "$work/other/.local" >"$work/other.log" 2>&1 \
+  || { cat "$work/other.log" >&2; fail "installing as nobody from $build"; }
+check_tree "" "$work/other/.local" "$work/other/.local"
+[[ $(stat -c %Y "$listed" 2>/dev/null || echo none) == "$before" ]] \
+  || fail "installing as nobody wrote into $build"
+grep -q "Not kept: install_manifest.txt" "$work/other.log" \
+  || fail "installing as nobody did not say that the list of installed files is not kept"
+echo "PASS: installed by another user from a build folder that user cannot write"

@@ -67,7 +67,8 @@ printf 'E2E heading\r\n1,250,0,0,0\r\n255,1,0,0,0\r\n' >"$work/app/lumora.ini"
 bmp='BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0'
 bmp+='\0\0\0\0\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0'
 printf "$bmp" >"$work/app/pic.bmp"
-# A folder of pictures, added in one go: by name in natural order, the text file left out.
+# A folder of pictures: its path typed and Return goes into it, as in every chooser, and the
+# chooser stays; its pictures are then named one by one.
 mkdir "$work/trip"
 for n in 10 2 1; do cp "$work/app/pic.bmp" "$work/trip/$n.bmp"; done
 echo "not a picture" >"$work/trip/notes.txt"
@@ -103,7 +104,7 @@ click() { # left top width height, in twips
   xdotool click 1
 }
 
-# Add image, then a name typed into the picture chooser and Return.
+# Add image, then each name typed into the picture chooser and Return; the last one closes it.
 add() {
   # A click the loaded dialog lost is made again until the chooser is there; a second one
   # that arrives while it is open falls on the blocked dialog and does nothing.
@@ -117,12 +118,22 @@ add() {
   named '^Add images to screensaver list$' || fail "no picture chooser"
   chooser=$found
   focus "$chooser"
+  while [[ $# -gt 1 ]]; do
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    # A folder is gone into: the chooser stays, its name box empty again.
+    sleep 1
+    named '^Add images to screensaver list$' || fail "the picture chooser closed on $1"
+    shift
+  done
   xdotool type --delay 20 "$1"
   xdotool key Return
   wait_for "the picture chooser did not take $1" gone "$chooser"
 }
 add "$work/app/pic.bmp"
-add "$work/trip"
+add "$work/trip" "$work/trip/1.bmp"
+add "$work/trip/2.bmp"
+add "$work/trip/10.bmp"
 
 click 5160 4200 1215 375 # Save
 

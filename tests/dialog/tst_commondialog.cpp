@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,7 +77,8 @@ private Q_SLOTS:
     {
         QFETCH(int, flags);
         QFETCH(bool, folderExists);
-        QTemporaryDir dir;
+        QTemporaryDir dir, pictures;
+        const PicturesFolder userPictures(pictures.path());
         ChooserProperties p;
         p.DialogTitle = QStringLiteral("Add images to screensaver list");
         p.Filter = QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
@@ -91,8 +94,9 @@ private Q_SLOTS:
         QCOMPARE(d.nameFilters(),
             QStringList {QStringLiteral("Image Files (bmp, jpg or gif) (*.bmp *.gif *.jpg)")});
         QCOMPARE(d.defaultSuffix(), QStringLiteral("bmp"));
+        // A folder that is not there gives the user's pictures.
         QCOMPARE(QDir(d.directory()).canonicalPath(),
-            folderExists ? QDir(dir.path()).canonicalPath() : QDir::current().canonicalPath());
+            QDir(folderExists ? dir.path() : pictures.path()).canonicalPath());
     }
 
     void filtersAsShown_data()
@@ -166,9 +170,9 @@ private Q_SLOTS:
         const int many = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
         QTest::newRow("two files")
             << many << "\"b.bmp\" \"a.bmp\"" << QStringList {"b.bmp", "a.bmp"};
-        QTest::newRow("a folder") << many << "@/trip" << QStringList {"trip"};
         QTest::newRow("a name without extension") << many << "a" << QStringList {"a.bmp"};
-        // Without the flag, Open on a folder goes into it, as always.
+        // A folder typed and Enter goes into it, as in every chooser, with the flag or not.
+        QTest::newRow("a folder") << many << "@/trip" << QStringList();
         QTest::newRow("folder, one file at a time")
             << ChooserFlags::FileMustExist << "@/trip" << QStringList();
     }
@@ -186,12 +190,20 @@ private Q_SLOTS:
         chooser.Flags = flags;
         chooser.DefaultExt = QStringLiteral("bmp");
         bool stillOpen = false;
+        QString folder;
         whenShown<QFileDialog>([&](QFileDialog& d) {
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-                name->setText(QString(typed).replace(QLatin1Char('@'), dir.path()));
+                // The last character typed, as the user does: the chooser tells typing from a
+                // pick in the list. (Typed whole, a "/" would send the chooser to the root.)
+                const QString text = QString(typed).replace(QLatin1Char('@'), dir.path());
+                QApplication::setActiveWindow(&d);
+                name->setFocus();
+                name->setText(text.chopped(1));
+                QTest::keyClicks(name, text.right(1));
                 QTest::keyClick(name, Qt::Key_Return);
             }
             stillOpen = d.isVisible();
+            folder = d.directory().absolutePath();
             if (stillOpen)
                 d.reject();
         });
@@ -203,6 +215,46 @@ private Q_SLOTS:
         QCOMPARE(stillOpen, chosen.isEmpty());
         QCOMPARE(chooser.FileNames, expected);
         QCOMPARE(chooser.FileName, expected.value(0));
+        if (stillOpen)
+            QCOMPARE(QDir(folder).canonicalPath(), QDir(dir.filePath("trip")).canonicalPath());
+    }
+
+    void folderPickedInTheList()
+    {
+        // A folder picked in the list and Open: the folder is the answer, to add its pictures.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("trip")));
+        CommonDialog chooser;
+        chooser.InitDir = dir.path();
+        chooser.Flags = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
+        whenShown<QFileDialog>([&](QFileDialog& d) {
+            auto* list = d.findChild<QListView*>(QStringLiteral("listView"));
+            auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            if (!list || !open) {
+                d.reject();
+                return;
+            }
+            list->setFocus();
+            // The folder is read in the background.
+            QModelIndex trip;
+            (void)QTest::qWaitFor(
+                [&] {
+                    const QModelIndex root = list->rootIndex();
+                    for (int r = 0; r < list->model()->rowCount(root); ++r)
+                        if (list->model()->index(r, 0, root).data().toString() == "trip")
+                            trip = list->model()->index(r, 0, root);
+                    return trip.isValid();
+                },
+                20000);
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {}, list->visualRect(trip).center());
+            QTest::mouseClick(open, Qt::LeftButton);
+            if (d.isVisible())
+                d.reject();
+        });
+        QCOMPARE(errorOf([&] { chooser.ShowOpen(); }), 0);
+        QCOMPARE(chooser.FileNames, QStringList {dir.filePath(QStringLiteral("trip"))});
     }
 
     void typedNameTakesDefaultExtension()

@@ -546,14 +546,15 @@ private Q_SLOTS:
         expected.CancelError = false;
         expected.DefaultExt = QStringLiteral("bmp");
         expected.DialogTitle = QStringLiteral("Add images to screensaver list");
-        // The form's own filter first, then every format read; the real chooser's view of
+        // Every format read first, then the form's own filter; the real chooser's view of
         // them is tested in addImageChooserFilters.
         const QStringList filter = chooser.calls()[0].properties.Filter.split(QLatin1Char('|'));
-        QCOMPARE(filter.mid(0, 3),
-            QStringList({" Image Files (bmp, jpg or gif)", "*.bmp;*.gif;*.jpg", "All pictures"}));
-        const QStringList all = filter.value(3).split(QLatin1Char(';'));
-        for (const char* ext :
-            {"bmp", "gif", "jpg", "jpeg", "jpe", "png", "webp", "tif", "tiff", "heic", "heif"})
+        QCOMPARE(filter.value(0), "All pictures (" + readableFormatsText() + ")");
+        QCOMPARE(
+            filter.mid(2), QStringList({" Image Files (bmp, jpg or gif)", "*.bmp;*.gif;*.jpg"}));
+        const QStringList all = filter.value(1).split(QLatin1Char(';'));
+        for (const char* ext : {"bmp", "gif", "jpg", "jpeg", "jpe", "png", "webp", "tif", "tiff",
+                 "heic", "heif", "avif"})
             QVERIFY2(all.contains(QStringLiteral("*.") + QLatin1String(ext)), ext);
         QCOMPARE(filter.size(), 4);
         expected.Filter = chooser.calls()[0].properties.Filter;
@@ -564,8 +565,9 @@ private Q_SLOTS:
 
     void addImageChooserFilters()
     {
-        // The real chooser, as Add image shows it: the form's filter, then all pictures, each
-        // matching names in any case.
+        // The real chooser, as Add image shows it: all pictures, then the form's filter, each
+        // matching names in any case. It opens in the user's pictures where the form's folder
+        // does not exist.
         const QStringList pictures {"a.bmp", "b.JPG", "c.jpeg", "d.Png", "e.webp", "f.TIFF",
             "g.heic", "h.jpe", "i.Gif", "j.tif", "k.HEIF"};
         QTemporaryDir folder;
@@ -573,8 +575,10 @@ private Q_SLOTS:
             writeAll(QDir(folder.path()).filePath(name), "x");
         ScriptedMsgBox box;
         lmset dialog(m_dir->path());
-        QVERIFY(QDir::setCurrent(folder.path())); // the chooser's folder does not exist here
+        const PicturesFolder userPictures(folder.path());
+        QVERIFY2(!QFileInfo::exists(QStringLiteral("/zorvik/images")), "the form's folder exists");
         QStringList types;
+        QString opened;
         QList<QStringList> shown;
         bool listed = true;
         QTimer::singleShot(0, &dialog, [&] {
@@ -588,7 +592,8 @@ private Q_SLOTS:
             auto* view = d->findChild<QListView*>(QStringLiteral("listView"));
             for (int i = 0; combo && i < combo->count(); ++i)
                 types << combo->itemText(i);
-            const QList<int> counts {3, int(pictures.size())};
+            opened = d->directory().absolutePath();
+            const QList<int> counts {int(pictures.size()), 3};
             for (qsizetype i = 0; view && i < d->nameFilters().size() && i < counts.size(); ++i) {
                 d->selectNameFilter(d->nameFilters()[i]);
                 const auto names = [view] {
@@ -607,12 +612,15 @@ private Q_SLOTS:
             d->reject();
         });
         dialog.cmdAddImage_Click();
-        QCOMPARE(types, QStringList({"Image Files (bmp, jpg or gif)", "All pictures"}));
+        QCOMPARE(types,
+            QStringList(
+                {"All pictures (" + readableFormatsText() + ")", "Image Files (bmp, jpg or gif)"}));
+        QCOMPARE(QDir(opened).canonicalPath(), QDir(folder.path()).canonicalPath());
         QVERIFY2(listed, qPrintable(shown.value(0).join(' ') + " | " + shown.value(1).join(' ')));
-        QCOMPARE(shown.value(0), QStringList({"a.bmp", "b.JPG", "i.Gif"}));
         QStringList all = pictures;
         all.sort();
-        QCOMPARE(shown.value(1), all);
+        QCOMPARE(shown.value(0), all);
+        QCOMPARE(shown.value(1), QStringList({"a.bmp", "b.JPG", "i.Gif"}));
         QCOMPARE(Module1::settings.imageCount(), 0);
     }
 
@@ -1308,14 +1316,56 @@ private Q_SLOTS:
 
     void help()
     {
+        // Installed as cmake --install lays it out: bin/ and share/lumora/lumorahlp.txt.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
+        const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
+        writeAll(own, "Lumora Screen Saver - help\n");
+        const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
-        lmset dialog(m_dir->path());
+        lmset dialog(path(QStringLiteral("bin")));
         control<QPushButton>(dialog, "cmdHelp")->click();
+        // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, QStringLiteral("/zorvik/images/lumorahlp.TXT")));
+        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+    }
+
+    void helpFile_data()
+    {
+        QTest::addColumn<QStringList>("present"); // relative to the sandbox
+        QTest::addColumn<QString>("opened");
+        const QString own = QStringLiteral("share/lumora/lumorahlp.txt");
+        QTest::newRow("the folder of pictures' own")
+            << QStringList {"images/lumorahlp.TXT", own} << "images/lumorahlp.TXT";
+        QTest::newRow("installed beside bin/") << QStringList {own} << own;
+        QTest::newRow("beside the programs")
+            << QStringList {"bin/lumorahlp.txt"} << "bin/lumorahlp.txt";
+        QTest::newRow("a folder of that name is no text") << QStringList {"images/lumorahlp.TXT/",
+            "share/lumora/lumorahlp.txt/"} << "images/lumorahlp.TXT";
+        QTest::newRow("none: the folder of pictures' own")
+            << QStringList() << "images/lumorahlp.TXT";
+    }
+    void helpFile()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, opened);
+        const QDir sandbox(m_dir->path());
+        QVERIFY(sandbox.mkpath(QStringLiteral("bin")));
+        for (const QString& name : present) {
+            if (name.endsWith(QLatin1Char('/'))) {
+                QVERIFY(sandbox.mkpath(name));
+                continue;
+            }
+            QVERIFY(sandbox.mkpath(QFileInfo(name).path()));
+            writeAll(path(name), "help\n");
+        }
+        QCOMPARE(
+            helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
+            path(opened));
     }
 
     void enterInABox_data()

@@ -3,6 +3,7 @@
 #include "badpictures.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -182,6 +183,52 @@ QByteArray withPngSize(QByteArray png, QSize size)
     return png;
 }
 
+QByteArray bilevelPngBytes(QSize size, QRgb colour)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 1,
+        PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    png_color entry {png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))};
+    png_set_PLTE(png, info, &entry, 1);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    std::vector<png_byte> row(size_t(size.width() + 7) / 8, 0);
+    for (int y = 0; y < size.height(); ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data)
+{
+    png.insert(8 + 25, pngChunk(type, data)); // after IHDR
+    return png;
+}
+
+QByteArray withPngChunkClaiming(QByteArray png, QByteArrayView type, quint32 length)
+{
+    QByteArray head(4, '\0');
+    putBig32(head, 0, length);
+    png.insert(8 + 25, head + type.toByteArray()); // after IHDR
+    return png;
+}
+
 QByteArray webpBytes(const QImage& image, bool lossless, int orientation)
 {
     const QByteArray simple = encodeWebp(image, lossless);
@@ -211,6 +258,49 @@ QByteArray withWebpCanvas(const QByteArray& webp, QSize size)
         return out;
     out.replace(24, 6,
         QByteArray(little24(quint32(size.width() - 1)) + little24(quint32(size.height() - 1))));
+    return out;
+}
+
+QByteArray flatLosslessWebpBytes(QSize size, QRgb colour)
+{
+    QByteArray data;
+    quint64 bits = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int width) {
+        bits |= quint64(value) << count;
+        count += width;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    put(0x2f, 8); // the lossless signature
+    put(quint32(size.width() - 1), 14);
+    put(quint32(size.height() - 1), 14);
+    put(0, 1); // no alpha
+    put(0, 3); // version 0
+    put(0, 1); // no transform
+    put(0, 1); // no colour cache
+    put(0, 1); // one group of prefix codes for the whole picture
+    // Green, red, blue, alpha and distance: each a simple code of one symbol, which costs no
+    // bits a pixel.
+    for (const int symbol : {qGreen(colour), qRed(colour), qBlue(colour), 255, 0}) {
+        put(1, 1); // simple code
+        put(0, 1); // one symbol
+        put(1, 1); // of 8 bits
+        put(quint32(symbol), 8);
+    }
+    if (count > 0)
+        put(0, 8 - count);
+    return riff(riffChunk("VP8L", data));
+}
+
+QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length)
+{
+    QByteArray out = webp + "UNKN" + little32(length);
+    const quint64 riffSize = quint64(out.size()) - 8 + length + (length % 2);
+    out.replace(4, 4, little32(quint32(std::min<quint64>(riffSize, 0xFFFFFFFFu))));
     return out;
 }
 
@@ -274,6 +364,55 @@ QByteArray tiffClaiming(QSize size)
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
         std::vector<uchar> row(size_t(size.width()) * 3, 0x80);
         return TIFFWriteEncodedStrip(tif, 0, row.data(), tmsize_t(row.size())) >= 0;
+    });
+}
+
+QByteArray group4TiffBytes(QSize size, QRect box)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISWHITE));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTFAX4));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uchar> row(size_t(size.width() + 7) / 8);
+        for (int y = 0; y < size.height(); ++y) {
+            std::fill(row.begin(), row.end(), 0); // white
+            if (y >= box.top() && y <= box.bottom())
+                for (int x = std::max(box.left(), 0); x <= box.right() && x < size.width(); ++x)
+                    row[size_t(x) / 8] |= uchar(0x80 >> (x % 8));
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height))
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uchar> row(size_t(size.width()) * 3);
+        for (int y = 0; y < size.height(); ++y) {
+            const QRgb c = rowColour(y, size.height());
+            for (size_t x = 0; x < row.size(); x += 3) {
+                row[x] = uchar(qRed(c));
+                row[x + 1] = uchar(qGreen(c));
+                row[x + 2] = uchar(qBlue(c));
+            }
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        }
+        return true;
     });
 }
 
@@ -351,6 +490,160 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality, int matr
 QByteArray avifBytes(const QImage& image, int orientation)
 {
     return heifBytes(heif_compression_AV1, image, orientation, 80, 6, true);
+}
+
+namespace {
+
+/// Big-endian numbers and ISO boxes, as a HEIF container is written.
+void appendBig(QByteArray& bytes, quint64 value, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+QByteArray box(const char* type, const QByteArray& payload)
+{
+    QByteArray bytes;
+    appendBig(bytes, quint64(payload.size() + 8), 4);
+    bytes.append(type, 4);
+    return bytes + payload;
+}
+
+QByteArray fullBox(const char* type, int version, int flags, const QByteArray& payload)
+{
+    QByteArray head;
+    appendBig(head, quint64(version), 1);
+    appendBig(head, quint64(flags), 3);
+    return box(type, head + payload);
+}
+
+/// The payload of the first box of `type` in `file`, searched as bytes: enough for the files
+/// libheif writes.
+QByteArray boxPayload(const QByteArray& file, const char* type)
+{
+    const qsizetype at = file.indexOf(QByteArray(type, 4));
+    if (at < 4)
+        return {};
+    const quint32 size = quint32(quint8(file[at - 4])) << 24 | quint32(quint8(file[at - 3])) << 16
+        | quint32(quint8(file[at - 2])) << 8 | quint32(quint8(file[at - 1]));
+    return file.mid(at + 4, qsizetype(size) - 8);
+}
+
+} // namespace
+
+QByteArray heicGridBytes(const QImage& image, QSize tile)
+{
+    const int columns = (image.width() + tile.width() - 1) / tile.width();
+    const int rows = (image.height() + tile.height() - 1) / tile.height();
+    if (columns > 256 || rows > 256 || columns * rows + 2 > 127)
+        return {};
+    // Each tile a HEIC of its own, of which its decoder configuration and coded data are kept.
+    QList<QByteArray> configs, data;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QImage part(tile, QImage::Format_RGB32);
+            part.fill(Qt::black);
+            QPainter(&part).drawImage(
+                0, 0, image, c * tile.width(), r * tile.height(), tile.width(), tile.height());
+            const QByteArray file = heicBytes(part);
+            const QByteArray config = boxPayload(file, "hvcC");
+            const QByteArray coded = boxPayload(file, "mdat");
+            if (config.isEmpty() || coded.isEmpty())
+                return {};
+            configs.append(config);
+            data.append(coded);
+        }
+    }
+    const int tiles = columns * rows;
+    const int grid = tiles + 1; // item ids: the tiles from 1, then the grid
+    QByteArray descriptor;
+    appendBig(descriptor, 0, 2); // version, flags: 16-bit sizes
+    appendBig(descriptor, quint64(rows - 1), 1);
+    appendBig(descriptor, quint64(columns - 1), 1);
+    appendBig(descriptor, quint64(image.width()), 2);
+    appendBig(descriptor, quint64(image.height()), 2);
+
+    const auto meta = [&](quint64 mdatData) {
+        QByteArray hdlr;
+        appendBig(hdlr, 0, 4);
+        hdlr.append("pict", 4);
+        appendBig(hdlr, 0, 12);
+        hdlr.append('\0');
+        QByteArray pitm;
+        appendBig(pitm, quint64(grid), 2);
+        // Every item in one extent of the mdat: the grid's descriptor first, then the tiles.
+        QByteArray iloc;
+        appendBig(iloc, 0x44, 1); // offsets and lengths of 4 bytes
+        appendBig(iloc, 0, 1); // no base offsets
+        appendBig(iloc, quint64(tiles + 1), 2);
+        quint64 offset = mdatData;
+        const auto extent = [&](int item, qsizetype length) {
+            appendBig(iloc, quint64(item), 2);
+            appendBig(iloc, 0, 2);
+            appendBig(iloc, 1, 2);
+            appendBig(iloc, offset, 4);
+            appendBig(iloc, quint64(length), 4);
+            offset += quint64(length);
+        };
+        extent(grid, descriptor.size());
+        for (int i = 0; i < tiles; ++i)
+            extent(i + 1, data[i].size());
+        QByteArray iinf;
+        appendBig(iinf, quint64(tiles + 1), 2);
+        const auto infe = [&](int item, const char* type, bool hidden) {
+            QByteArray entry;
+            appendBig(entry, quint64(item), 2);
+            appendBig(entry, 0, 2);
+            entry.append(type, 4);
+            entry.append('\0');
+            iinf.append(fullBox("infe", 2, hidden ? 1 : 0, entry));
+        };
+        infe(grid, "grid", false);
+        for (int i = 0; i < tiles; ++i)
+            infe(i + 1, "hvc1", true);
+        QByteArray dimg;
+        appendBig(dimg, quint64(grid), 2);
+        appendBig(dimg, quint64(tiles), 2);
+        for (int i = 0; i < tiles; ++i)
+            appendBig(dimg, quint64(i + 1), 2);
+        // Properties: each tile's configuration, the tiles' size, the grid's size.
+        QByteArray ipco;
+        for (const QByteArray& config : configs)
+            ipco.append(box("hvcC", config));
+        const auto ispe = [](QSize size) {
+            QByteArray payload;
+            appendBig(payload, quint64(size.width()), 4);
+            appendBig(payload, quint64(size.height()), 4);
+            return fullBox("ispe", 0, 0, payload);
+        };
+        ipco.append(ispe(tile));
+        ipco.append(ispe(image.size()));
+        QByteArray ipma;
+        appendBig(ipma, quint64(tiles + 1), 4);
+        for (int i = 0; i < tiles; ++i) {
+            appendBig(ipma, quint64(i + 1), 2);
+            appendBig(ipma, 2, 1);
+            appendBig(ipma, quint64(0x80 | (i + 1)), 1); // essential
+            appendBig(ipma, quint64(tiles + 1), 1);
+        }
+        appendBig(ipma, quint64(grid), 2);
+        appendBig(ipma, 1, 1);
+        appendBig(ipma, quint64(tiles + 2), 1);
+        return fullBox("meta", 0, 0,
+            fullBox("hdlr", 0, 0, hdlr) + fullBox("pitm", 0, 0, pitm) + fullBox("iloc", 0, 0, iloc)
+                + fullBox("iinf", 0, 0, iinf) + fullBox("iref", 0, 0, box("dimg", dimg))
+                + box("iprp", box("ipco", ipco) + fullBox("ipma", 0, 0, ipma)));
+    };
+    QByteArray ftyp("heic", 4);
+    appendBig(ftyp, 0, 4);
+    ftyp.append("mif1heic", 8);
+    const QByteArray head = box("ftyp", ftyp);
+    // The offsets depend on the meta box's size, which does not depend on them.
+    const quint64 dataAt = quint64(head.size() + meta(0).size() + 8);
+    QByteArray mdat = descriptor;
+    for (const QByteArray& coded : data)
+        mdat.append(coded);
+    return head + meta(dataAt) + box("mdat", mdat);
 }
 
 QByteArray withHeicSize(QByteArray heic, QSize size)

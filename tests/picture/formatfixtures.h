@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 /// Writers of PNG, WebP, TIFF and HEIC bytes for the tests, the fuzz seeds and the samples,
@@ -18,6 +19,14 @@ namespace lumora::testdata {
 [[nodiscard]] QByteArray interlacedPngBytes(const QImage& image);
 /// A PNG whose header claims `size` instead of its own (its checksum made right again).
 [[nodiscard]] QByteArray withPngSize(QByteArray png, QSize size);
+/// A one-colour PNG of `size` as ImageMagick writes one: one bit a pixel, a palette of one
+/// entry, deflated as tightly as zlib can (about 540 bytes for 1920 x 1080).
+[[nodiscard]] QByteArray bilevelPngBytes(QSize size, QRgb colour);
+/// A PNG with a chunk of `type` holding `data` after its header.
+[[nodiscard]] QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data);
+/// A PNG with a chunk of `type` after its header that claims `length` bytes; the rest of the
+/// file follows as the chunk's data would.
+[[nodiscard]] QByteArray withPngChunkClaiming(QByteArray png, QByteArrayView type, quint32 length);
 
 /// A still WebP written by libwebp, lossy or lossless, with alpha when the image has it; an
 /// orientation other than 1 makes it an extended file with an EXIF chunk.
@@ -28,6 +37,12 @@ namespace lumora::testdata {
     const QImage& first, QPoint at, const QImage& second, QSize canvas);
 /// An extended WebP whose header claims a canvas of `size` around its own frame.
 [[nodiscard]] QByteArray withWebpCanvas(const QByteArray& webp, QSize size);
+/// A lossless WebP of `size` in one colour whose pixels are coded in no bits at all: every
+/// prefix code has one symbol (34 bytes, whatever the size).
+[[nodiscard]] QByteArray flatLosslessWebpBytes(QSize size, QRgb colour);
+/// The head of a WebP that ends with an unknown chunk of `length` bytes after `webp`'s own
+/// chunks: the chunk's data is not included, the caller pads the file to it.
+[[nodiscard]] QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length);
 
 /// How a TIFF stores its pixels.
 enum class TiffLayout { Strips, OneStrip, Tiles };
@@ -37,6 +52,12 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
     const QImage& image, int orientation = 1, TiffLayout layout = TiffLayout::Strips);
 /// A TIFF whose header claims `size` but that holds only the first strip's pixels.
 [[nodiscard]] QByteArray tiffClaiming(QSize size);
+/// A bilevel TIFF of a white page of `size` in one strip, CCITT Group 4 coded as scanners and
+/// `convert -monochrome -compress Group4` write them, with a black `box` on it.
+[[nodiscard]] QByteArray group4TiffBytes(QSize size, QRect box = {});
+/// A TIFF of `size` in one deflated strip whose rows are made by `rowColour(y)`, written a
+/// row at a time so that no picture of that size is held.
+[[nodiscard]] QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height));
 
 /// Whether this machine's libheif can encode HEVC and AV1 (its x265 and aom encoders).
 [[nodiscard]] bool canEncodeHeic();
@@ -47,6 +68,9 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
     int matrix = 6, bool fullRange = true);
 /// An AVIF written by libheif's AV1 encoder, with its container orientation.
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
+/// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by
+/// one, the last row and column cropped to the picture's size. Empty past 125 tiles.
+[[nodiscard]] QByteArray heicGridBytes(const QImage& image, QSize tile = QSize(512, 512));
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

@@ -6,11 +6,14 @@
 #include "picture.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace lumora::testdata {
@@ -67,5 +70,72 @@ inline std::optional<int> errorOf(const QString& path, QSize bound, PictureRef* 
         return error.number();
     }
 }
+
+/// Qt's process-wide allocation limit for its image readers, set for a scope.
+class QtReaderLimit
+{
+public:
+    explicit QtReaderLimit(int mb) : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(mb);
+    }
+    ~QtReaderLimit() { QImageReader::setAllocationLimit(m_previous); }
+    QtReaderLimit(const QtReaderLimit&) = delete;
+    QtReaderLimit& operator=(const QtReaderLimit&) = delete;
+
+private:
+    int m_previous;
+};
+
+/// Collects what Qt's message functions are given while it lasts: the loader prints nothing,
+/// and warnings of Qt's readers would go to standard error.
+class MessageCatcher
+{
+public:
+    MessageCatcher() : m_previous(qInstallMessageHandler(catchMessage)) { caught().clear(); }
+    ~MessageCatcher() { qInstallMessageHandler(m_previous); }
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+    [[nodiscard]] static QStringList& caught()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void catchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        caught().append(message);
+    }
+    QtMessageHandler m_previous;
+};
+
+#ifdef Q_OS_LINUX
+/// A field of /proc/self/status in KB ("VmHWM", "VmRSS"); -1 when it cannot be read.
+inline qint64 statusKb(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+/// How far this process's peak resident memory rose above its resident memory while `run`
+/// ran, in MB: the kernel's peak is reset first (clear_refs 5). -1 when it cannot be.
+inline double peakGrowthMb(const std::function<void()>& run)
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const qint64 before = statusKb("VmRSS");
+    run();
+    const qint64 peak = statusKb("VmHWM");
+    return before < 0 || peak < 0 ? -1 : double(peak - before) / 1024;
+}
+#endif
 
 } // namespace lumora::testdata

@@ -5,12 +5,17 @@
 #include "decodecontrol.h"
 #include "errors.h"
 #include "formatfixtures.h"
+#include "jpeg_decode.h"
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
+#include "pictureworker.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -78,11 +83,22 @@ private Q_SLOTS:
     void heicColours_data();
     void heicColours();
     void animatedFirstFrame();
+    void flatPictures_data();
+    void flatPictures();
     void badFiles_data();
     void badFiles();
+    void costs_data();
+    void costs();
+    void segmentsPastTheEnd_data();
+    void segmentsPastTheEnd();
     void interrupted_data();
     void interrupted();
     void samples();
+    void helperDecodes_data();
+    void helperDecodes();
+    void helperEnds();
+    void supersededOften_data();
+    void supersededOften();
 
 private:
     QTemporaryDir m_dir;
@@ -125,6 +141,8 @@ void tst_formats::goodFiles_data()
     QTest::newRow("tiff strips, reduced") << tiffBytes(photo) << small << small << false;
     QTest::newRow("tiff one strip")
         << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
+    QTest::newRow("tiff one strip, alpha")
+        << tiffBytes(clear, 1, TiffLayout::OneStrip) << small << small << true;
     QTest::newRow("tiff tiles, odd bound")
         << tiffBytes(photo, 1, TiffLayout::Tiles) << QSize(100, 50) << QSize(100, 75) << false;
     QTest::newRow("tiff, own size") << tiffBytes(photo) << large << photo.size() << false;
@@ -132,6 +150,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
+    QTest::newRow("heic grid, 3 x 2 tiles")
+        << heicGridBytes(photo, QSize(256, 256)) << small << small << false;
+    QTest::newRow("heic grid, own size")
+        << heicGridBytes(photo, QSize(256, 256)) << large << photo.size() << false;
     QTest::newRow("avif, reduced") << avifBytes(photo) << small << small << false;
 }
 
@@ -146,7 +169,16 @@ void tst_formats::goodFiles()
     const QString path = m_dir.filePath("good.jpg");
     QVERIFY(writeFile(path, bytes));
 
-    const PictureRef picture = LoadPicture(path, bound);
+    PictureRef picture;
+    {
+        // None of these readers leans on Qt's: its allocation limit, lowered below the size
+        // of every picture here, refuses nothing, and nothing is printed.
+        const QtReaderLimit limit(1);
+        const MessageCatcher messages;
+        picture = LoadPicture(path, bound);
+        QVERIFY2(
+            MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
+    }
     QCOMPARE(picture->naturalSize, QSize(640, 480));
     QCOMPARE(picture->image.size(), decoded);
     QVERIFY2(sameQuadrants(picture->image, {R, G, B, Y}),
@@ -294,6 +326,68 @@ void tst_formats::animatedFirstFrame()
     }
 }
 
+void tst_formats::flatPictures_data()
+{
+    // One-colour and bilevel pictures pack far tighter than a byte a pixel, and palette ones
+    // must be averaged in colour, not by their palette's indexes.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QRgb>("colour");
+
+    const QRgb blue = qRgb(0x33, 0x66, 0x99), red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
+    const QSize screen(1920, 1080), preview(320, 240);
+    const QSize full(1920, 1080), page(2480, 3508), bmp(2400, 1800);
+    QImage redBits(bmp, QImage::Format_Mono);
+    redBits.setColorTable({red, qRgb(0, 0, 0)});
+    redBits.fill(0);
+    QImage redIndexes(bmp, QImage::Format_Indexed8);
+    redIndexes.setColorTable({qRgb(0, 0, 0), red});
+    redIndexes.fill(1);
+    // ImageMagick writes any one-colour picture with one bit a pixel: 347 bytes here.
+    QTest::newRow("png 1 bit, one colour") << bilevelPngBytes(full, blue) << screen << full << blue;
+    QTest::newRow("png 1 bit, one colour, preview")
+        << bilevelPngBytes(full, blue) << preview << full << blue;
+    // A scanned A4 page, 580 bytes in one strip.
+    QTest::newRow("tiff Group 4 page") << group4TiffBytes(page) << screen << page << white;
+    QTest::newRow("tiff Group 4 page, preview")
+        << group4TiffBytes(page) << preview << page << white;
+    QTest::newRow("bmp 1 bit red") << qtBytes(redBits, "BMP") << screen << bmp << red;
+    QTest::newRow("bmp 1 bit red, preview") << qtBytes(redBits, "BMP") << preview << bmp << red;
+    QTest::newRow("bmp 8 bit palette, preview")
+        << qtBytes(redIndexes, "BMP") << preview << bmp << red;
+    QTest::newRow("png 8 bit palette, preview") << pngBytes(redIndexes) << preview << bmp << red;
+    // Every prefix code of one symbol: no bits a pixel, 34 bytes whatever the size.
+    QTest::newRow("webp lossless, flat, 34 bytes")
+        << flatLosslessWebpBytes(QSize(4000, 3000), blue) << preview << QSize(4000, 3000) << blue;
+}
+
+void tst_formats::flatPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, bound);
+    QFETCH(QSize, natural);
+    QFETCH(QRgb, colour);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = m_dir.filePath("flat.png");
+    QVERIFY(writeFile(path, bytes));
+
+    const MessageCatcher messages;
+    const std::optional<int> error = errorOf(path, bound);
+    QVERIFY2(!error, qPrintable(QString("error %1").arg(error.value_or(0))));
+    QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
+    const PictureRef picture = LoadPicture(path, bound);
+    QCOMPARE(picture->naturalSize, natural);
+    const QImage& image = picture->image;
+    QVERIFY(image.width() <= natural.width() && image.height() <= natural.height());
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!near(image.pixel(x, y), colour))
+                QFAIL(qPrintable(
+                    QString("%1 at %2, %3").arg(QColor(image.pixel(x, y)).name()).arg(x).arg(y)));
+}
+
 void tst_formats::badFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -312,6 +406,16 @@ void tst_formats::badFiles_data()
     const QByteArray png = pngBytes(photo);
     QTest::newRow("png claims 4000 x 3000") << withPngSize(png, QSize(4000, 3000)) << -1;
     QTest::newRow("png claims 100000 x 100000") << withPngSize(png, huge) << 481;
+    QTest::newRow("png 1 bit claims 100000 x 100000")
+        << withPngSize(bilevelPngBytes(QSize(1920, 1080), qRgb(0, 0, 0)), huge) << 481;
+    // The pixels lie inside what the text chunk claims: the file is broken.
+    QTest::newRow("png text chunk claims 2 GB")
+        << withPngChunkClaiming(png, "tEXt", 0x7FFFFFFFu) << 481;
+    QTest::newRow("png with an unknown chunk of 2 MB")
+        << withPngChunk(png, "zzZz", QByteArray(2 * 1024 * 1024, 'z')) << 0;
+    QTest::newRow("png with a text chunk of 2 MB") << withPngChunk(
+        png, "tEXt", QByteArray("Comment" + QByteArray(1, '\0') + QByteArray(2 * 1024 * 1024, 't')))
+                                                   << 0;
     const QByteArray webp = webpBytes(photo, false, 6); // extended, so it has a canvas
     QTest::newRow("webp canvas 4000 x 3000") << withWebpCanvas(webp, QSize(4000, 3000)) << -1;
     QTest::newRow("webp canvas 16M x 16M") << withWebpCanvas(webp, QSize(1 << 24, 1 << 24)) << 481;
@@ -321,6 +425,26 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // One colour packs 12 megapixels into a few kilobytes: a real picture, not a lie.
+    QImage flat(4000, 3000, QImage::Format_RGB32);
+    flat.fill(QColor(40, 90, 160));
+    const QByteArray flatHeic = heicBytes(flat);
+    QVERIFY(flatHeic.size() * 1024 < 4000 * 3000);
+    QTest::newRow("heic of one colour, 4000 x 3000") << flatHeic << 0;
+    // Found by fuzzing: a grid of one 64 x 64 tile whose size property says 24 x 32 but whose
+    // grid asks for 8192 x 12544, which libheif would make and fill (3 s, 600 MB).
+    QTest::newRow("heic grid asks for 100 megapixels") << QByteArray::fromBase64(
+        "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAActtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAA"
+        "AAAAAAAAAAAAAA5waXRtAAAAAAACAAAAEGlkYXQAAAAAACAAMQAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHvAAEA"
+        "AAAAAAAAuwACAAEAAAAAAAAAAQAAAAEAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaHZjMQAAAAAV"
+        "aW5mZQIAAAAAAgAAZ3JpZAAAAAD2aXBycAAAANJpcGNvAAAAdmh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAA"
+        "AQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACpCAQEDcAAAAwCQAAADAAADAB6gIIEFluqumubgQEDAgAAA"
+        "AwCAAAADAIQiAAEABkQBwXPBiQAAABRpc3BlAAAAAAAAAEAAAABAAAAACWlyb3QDAAAAFGlzcGUAAAAAAAAAGAAA"
+        "ACAAAAATY29scm5jbHgAAgACAAaAAAAAEHBpeGkAAAAAAwgICAAAABxpcG1hAAAAAAAAAAIAAQKBAgACBAMEhYYA"
+        "AAAaaXJlZgAAAAAAAAAOZGltZwACAAEAAQAAAMNtZGF0AAAAtygBrxMhvmLI5TD7/j9PyVPvybYw+pZfQAX/sjwE"
+        "4A9Zwrdhe8hR9lguT6Nj/6EW5PKbdyvdsdCz9tk+dfvhg0gqucFoHMD9KmpzYA2X/2fWkYi/gSxTqOdcG4m0rdg+"
+        "2qOqhKDHdBWa34bHxZfG/FPKrj3gv14VyADXP0T2XyZoPthpb3ZsP6zhGwq0asVLXI6OjdqE0tUOrOwShFqNaB6T"
+        "vzmfhEiAGufonsvkzQfbB/WaaUNYX9bcXyA=") << 481;
     // Found by fuzzing: an extended file without the alpha flag around a lossless bitstream
     // whose pixels are not opaque.
     QTest::newRow("webp hides its alpha") << QByteArray::fromBase64(
@@ -337,7 +461,9 @@ void tst_formats::badFiles()
     QVERIFY(writeFile(path, bytes));
     const QSize bound(640, 480);
     PictureRef picture;
+    const MessageCatcher messages;
     const std::optional<int> error = errorOf(path, bound, &picture);
+    QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
     if (expected == 0 || (expected < 0 && !error)) {
         QVERIFY2(!error, qPrintable(QString("error %1").arg(error.value_or(0))));
         QVERIFY(picture && !picture->image.isNull());
@@ -351,6 +477,88 @@ void tst_formats::badFiles()
     } else {
         QCOMPARE(error.value_or(0), ErrorNumber::InvalidPicture);
     }
+}
+
+namespace {
+
+QRgb gradientRow(int y, int height)
+{
+    const int v = 255 * y / std::max(1, height - 1);
+    return qRgb(v, 128, 255 - v);
+}
+
+} // namespace
+
+void tst_formats::costs_data()
+{
+    // What a file may make the loader hold, whatever it claims: each of these once held
+    // hundreds of megabytes, where a few are enough.
+    QTest::addColumn<QByteArray>("bytes");
+    // A hole of zeros after the bytes, in MB.
+    QTest::addColumn<int>("holeMb");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<double>("mostMb");
+
+    QTest::newRow("png text chunk claims 2 GB")
+        << withPngChunkClaiming(pngBytes(quadrants(QSize(16, 16))), "tEXt", 0x7FFFFFFFu) << 0 << 481
+        << 64.0;
+    QTest::newRow("tiff 6000 x 4000 in one strip")
+        << oneStripTiffBytes(QSize(6000, 4000), gradientRow) << 0 << 0 << 48.0;
+    QTest::newRow("webp followed by an unknown chunk of 1000 MB")
+        << withTrailingWebpChunk(webpBytes(quadrants(QSize(64, 48)), false), 1000u << 20) << 1000
+        << 0 << 64.0;
+}
+
+void tst_formats::costs()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the peak of resident memory is read from Linux's /proc");
+#else
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, holeMb);
+    QFETCH(int, expected);
+    QFETCH(double, mostMb);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = m_dir.filePath("costly.pic");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(file.resize(bytes.size() + (qint64(holeMb) << 20))); // sparse: no disk used
+    }
+    std::optional<int> error;
+    const double grown = peakGrowthMb([&] { error = errorOf(path, QSize(320, 240)); });
+    QVERIFY2(grown >= 0, "the kernel's peak of resident memory cannot be reset");
+    QCOMPARE(error.value_or(0), expected);
+    QVERIFY2(grown <= mostMb, qPrintable(QString("%1 MB").arg(grown)));
+    QFile::remove(path);
+#endif
+}
+
+void tst_formats::segmentsPastTheEnd_data()
+{
+    // Segments whose length runs past the end of a file read from memory, where a seek there
+    // would make Qt's buffer print a warning.
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray baseline = jpegBytes(quadrants(QSize(64, 48)));
+    const QByteArray progressive = jpegBytes(quadrants(QSize(64, 48)), 85, true);
+    QTest::newRow("jpeg segment in its header")
+        << QByteArray(baseline.left(2) + QByteArray("\xFF\xE2\xFF\xFF", 4) + baseline.mid(2));
+    // The scans are counted from the markers before a progressive file is decoded.
+    QTest::newRow("jpeg comment after its scans")
+        << QByteArray(progressive.chopped(2) + QByteArray("\xFF\xFE\xFF\xFF", 4));
+}
+
+void tst_formats::segmentsPastTheEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const MessageCatcher messages;
+    const jpeg::Decoded decoded
+        = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
+    QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
+    Q_UNUSED(decoded); // shown in part or refused: either is right for a broken file
 }
 
 void tst_formats::interrupted_data()
@@ -392,6 +600,141 @@ void tst_formats::samples()
         kinds << name.section('.', -1);
     }
     QCOMPARE(kinds, QSet<QString>({"heic", "png", "webp", "tif"}));
+}
+
+/// One decode through `worker`, waited for.
+DecodeResult decodeWith(PictureWorker& worker, const QString& path, QSize bound,
+    std::chrono::milliseconds cap = decodeCap)
+{
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [bound](QSize) { return bound; };
+    request.cap = cap;
+    std::optional<DecodeResult> result;
+    worker.request(std::move(request), [&](const DecodeResult& r) { result = r; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
+        return {path, nullptr, -1};
+    return *result;
+}
+
+/// The process ids of the running helpers this test started.
+QStringList helpers()
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"),
+        {QStringLiteral("-P"), QString::number(QCoreApplication::applicationPid()),
+            QStringLiteral("-x"), QStringLiteral("lumora-decoder")});
+    pgrep.waitForFinished(5000);
+    return QString::fromLatin1(pgrep.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void tst_formats::helperDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QImage clear = quadrants(QSize(320, 240)).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QTest::newRow("heic") << heicBytes(quadrants(QSize(320, 240))) << 0;
+    QTest::newRow("heic turned") << heicBytes(quadrants(QSize(320, 240)), 6) << 0;
+    QTest::newRow("heic, alpha") << heicBytes(clear) << 0;
+    QTest::newRow("avif mirrored") << avifBytes(quadrants(QSize(320, 240)), 5) << 0;
+    QTest::newRow("heic cut in half") << cut(heicBytes(quadrants(QSize(320, 240))), 0.5) << -1;
+    QTest::newRow("heic claims 100000 x 100000")
+        << withHeicSize(heicBytes(quadrants(QSize(320, 240))), QSize(100000, 100000)) << 481;
+}
+
+void tst_formats::helperDecodes()
+{
+    // The helper process gives what the reader gives in the program's own process.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    const QString path = m_dir.filePath("helper.heic");
+    QVERIFY(writeFile(path, bytes));
+    const QSize bound(100, 80);
+    PictureRef own;
+    const std::optional<int> ownError = errorOf(path, bound, &own);
+    if (error >= 0)
+        QCOMPARE(ownError.value_or(0), error);
+    PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+    const DecodeResult result = decodeWith(worker, path, bound);
+    QCOMPARE(result.error, ownError.value_or(0));
+    QCOMPARE(bool(result.picture), bool(own));
+    QCOMPARE(helpers().size(), 1); // started on first need, and kept
+    if (!own)
+        return;
+    QCOMPARE(result.picture->naturalSize, own->naturalSize);
+    QCOMPARE(result.picture->image.size(), own->image.size());
+    QCOMPARE(result.picture->image.format(), own->image.format());
+    QCOMPARE(result.picture->image, own->image);
+}
+
+void tst_formats::helperEnds()
+{
+    const QString heic = m_dir.filePath("ends.heic");
+    const QString jpeg = m_dir.filePath("ends.jpg");
+    QVERIFY(writeFile(heic, heicBytes(quadrants(QSize(640, 480)))));
+    QVERIFY(writeFile(jpeg, jpegBytes(quadrants(QSize(64, 48)))));
+    const QSize bound(64, 48);
+    {
+        PictureWorker worker(PictureWorker::Options {QStringLiteral(LUMORA_DECODER), {}});
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList first = helpers();
+        QCOMPARE(first.size(), 1);
+        // Killed between pictures: the next picture starts another.
+        QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), first[0]}), 0);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        const QStringList second = helpers();
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second != first);
+        // Past its cap the helper is killed and the picture is unreadable; the next is shown.
+        QCOMPARE(decodeWith(worker, heic, bound, std::chrono::milliseconds(0)).error,
+            ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, heic, bound).picture);
+        QVERIFY(helpers() != second);
+    }
+    // The helper ends with its worker.
+    QTRY_VERIFY_WITH_TIMEOUT(helpers().isEmpty(), 5000);
+    {
+        // A helper that dies before it answers: that picture is unreadable, nothing more.
+        const QString dies = QStandardPaths::findExecutable(QStringLiteral("true"));
+        QVERIFY(!dies.isEmpty());
+        PictureWorker worker(PictureWorker::Options {dies, {}});
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+        QVERIFY(decodeWith(worker, jpeg, bound).picture);
+        QCOMPARE(decodeWith(worker, heic, bound).error, ErrorNumber::InvalidPicture);
+    }
+}
+
+void tst_formats::supersededOften_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("in this process") << QString();
+    QTest::newRow("in the helper") << QStringLiteral(LUMORA_DECODER);
+}
+
+void tst_formats::supersededOften()
+{
+    // As in the dialog when Down is held on a list of HEICs with alpha: each decode is stopped
+    // at some point of its colour or its alpha by the next request. libheif asserts that its
+    // reads succeed, so a stop must never refuse one.
+    QFETCH(QString, helper);
+    QImage clear = photoLike(QSize(800, 600), 4).convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QString path = m_dir.filePath("often.heic");
+    QVERIFY(writeFile(path, heicBytes(clear)));
+    PictureWorker worker(PictureWorker::Options {helper, {}});
+    QList<DecodeResult> results;
+    for (int i = 0; i < 40; ++i) {
+        PictureWorker::Request request;
+        request.path = path;
+        request.bound = [](QSize) { return QSize(200, 150); };
+        worker.request(std::move(request), [&](const DecodeResult& r) { results.append(r); });
+        QTest::qWait(i % 8 * 5);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
+    QVERIFY(!results.isEmpty());
+    QVERIFY(results.last().picture);
+    QCOMPARE(results.last().picture->naturalSize, QSize(800, 600));
 }
 
 QTEST_GUILESS_MAIN(tst_formats)

@@ -1,4 +1,5 @@
 #include "badpictures.h"
+#include "decodecache.h"
 #include "decodecontrol.h"
 #include "errors.h"
 #include "photolike.h"
@@ -8,8 +9,10 @@
 #include "testutil.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +196,9 @@ private Q_SLOTS:
     void stoppedDecodeGivesUp_data();
     void stoppedDecodeGivesUp();
     void workerSupersedesAndCancels();
+    void decodedOnceWhileHeld_data();
+    void decodedOnceWhileHeld();
+    void workerReusesTheShownPicture();
     void resampledToTheCell_data();
     void resampledToTheCell();
 
@@ -317,6 +323,8 @@ void tst_picture::scaledDecode_data()
         << "s1.jpg" << photo << QSize(1000, 750) << QSize(4000, 3000) << QSize(1000, 750);
     QTest::newRow("jpeg, one pixel more needs 3/8")
         << "s2.jpg" << photo << QSize(1001, 750) << QSize(4000, 3000) << QSize(1500, 1125);
+    QTest::newRow("jpeg, 5/8 would cover: the full size is quicker")
+        << "s2b.jpg" << photo << QSize(2400, 1800) << QSize(4000, 3000) << QSize(4000, 3000);
     QTest::newRow("jpeg, the height decides")
         << "s3.jpg" << photo << QSize(100, 1200) << QSize(4000, 3000) << QSize(2000, 1500);
     QTest::newRow("jpeg, 24 MP for 1080 lines")
@@ -362,7 +370,8 @@ void tst_picture::scaledDecode()
 void tst_picture::boundRule()
 {
     // Stored on its side and stood upright by EXIF: the rule is asked with the upright size,
-    // and half a 1920 x 1080 screen's width needs only 3/8 of the picture, not 3/4.
+    // and half a 1920 x 1080 screen's width needs only 3/8 of the picture, not 3/4 (which
+    // would be decoded at the quicker full size).
     const QString jpeg = m_dir.filePath("rule.jpg");
     QVERIFY(writeFile(jpeg, withExifOrientation(jpegBytes(quadrants(QSize(4000, 3000)), 75), 6)));
     QList<QSize> asked;
@@ -824,9 +833,9 @@ void tst_picture::workerSupersedesAndCancels()
         QCOMPARE(results[1].error, ErrorNumber::FileNotFound);
         QVERIFY(!results[1].picture);
 
-        // Within its budget or not at all: too slow counts as unreadable.
+        // Within its cap or not at all: too slow counts as unreadable.
         PictureWorker::Request timed = request(slow);
-        timed.budget = std::chrono::milliseconds(300);
+        timed.cap = std::chrono::milliseconds(300);
         worker.request(std::move(timed), keep);
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 20000);
         QCOMPARE(results[2].error, ErrorNumber::InvalidPicture);
@@ -836,6 +845,87 @@ void tst_picture::workerSupersedesAndCancels()
         QTest::qWait(200);
     }
     QCOMPARE(results.size(), 3);
+}
+
+void tst_picture::decodedOnceWhileHeld_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("decodedAgain");
+    QTest::newRow("nothing: found again") << "" << false;
+    QTest::newRow("the first let go") << "release" << true;
+    QTest::newRow("another target size") << "target" << true;
+    QTest::newRow("the file rewritten") << "rewrite" << true;
+    QTest::newRow("only the time of change") << "touch" << true;
+    QTest::newRow("another file of the same bytes") << "copy" << true;
+    QTest::newRow("no target: never kept") << "untargeted" << true;
+}
+
+void tst_picture::decodedOnceWhileHeld()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, decodedAgain);
+    const QString path = m_dir.filePath(QStringLiteral("held-%1.jpg").arg(change));
+    QVERIFY(writeFile(path, jpegBytes(quadrants(QSize(80, 60)))));
+    DecodeCache cache;
+    int decodes = 0;
+    QSize cell(40, 30);
+    const auto decodeOf = [&](const QString& file, bool targeted) {
+        PictureWorker::Request request;
+        request.path = file;
+        request.bound = [&](QSize) { return cell; };
+        if (targeted)
+            request.target = [&](QSize) { return cell; };
+        return cache.orDecode(request.path, request.target, [&] {
+            ++decodes;
+            return decodeForDisplay(request);
+        });
+    };
+    PictureRef first = decodeOf(path, change != "untargeted");
+    QCOMPARE(decodes, 1);
+    QString again = path;
+    if (change == "release") {
+        first.reset();
+    } else if (change == "target") {
+        cell = QSize(20, 15);
+    } else if (change == "rewrite") {
+        // Of another length, so that it differs even within the clock's resolution.
+        const QByteArray mirrored = jpegBytes(quadrants(QSize(80, 60)).mirrored(true, false), 50);
+        QVERIFY(mirrored.size() != QFileInfo(path).size());
+        QVERIFY(writeFile(path, mirrored));
+    } else if (change == "touch") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(
+            QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    } else if (change == "copy") {
+        again = m_dir.filePath(QStringLiteral("copied.jpg"));
+        QVERIFY(QFile::copy(path, again));
+    }
+    const PictureRef second = decodeOf(again, change != "untargeted");
+    QCOMPARE(decodes, decodedAgain ? 2 : 1);
+    QCOMPARE(second == first, !decodedAgain);
+    QCOMPARE(second->image.size(), cell);
+    if (change == "rewrite")
+        compareQuadrants(second->image, Quadrants {G, R, Y, B});
+}
+
+void tst_picture::workerReusesTheShownPicture()
+{
+    // A one-picture show asks for its picture again at every tick while it is on screen.
+    const QString path = m_dir.filePath(QStringLiteral("shown.jpg"));
+    QVERIFY(writeFile(path, jpegBytes(quadrants(QSize(64, 48)))));
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [](QSize) { return QSize(32, 24); };
+    request.target = [](QSize) { return QSize(32, 24); };
+    QList<DecodeResult> results;
+    PictureWorker worker;
+    for (int tick = 1; tick <= 2; ++tick) {
+        worker.request(request, [&](const DecodeResult& r) { results.append(r); });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), tick, 10000);
+    }
+    QVERIFY(results[0].picture);
+    QCOMPARE(results[1].picture, results[0].picture);
 }
 
 void tst_picture::resampledToTheCell_data()

@@ -183,7 +183,7 @@ void tst_e2e::inputEndsShowWhileDecoding()
 {
     QFETCH(bool, key);
     // The picture decodes from the start, again and again: each try gives up after its
-    // budget of two seconds, and the next one begins.
+    // cap, far beyond the time the input is given.
     const auto folder = installSaver(iniFor({m_slow}));
     QVERIFY(folder);
     const auto saver = start(*folder, QStringLiteral("/S"));

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -198,8 +199,9 @@ private Q_SLOTS:
     void decodesForTheCell();
     void badPictureCorpus();
     void inputEndsShowWhileDecoding();
+    void exitDoesNotWaitForAStuckDecode();
+    void slowPictureStaysItsWholeInterval_data();
     void slowPictureStaysItsWholeInterval();
-    void decodePastItsBudgetCannotBeShown();
     void pointerRule_data();
     void pointerRule();
     void inputEndsShow_data();
@@ -263,6 +265,10 @@ void tst_form1::settingsErrorEndsWithMessage()
     QCOMPARE(msgbox.prompts().size(), 1);
     QVERIFY2(msgbox.prompts().constFirst().contains(QStringLiteral("lumora.ini")),
         qPrintable(msgbox.prompts().constFirst()));
+    // A first run also says how to make the file; "lumora /C" cannot, it needs the file too.
+    const bool firstRun = file.isEmpty();
+    QCOMPARE(msgbox.prompts().constFirst().contains(QStringLiteral("run lumorasetup")), firstRun);
+    QVERIFY(!msgbox.prompts().constFirst().contains(QStringLiteral("lumora /C")));
     QCOMPARE(msgbox.titles().constFirst(), QStringLiteral("lumora"));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -680,7 +686,11 @@ void tst_form1::badPictureCorpus()
             QVERIFY2(!label->text().contains(QStringLiteral("not found")) || path == box.missing,
                 qPrintable(what));
             if (path == box.square) {
-                QVERIFY(form.tpic() && form.tpic() != before);
+                // The square is on screen again; while it was held, the same picture object.
+                QVERIFY(form.tpic());
+                QCOMPARE(form.tpic()->naturalSize, QSize(64, 64));
+                const QRgb middle = form.tpic()->image.pixel(form.tpic()->image.rect().center());
+                QVERIFY(qBlue(middle) > 200 && qRed(middle) < 60 && qGreen(middle) < 60);
                 QCOMPARE(cell(form, 0)->picture(), form.tpic());
                 QVERIFY(cell(form, 0)->isVisible());
             } else if (form.tpic() != before) {
@@ -729,13 +739,50 @@ void tst_form1::inputEndsShowWhileDecoding()
     QVERIFY2(sinceKey.elapsed() < 5000, qPrintable(QString::number(sinceKey.elapsed())));
 }
 
-void tst_form1::slowPictureStaysItsWholeInterval()
+void tst_form1::exitDoesNotWaitForAStuckDecode()
 {
+    // A decoder that never looks at its stop control must not keep the program: a key ends the
+    // show, and the process is gone within a second.
     Sandbox box;
     ShowFile f;
-    f.interval = 20000; // a budget of ten seconds
+    f.pictures = {{box.wide, QStringLiteral(" ")}};
+    box.write(f);
+    QProcess show;
+    show.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    show.start(QStringLiteral(LUMORA_STUCKSHOW), {box.dir.path()});
+    QVERIFY(show.waitForStarted(10000));
+    QElapsedTimer sinceKey;
+    QTRY_VERIFY_WITH_TIMEOUT(show.canReadLine() || show.state() != QProcess::Running, 30000);
+    sinceKey.start();
+    QCOMPARE(show.readLine().trimmed(), QByteArray("key"));
+    const bool ended = show.waitForFinished(5000);
+    const qint64 ms = sinceKey.elapsed();
+    if (!ended) {
+        show.kill();
+        show.waitForFinished(5000);
+    }
+    QVERIFY2(ended && ms < 1000,
+        qPrintable(QStringLiteral("still running %1 ms after the key").arg(ms)));
+    QCOMPARE(show.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(show.exitCode(), 0);
+}
+
+void tst_form1::slowPictureStaysItsWholeInterval_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("decoded within the interval") << 20000;
+    // A phone photo takes seconds: shown when it is ready, never given up for the interval.
+    QTest::newRow("decoded for three intervals") << 1000;
+}
+
+void tst_form1::slowPictureStaysItsWholeInterval()
+{
+    QFETCH(int, interval);
+    Sandbox box;
+    ShowFile f;
+    f.interval = interval;
     // About three seconds to decode on this build and machine, whatever their speed: well
-    // beyond the second the check below allows, well within the budget.
+    // beyond the second the check below allows, far within the decode's cap.
     QElapsedTimer calibration;
     const QString probe = box.slowGif(4000);
     calibration.start();
@@ -756,31 +803,14 @@ void tst_form1::slowPictureStaysItsWholeInterval()
         QVERIFY(shown.wait(60000));
         QCOMPARE(Module1::slideIndex, 2);
         QCOMPARE(form.tpic()->naturalSize, QSize(side, side));
+        QCOMPARE(
+            child<QLabel>(form, "Label1")->text(), slideshow::captionText(Module1::settings, 2));
         // Its display time counts from when it appeared, not from the tick that asked for it.
         const int remaining = timer->remainingTime();
         QVERIFY2(remaining >= f.interval - 1000,
             qPrintable(QStringLiteral("%1 ms left after a decode of %2 ms")
                            .arg(remaining)
                            .arg(waited.elapsed())));
-    });
-}
-
-void tst_form1::decodePastItsBudgetCannotBeShown()
-{
-    Sandbox box;
-    ShowFile f;
-    f.interval = 1000; // a budget of two seconds
-    const QString slow = box.slowGif(65535);
-    f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral(" ")}};
-    box.write(f);
-    Form1 form(box.startup(QStringLiteral("/S")));
-    runShow(form, [&] {
-        auto* label = child<QLabel>(form, "Label1");
-        QTRY_COMPARE_WITH_TIMEOUT(
-            label->text(), slideshow::cannotBeShownCaption(f.title, slow), 30000);
-        QCOMPARE(cell(form, 0)->picture()->naturalSize, QSize(90, 60));
-        // The show goes on with the next picture.
-        QTRY_COMPARE_WITH_TIMEOUT(Module1::slideIndex, 1, 30000);
     });
 }
 

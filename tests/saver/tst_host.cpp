@@ -200,13 +200,14 @@ void tst_host::settingsErrorIsTheCaption()
     const auto folder = installSaver({});
     QVERIFY(folder);
     const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
-    // The message in the caption's red at the window's top left, over the window's own colour.
+    // The notice: white text on a dark ground over the whole window, in place of the host's
+    // own colour.
     const auto caption = [](const QImage& s) {
-        int red = 0;
-        for (int y = hostRect.top(); y < hostRect.top() + 60; ++y)
-            for (int x = hostRect.left(); x < hostRect.right(); ++x)
-                red += near(s.pixelColor(x, y), Qt::red) ? 1 : 0;
-        return red > 50 && s.pixelColor(300, 300) != QColor(hostColour);
+        int white = 0;
+        for (int y = hostRect.top(); y <= hostRect.bottom(); ++y)
+            for (int x = hostRect.left(); x <= hostRect.right(); ++x)
+                white += near(s.pixelColor(x, y), Qt::white) ? 1 : 0;
+        return white > 100 && s.pixelColor(hostRect.topLeft() + QPoint(2, 2)) == QColor(0x202020);
     };
     const QImage shot = m_x.waitForScreen(caption);
     QVERIFY2(caption(shot), "no message in the host's window");

@@ -2,10 +2,12 @@
 // start-up leaves out inside a host, the settings error as the caption, the show following the
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
+#include "captionlabel.h"
 #include "endsignals.h"
 #include "form1.h"
 #include "msgbox.h"
 #include "timer.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,7 +81,9 @@ class tst_hostmode : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void insideHostWindow();
-    void settingsErrorIsTheCaption();
+    void nothingToShow_data();
+    void nothingToShow();
+    void captionScalesWithHost();
     void endShowClosesAboutPanel();
     void endSignals_data();
     void endSignals();
@@ -124,24 +128,103 @@ void tst_hostmode::insideHostWindow()
     QCOMPARE(form.exitFlag(), qint16(-1));
 }
 
-void tst_hostmode::settingsErrorIsTheCaption()
+void tst_hostmode::nothingToShow_data()
 {
+    QTest::addColumn<bool>("inHost");
+    QTest::addColumn<QByteArray>("file"); // null: there is none
+    QTest::addColumn<QString>("howTo");
+    const QByteArray noPictures("Title\r\n 1  5000  1  0  0 \r\n 255  0  0  0  0 \r\n");
+    QTest::newRow("host, no file") << true << QByteArray() << "lumorasetup";
+    QTest::newRow("host, no pictures") << true << noPictures << "lumora /C";
+    QTest::newRow("host, unreadable") << true << QByteArray("Title\r\n 1  5000 ") << "lumorasetup";
+    QTest::newRow("full screen, no pictures") << false << noPictures << "lumora /C";
+}
+
+void tst_hostmode::nothingToShow()
+{
+    // A first run says which file it looked for and how to choose pictures, in text that can
+    // be read, over the whole window; no message box where no one could answer it.
+    QFETCH(bool, inHost);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, howTo);
     Sandbox box(false);
+    const QString ini = box.dir.filePath(QStringLiteral("lumora.ini"));
+    if (!file.isNull())
+        testdata::writeFile(ini, file);
     ScriptedMsgBox msgbox;
     QWindow host;
     host.resize(320, 200);
-    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }, &host, {320, 200}});
-    QString caption;
-    bool ticking = true;
+    Form1::Startup startup {box.dir.path(), QStringLiteral("/S"), [] { return false; }};
+    if (inHost) {
+        startup.host = &host;
+        startup.hostSize = {320, 200};
+    }
+    Form1 form(startup);
+    QString text;
+    bool ticking = true, captionShown = true;
+    QRect area;
+    QColor ink, paper;
+    QImage shot;
     QTimer::singleShot(0, &form, [&] {
-        caption = form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        auto* notice = form.findChild<CaptionLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isVisible());
+        text = notice->text();
+        area = notice->geometry();
+        ink = notice->palette().color(notice->foregroundRole());
+        paper = notice->palette().color(notice->backgroundRole());
+        shot = notice->grab().toImage();
         ticking = form.findChild<Timer*>(QStringLiteral("tmrDisplay"))->isEnabled();
+        captionShown = form.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible();
         form.endShow();
     });
     form.Form_Load();
     QVERIFY(msgbox.prompts().isEmpty());
-    QVERIFY2(caption.contains(QStringLiteral("lumora.ini")), qPrintable(caption));
+    QVERIFY2(text.contains(ini), qPrintable(text));
+    QVERIFY2(text.contains(howTo), qPrintable(text));
     QVERIFY(!ticking);
+    QVERIFY(!captionShown);
+    QCOMPARE(area, form.rect());
+    QVERIFY2(contrastRatio(ink, paper) >= 4.5, qPrintable(ink.name() + " on " + paper.name()));
+    // Drawn in those colours: the text's own, and the background at the corner.
+    QCOMPARE(shot.pixelColor(1, 1), paper);
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            inked += shot.pixelColor(x, y) == ink ? 1 : 0;
+    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+}
+
+void tst_hostmode::captionScalesWithHost()
+{
+    // The primary screen is 800 x 600 pixels.
+    const auto points = [](Form1& form) {
+        return form.findChild<QLabel*>(QStringLiteral("Label1"))->font().pointSizeF();
+    };
+    const auto height
+        = [](Form1& form) { return form.findChild<QLabel*>(QStringLiteral("Label1"))->height(); };
+    Sandbox box;
+    {
+        Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+        runShow(form, [&] {
+            QCOMPARE(points(form), 13.5);
+            QCOMPARE(height(form), Twips::toPixels(2055.0));
+        });
+    }
+    QWindow host;
+    host.resize(600, 400);
+    host.show();
+    Form1 form({box.dir.path(), QString(), [] { return false; }, &host, {600, 400}});
+    runShow(form, [&] {
+        // Two thirds of the screen's height: two thirds of the caption.
+        QCOMPARE(points(form), 9.0);
+        QCOMPARE(height(form), Twips::toPixels(2055.0 * 400 / 600));
+        // The preview's size stops at 7 points; full size again at the screen's size.
+        form.hostResized({200, 150});
+        QCOMPARE(points(form), 7.0);
+        form.hostResized({800, 600});
+        QCOMPARE(points(form), 13.5);
+        QCOMPARE(height(form), Twips::toPixels(2055.0));
+    });
 }
 
 void tst_hostmode::endShowClosesAboutPanel()

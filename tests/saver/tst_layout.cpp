@@ -47,6 +47,8 @@ private Q_SLOTS:
     void noHeightRaises();
     void overlays();
     void startLayout();
+    void captionScale_data();
+    void captionScale();
     void nextSlide_data();
     void nextSlide();
     void runMode_data();
@@ -210,6 +212,33 @@ void tst_layout::startLayout()
     QCOMPARE(tile.cells[2], (TwipsRect {0, 4500.5f, 0, 0}));
     QCOMPARE(tile.cells[3], (TwipsRect {6000.5f, 4500.5f, 0, 0}));
     QCOMPARE(tile.labelWidth, layout::labelDesignWidth);
+}
+
+void tst_layout::captionScale_data()
+{
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<float>("scale");
+    const QSizeF fullHd(1920, 1080);
+    QTest::newRow("full screen") << fullHd << fullHd << 1.0f;
+    QTest::newRow("larger than the screen") << QSizeF(3840, 2160) << fullHd << 1.0f;
+    QTest::newRow("two thirds") << QSizeF(1280, 720) << fullHd << float(1280.0 / 1920);
+    // The tighter direction decides.
+    QTest::newRow("narrow, full height") << QSizeF(1280, 1080) << fullHd << float(1280.0 / 1920);
+    QTest::newRow("wide, low") << QSizeF(1920, 800) << fullHd << float(800.0 / 1080);
+    // XScreenSaver's preview would take 0.38: the font stops at 7 pt.
+    QTest::newRow("preview 725x407") << QSizeF(725, 407) << fullHd << 7.0f / 13.5f;
+    QTest::newRow("no window size") << QSizeF(0, 0) << fullHd << 1.0f;
+    QTest::newRow("no screen size") << QSizeF(725, 407) << QSizeF(0, 0) << 1.0f;
+    QTest::newRow("not a number") << QSizeF(qQNaN(), 407) << fullHd << 1.0f;
+}
+
+void tst_layout::captionScale()
+{
+    QFETCH(QSizeF, window);
+    QFETCH(QSizeF, screen);
+    QFETCH(float, scale);
+    QCOMPARE(layout::captionScale(window, screen), scale);
 }
 
 void tst_layout::nextSlide_data()

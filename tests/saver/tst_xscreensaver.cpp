@@ -102,15 +102,26 @@ QStringList tst_xscreensaver::processesOf(const QString& path)
 
 void tst_xscreensaver::activateShowsOurPicture_data()
 {
-    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("options"); // empty: lumora --install-xscreensaver writes them
+    QTest::addColumn<QByteArray>("existing"); // the file before it; null: there is none
+    const QByteArray quiet = "timeout: 0:30:00\nlock: False\nfade: False\nunfade: False\n"
+                             "splash: False\ndpmsEnabled: False\n";
     // What a user adds to XScreenSaver's list, and the command line they typed for Windows.
-    QTest::newRow("--root") << QStringLiteral("--root");
-    QTest::newRow("/S") << QStringLiteral("/S");
+    QTest::newRow("--root") << QStringLiteral("--root") << QByteArray();
+    QTest::newRow("/S") << QStringLiteral("/S") << QByteArray();
+    // The README's command, over a list that XScreenSaver picks from at random (a disabled
+    // saver among them still counts in "selected"), and on a first run with no file at all.
+    QTest::newRow("installed into a random list") << QString()
+                                                  << "mode: random\nselected: -1\n" + quiet
+            + "programs: \\\n  maze -root \\n\\\n- bsod -root \\n\\\n"
+              "  GL: superquadrics -root \\n\n";
+    QTest::newRow("installed, no file yet") << QString() << QByteArray();
 }
 
 void tst_xscreensaver::activateShowsOurPicture()
 {
     QFETCH(QString, options);
+    QFETCH(QByteArray, existing);
     const auto folder = installSaver(iniFor({m_halves}));
     QVERIFY(folder);
     QVERIFY(QFile::setPermissions(folder->path(),
@@ -123,8 +134,24 @@ void tst_xscreensaver::activateShowsOurPicture()
         + exe.toLocal8Bit() + ' ' + options.toLocal8Bit() + " \\n\n";
     const QString rc = m_home + QStringLiteral("/.xscreensaver");
     QFile::remove(rc);
-    QVERIFY(testdata::writeFile(rc, config));
-    QVERIFY(QFile::setPermissions(rc, QFile::ReadOwner | QFile::ReadOther | QFile::WriteOwner));
+    if (!options.isEmpty() || !existing.isNull()) {
+        QVERIFY(testdata::writeFile(rc, options.isEmpty() ? existing : config));
+        QVERIFY(QFile::setPermissions(rc, QFile::ReadOwner | QFile::ReadOther | QFile::WriteOwner));
+        if (m_dropToNobody) {
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(
+                ::chown(QFile::encodeName(rc).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+        }
+    }
+    if (options.isEmpty()) {
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        asSaverUser(install, exe, {QStringLiteral("--install-xscreensaver")});
+        QVERIFY(install.waitForFinished(20000));
+        const QByteArray said = install.readAll();
+        QVERIFY2(install.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("Lumora added and selected"), said.constData());
+    }
 
     QProcess daemon;
     daemon.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,0 +1,38 @@
+#include "firstrun.h"
+
+#include <QDir>
+
+namespace lumora::firstrun {
+
+QString noFileHint()
+{
+    // "lumora /C" needs the file too: only lumorasetup can make it.
+    return QStringLiteral("To choose pictures, run lumorasetup (Lumora Screen Saver Settings in "
+                          "the menu), add them with Add image and press Save, which makes this "
+                          "file.");
+}
+
+QString notice(Reason reason, const QString& settingsFile, const QString& problem)
+{
+    const QString file = QDir::toNativeSeparators(settingsFile);
+    switch (reason) {
+    case Reason::NoFile:
+        return QStringLiteral("Lumora has no pictures to show yet.\n\nIt looked for its settings "
+                              "in %1, and there is no such file.\n\n%2")
+            .arg(file, noFileHint());
+    case Reason::NoPictures:
+        return QStringLiteral("Lumora has no pictures to show yet.\n\nIts settings in %1 list no "
+                              "pictures.\n\nTo choose some, run lumorasetup (Lumora Screen Saver "
+                              "Settings in the menu) or lumora /C, add them with Add image and "
+                              "press Save.")
+            .arg(file);
+    case Reason::Unreadable:
+        break;
+    }
+    return QStringLiteral("Lumora cannot read its settings in %1:\n%2\n\nTo choose pictures "
+                          "again, run lumorasetup (Lumora Screen Saver Settings in the menu), "
+                          "add them with Add image and press Save.")
+        .arg(file, problem);
+}
+
+} // namespace lumora::firstrun

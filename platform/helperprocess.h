@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// What a helper process sets up for itself before it serves requests, where the systems
+/// differ.
+namespace lumora {
+
+/// Readies the running program as a helper: its memory is limited to `addressSpace` bytes more
+/// than it uses now (none when 0), it ends when the program that started it ends, and its
+/// standard streams carry bytes as they are.
+void prepareHelperProcess(qint64 addressSpace);
+
+/// What the system's executables end with: ".exe" on Windows, nothing elsewhere.
+[[nodiscard]] QString helperExecutableSuffix();
+
+} // namespace lumora

@@ -1,0 +1,181 @@
+#include "resample.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace lumora;
+
+namespace {
+
+double lanczos3(double x)
+{
+    x = std::abs(x);
+    if (x < 1e-12)
+        return 1;
+    if (x >= 3)
+        return 0;
+    const double px = 3.14159265358979323846 * x;
+    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
+}
+
+/// One axis of the exact filter: the kernel widened by the reduction, edges repeated, the
+/// weights normalised; `at(i)` reads input `i` of the line being filtered.
+template<typename Read>
+double filtered(int o, int in, int out, const Read& at)
+{
+    const double scale = double(out) / in;
+    const double stretch = scale < 1 ? 1 / scale : 1;
+    const double centre = (o + 0.5) / scale - 0.5;
+    const int lo = int(std::ceil(centre - 3 * stretch));
+    const int hi = int(std::floor(centre + 3 * stretch));
+    double sum = 0, total = 0;
+    for (int i = lo; i <= hi; ++i) {
+        const double w = lanczos3((i - centre) / stretch);
+        sum += w * at(std::clamp(i, 0, in - 1));
+        total += w;
+    }
+    return sum / total;
+}
+
+/// The same separable Lanczos3 in double precision, byte by byte of the 32-bit or 8-bit
+/// pixels: what the fixed-point resampler must come within a level of.
+QImage exactResample(const QImage& image, QSize size)
+{
+    const int bytes = image.depth() / 8;
+    const int inW = image.width(), inH = image.height();
+    std::vector<double> down(size_t(inW) * size.height() * bytes);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < inW; ++x)
+            for (int c = 0; c < bytes; ++c)
+                down[(size_t(y) * inW + x) * bytes + c] = filtered(y, inH, size.height(),
+                    [&](int i) { return double(image.constScanLine(i)[x * bytes + c]); });
+    QImage out(size, image.format());
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = out.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            for (int c = 0; c < bytes; ++c)
+                line[x * bytes + c] = uchar(std::clamp(
+                    int(std::lround(filtered(x, inW, size.width(),
+                        [&](int i) { return down[(size_t(y) * inW + i) * bytes + c]; }))),
+                    0, 255));
+    }
+    return out;
+}
+
+/// Noise with large steps: every lobe of the filter overshoots somewhere.
+QImage noise(QSize size, QImage::Format format)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 v = random.generate();
+            const int alpha = format == QImage::Format_ARGB32_Premultiplied ? int(v >> 24) : 255;
+            image.setPixel(
+                x, y, qRgba(int(v & 0xff), (v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
+        }
+    return image.convertToFormat(format);
+}
+
+} // namespace
+
+class tst_resample : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void matchesTheExactFilter_data();
+    void matchesTheExactFilter();
+    void flatStaysFlat_data();
+    void flatStaysFlat();
+};
+
+void tst_resample::matchesTheExactFilter_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    // Widths that are and are not a multiple of the sixteen bytes combined at a time.
+    QTest::newRow("colour, reduced") << QImage::Format_RGB32 << QSize(203, 157) << QSize(61, 47);
+    QTest::newRow("colour, reduced a little")
+        << QImage::Format_RGB32 << QSize(64, 48) << QSize(57, 41);
+    QTest::newRow("colour, grown") << QImage::Format_RGB32 << QSize(21, 13) << QSize(100, 70);
+    QTest::newRow("colour, one column") << QImage::Format_RGB32 << QSize(1, 90) << QSize(1, 30);
+    QTest::newRow("colour, to one pixel") << QImage::Format_RGB32 << QSize(40, 30) << QSize(1, 1);
+    QTest::newRow("grey, reduced") << QImage::Format_Grayscale8 << QSize(333, 101) << QSize(97, 31);
+    QTest::newRow("grey, grown") << QImage::Format_Grayscale8 << QSize(17, 9) << QSize(53, 40);
+    QTest::newRow("alpha, reduced")
+        << QImage::Format_ARGB32_Premultiplied << QSize(150, 90) << QSize(44, 70);
+    // Enough rows that the bands run on several threads.
+    QTest::newRow("colour, many rows") << QImage::Format_RGB32 << QSize(130, 900) << QSize(40, 300);
+}
+
+void tst_resample::matchesTheExactFilter()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    const QImage source = noise(from, format);
+    const QImage out = resampled(source, to);
+    QCOMPARE(out.size(), to);
+    QCOMPARE(out.format(), format);
+    QImage exact = exactResample(source, to);
+    for (int y = 0; y < to.height(); ++y) {
+        const uchar* got = out.constScanLine(y);
+        uchar* want = exact.scanLine(y);
+        for (int x = 0; x < to.width(); ++x) {
+            if (format == QImage::Format_RGB32) {
+                QCOMPARE(reinterpret_cast<const QRgb*>(got)[x] >> 24, 0xffu);
+                reinterpret_cast<QRgb*>(want)[x] |= 0xff000000;
+            }
+            if (format == QImage::Format_ARGB32_Premultiplied) {
+                // Colour never above its alpha, as premultiplied pixels must be.
+                auto& p = reinterpret_cast<QRgb*>(want)[x];
+                const int a = qAlpha(p);
+                p = qRgba(std::min(qRed(p), a), std::min(qGreen(p), a), std::min(qBlue(p), a), a);
+                const QRgb q = reinterpret_cast<const QRgb*>(got)[x];
+                QVERIFY(qRed(q) <= qAlpha(q) && qGreen(q) <= qAlpha(q) && qBlue(q) <= qAlpha(q));
+            }
+        }
+        const int bytes = to.width() * source.depth() / 8;
+        for (int i = 0; i < bytes; ++i)
+            QVERIFY2(std::abs(int(got[i]) - int(want[i])) <= 1,
+                qPrintable(QStringLiteral("row %1 byte %2: %3, exact %4")
+                               .arg(y)
+                               .arg(i)
+                               .arg(got[i])
+                               .arg(want[i])));
+    }
+}
+
+void tst_resample::flatStaysFlat_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<uint>("pixel");
+    QTest::newRow("white") << QImage::Format_RGB32 << 0xffffffffu;
+    QTest::newRow("black") << QImage::Format_RGB32 << 0xff000000u;
+    QTest::newRow("colour") << QImage::Format_RGB32 << 0xff17e380u;
+    QTest::newRow("opaque white") << QImage::Format_ARGB32_Premultiplied << 0xffffffffu;
+    QTest::newRow("half clear") << QImage::Format_ARGB32_Premultiplied << 0x80808080u;
+}
+
+void tst_resample::flatStaysFlat()
+{
+    // The fixed-point weights sum to exactly one: a flat picture keeps its value, at the
+    // extremes too, where rounding would first show.
+    QFETCH(QImage::Format, format);
+    QFETCH(uint, pixel);
+    QImage source(QSize(301, 211), format);
+    source.fill(pixel);
+    for (const QSize to : {QSize(97, 60), QSize(640, 480), QSize(301, 17)}) {
+        const QImage out = resampled(source, to);
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x)
+                QCOMPARE(reinterpret_cast<const QRgb*>(out.constScanLine(y))[x], QRgb(pixel));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_resample)
+#include "tst_resample.moc"
