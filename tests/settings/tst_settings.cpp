@@ -792,8 +792,8 @@ void tst_settings::savePermissions_data()
 void tst_settings::savePermissions()
 {
 #ifdef Q_OS_WIN
-    QSKIP("Windows decides by ACLs, which Wine does not have: Wine maps them to Unix modes, "
-          "which bind no root; the Linux build runs these cases as another account");
+    QSKIP("Windows decides by ACLs, which Wine does not keep, and these cases need files of "
+          "another account; the Linux build runs them as another account");
 #else
     QFETCH(int, folderOwner);
     QFETCH(int, folderMode);
