@@ -142,13 +142,17 @@ PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
-PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const QString& path)
+PictureRef loadJpeg(
+    QFile& file, const BoundRule& boundFor, const BoundRule& targetFor, const QString& path)
 {
     QSize bound;
-    jpeg::Decoded decoded = jpeg::decode(file, file.size(), [&](QSize natural) {
-        bound = boundFor(natural);
-        return bound;
-    });
+    jpeg::Decoded decoded = jpeg::decode(
+        file, file.size(),
+        [&](QSize natural) {
+            bound = boundFor(natural);
+            return bound;
+        },
+        targetFor);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
@@ -193,7 +197,8 @@ PictureRef LoadPicture(const FilePath& path, QSize bound)
     return LoadPicture(path, [bound](QSize) { return bound; });
 }
 
-PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
+PictureRef LoadPicture(
+    const FilePath& filePath, const BoundRule& boundFor, const BoundRule& targetFor)
 {
     const QString& path = filePath.name;
     const BoundRule bounded = [&](QSize natural) {
@@ -208,7 +213,7 @@ PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
     PictureRef picture;
     switch (format) {
     case PictureFormat::Jpeg:
-        picture = loadJpeg(*file, bounded, path);
+        picture = loadJpeg(*file, bounded, targetFor, path);
         break;
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);

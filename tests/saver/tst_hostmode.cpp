@@ -3,11 +3,11 @@
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
 #include "captionlabel.h"
+#include "endsignals.h"
 #include "fadeoverlay.h"
 #include "form1.h"
 #include "imagecontrol.h"
 #include "msgbox.h"
-#include "signals.h"
 #include "timer.h"
 #include "twips.h"
 
