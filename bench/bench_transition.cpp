@@ -251,6 +251,14 @@ int main(int argc, char** argv)
     row("crossfade", measure(window, target, frames, fadeFrame), "<= 4");
     fade->finish();
     row("pan and zoom", measure(window, target, frames, panFrame), "<= 8");
+    // The frames measured did move the picture: two of them differ.
+    panFrame(10);
+    window.render(&target);
+    const QImage early = target.copy();
+    panFrame(60);
+    window.render(&target);
+    if (early == target)
+        std::printf("(pan and zoom frames came out alike: the figure above is not of a pan)\n");
     fade->start(old.image);
     row("pan and zoom, during its blend",
         measure(window, target, frames,
