@@ -1518,9 +1518,9 @@ private Q_SLOTS:
         QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
 
         const QByteArray written = readAll(ini());
-        const QByteArray spec = Module1::formatSettings(threePictures());
-        QVERIFY(written.startsWith(spec));
-        QCOMPARE(written.mid(spec.size()),
+        const QByteArray plain = Module1::formatSettings(threePictures());
+        QVERIFY(written.startsWith(plain));
+        QCOMPARE(written.mid(plain.size()),
             ok ? QByteArray("[Lumora]\r\nShuffle=1\r\nTransition=panzoom\r\nTransitionMs=3000\r\n"
                             "Background=black\r\nNewer=3\r\n")
                : QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n"

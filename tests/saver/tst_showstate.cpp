@@ -306,11 +306,11 @@ void tst_showstate::placement_data()
     const QSizeF wide(3000, 2000);
     const QSizeF tall(1000, 3000);
     const QSizeF panorama(8000, 1000);
-    QTest::newRow("spec: wide, stretched")
+    QTest::newRow("wide, stretched")
         << false << true << false << wide << TwipsRect {0, 0, 24300, 16200} << 1;
-    QTest::newRow("spec: not stretched takes the window's width")
+    QTest::newRow("not stretched takes the window's width")
         << false << false << false << wide << TwipsRect {0, 0, 43200, 16200} << 1;
-    QTest::newRow("kept: a wide picture as the spec places it")
+    QTest::newRow("kept: a wide picture where it already fits")
         << false << true << true << wide << TwipsRect {0, 0, 24300, 16200} << 1;
     QTest::newRow("kept: not stretched, no longer distorted")
         << false << false << true << QSizeF(2000, 2000) << TwipsRect {6300, 0, 16200, 16200} << 1;
