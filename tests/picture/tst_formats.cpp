@@ -416,11 +416,23 @@ void tst_formats::flatPictures()
     const QImage& image = picture->image;
     QVERIFY(image.width() <= natural.width() && image.height() <= natural.height());
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!near(image.pixel(x, y), colour))
-                QFAIL(qPrintable(
-                    QString("%1 at %2, %3").arg(QColor(image.pixel(x, y)).name()).arg(x).arg(y)));
+    // As loaded, and as the dialog's preview and the show make it: resampled to the cell.
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [bound](QSize) { return bound; };
+    request.target = [bound](QSize) { return bound; };
+    const QImage shown = decodeForDisplay(request)->image;
+    QCOMPARE(shown.size(), bound);
+    for (const QImage* each : {&image, &shown})
+        for (int y = 0; y < each->height(); ++y)
+            for (int x = 0; x < each->width(); ++x)
+                if (!near(each->pixel(x, y), colour))
+                    QFAIL(qPrintable(QString("%1 at %2, %3 of %4 x %5")
+                                         .arg(QColor(each->pixel(x, y)).name())
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(each->width())
+                                         .arg(each->height())));
 }
 
 void tst_formats::badFiles_data()
