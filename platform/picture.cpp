@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "decodecontrol.h"
 #include "errors.h"
 #include "gif_decode.h"
 #include "heif_decode.h"
@@ -87,6 +88,8 @@ QImage colourAndShrink(QImage image, QSize bound, double slack)
         return {};
     constexpr int bandRows = 64;
     for (int top = 0; top < image.height(); top += bandRows) {
+        if (decode::interrupted())
+            return {};
         const QImage band
             = image.copy(0, top, image.width(), std::min(bandRows, image.height() - top))
                   .convertToFormat(format);

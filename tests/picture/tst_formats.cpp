@@ -145,6 +145,9 @@ void tst_formats::goodFiles_data()
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
     QTest::newRow("webp, alpha") << webpBytes(clear, true) << small << small << true;
+    // Averaged in colour a band at a time, not scaled by palette index.
+    QTest::newRow("bmp palette, reduced") << qtBytes(photo.convertToFormat(QImage::Format_Indexed8),
+        "BMP") << small << small << false;
     QTest::newRow("tiff strips, reduced") << tiffBytes(photo) << small << small << false;
     QTest::newRow("tiff one strip")
         << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
@@ -179,8 +182,9 @@ void tst_formats::goodFiles()
 
     PictureRef picture;
     {
-        // None of these readers leans on Qt's: its allocation limit, lowered below the size
-        // of every picture here, refuses nothing, and nothing is printed.
+        // None of these readers leans on Qt's limits: its allocation limit, lowered below the
+        // size of every picture here, refuses nothing (the BMP reader, Qt's, is allowed what
+        // the file vouches for), and nothing is printed.
         const QtReaderLimit limit(1);
         const MessageCatcher messages;
         picture = LoadPicture(path, bound);
