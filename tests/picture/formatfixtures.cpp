@@ -507,7 +507,7 @@ bool canEncodeHeic()
 namespace {
 
 QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
-    int quality, int matrix, bool fullRange)
+    int quality, int matrix, bool fullRange, int bits = 8)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
@@ -522,20 +522,34 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
     const bool alpha = image.hasAlphaChannel();
     const QImage rgb
         = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const bool deep = bits > 8;
     heif_image* rawImage = nullptr;
-    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
-            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
-            .code
+    const heif_chroma chroma = deep
+        ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+        : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, chroma, &rawImage).code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> picture(
         rawImage, heif_image_release);
-    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), bits);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
     const qsizetype rowBytes = qsizetype(rgb.width()) * (alpha ? 4 : 3);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(plane + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rowBytes));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* from = rgb.constScanLine(y);
+        uint8_t* to = plane + qsizetype(y) * stride;
+        if (!deep) {
+            std::memcpy(to, from, size_t(rowBytes));
+            continue;
+        }
+        const int most = (1 << bits) - 1;
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            const int value = (from[i] * most + 127) / 255; // little-endian samples
+            to[2 * i] = uint8_t(value & 0xff);
+            to[2 * i + 1] = uint8_t(value >> 8);
+        }
+    }
     const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
         heif_encoding_options_alloc(), heif_encoding_options_free);
     options->image_orientation = heif_orientation(orientation);
@@ -567,6 +581,11 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
 QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
 {
     return heifBytes(heif_compression_HEVC, image, orientation, quality, matrix, fullRange);
+}
+
+QByteArray deepHeicBytes(const QImage& image, int bits)
+{
+    return heifBytes(heif_compression_HEVC, image, 1, 80, 6, true, bits);
 }
 
 QByteArray avifBytes(const QImage& image, int orientation)
@@ -649,7 +668,7 @@ QByteArray heicGridBytes(const QImage& image, QSize tile)
         QByteArray hdlr;
         appendBig(hdlr, 0, 4);
         hdlr.append("pict", 4);
-        appendBig(hdlr, 0, 12);
+        hdlr.append(12, '\0'); // reserved
         hdlr.append('\0');
         QByteArray pitm;
         appendBig(pitm, quint64(grid), 2);

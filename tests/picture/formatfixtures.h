@@ -73,6 +73,8 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// limited range.
 [[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
     int matrix = 6, bool fullRange = true);
+/// A HEIC of `bits` (10 or 12) a sample, as recent phones write them.
+[[nodiscard]] QByteArray deepHeicBytes(const QImage& image, int bits = 10);
 /// An AVIF written by libheif's AV1 encoder, with its container orientation.
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by

@@ -161,6 +161,10 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    QTest::newRow("heic, 10 bits") << deepHeicBytes(photo) << small << small << false;
+    QTest::newRow("heic, 10 bits, own size")
+        << deepHeicBytes(photo) << large << photo.size() << false;
+    QTest::newRow("heic, 10 bits, alpha") << deepHeicBytes(clear) << small << small << true;
     // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
     QTest::newRow("heic grid, 3 x 2 tiles")
         << heicGridBytes(photo, QSize(256, 256)) << small << small << false;

@@ -2,8 +2,12 @@
 // run it: Xvfb, a stand-in host window (testhost), screenshots inside and outside the host's
 // rectangle, the end signals, the host's end of its window and windows that cannot be used.
 #include "badpictures.h"
+#include "formatfixtures.h"
+#include "photolike.h"
 #include "xsession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void drawsInsideHostFollowsItEndsOnSignal_data();
     void drawsInsideHostFollowsItEndsOnSignal();
     void endsWhenHostDestroysItsWindow();
+    void hostWindowGoesWhileDecoding_data();
+    void hostWindowGoesWhileDecoding();
     void rootWindowWithoutHost();
     void settingsErrorIsTheCaption();
     void oneCopyInEachHostWindow();
@@ -148,8 +154,9 @@ void tst_host::drawsInsideHostFollowsItEndsOnSignal()
 
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
     QVERIFY2(ends(*saver, 5000), "the signal did not end the saver");
-    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(saver->exitCode(), 0);
+    // Ended by the signal itself, as the host's own savers end: it logs no abnormal exit.
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), signalNumber);
     // Our window went with us; the host's is left as it was.
     const auto hostShows
         = [](const QImage& s) { return s.pixelColor(300, 250) == QColor(hostColour); };
@@ -173,6 +180,35 @@ void tst_host::endsWhenHostDestroysItsWindow()
     QVERIFY2(!errors.contains("XCB error"), errors.constData());
 }
 
+void tst_host::hostWindowGoesWhileDecoding_data()
+{
+    QTest::addColumn<int>("afterMs");
+    for (const int ms : {60, 120, 200, 400})
+        QTest::addRow("%d ms after the start", ms) << ms;
+}
+
+void tst_host::hostWindowGoesWhileDecoding()
+{
+    // The window goes while the first HEIC decodes in the helper: the saver ends at once, on
+    // its own terms, however the decode was caught.
+    QFETCH(int, afterMs);
+    const QString heic = m_pictures.filePath(QStringLiteral("large.heic"));
+    if (!QFile::exists(heic))
+        QVERIFY(testdata::writeFile(heic, testdata::heicBytes(testdata::photoLike({3000, 2000}))));
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor({heic, heic}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
+    QTest::qWait(afterMs);
+    QVERIFY(host.destroy());
+    QVERIFY2(ends(*saver, 2000), "the saver outlived the host's window");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    // 1 when the window was gone before the saver looked for it, and it said so.
+    const QByteArray errors = saver->readAllStandardError();
+    QVERIFY2(saver->exitCode() == 0 || errors.contains("no window"), errors.constData());
+}
+
 void tst_host::rootWindowWithoutHost()
 {
     // -root with no XSCREENSAVER_WINDOW: the screen's root window is the host.
@@ -187,7 +223,8 @@ void tst_host::rootWindowWithoutHost()
     QVERIFY2(shown(m_x.waitForScreen(shown)), "no picture over the root window");
     saver->terminate();
     QVERIFY(ends(*saver, 5000));
-    QCOMPARE(saver->exitCode(), 0);
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), SIGTERM);
 }
 
 void tst_host::settingsErrorIsTheCaption()
@@ -214,7 +251,8 @@ void tst_host::settingsErrorIsTheCaption()
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
     QVERIFY(ends(*saver, 5000));
-    QCOMPARE(saver->exitCode(), 0);
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), SIGTERM);
 }
 
 void tst_host::oneCopyInEachHostWindow()
@@ -235,7 +273,8 @@ void tst_host::oneCopyInEachHostWindow()
         QCOMPARE(saver->state(), QProcess::Running);
         saver->terminate();
         QVERIFY(ends(*saver, 5000));
-        QCOMPARE(saver->exitCode(), 0);
+        QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(saver->exitCode(), SIGTERM);
     }
 }
 
@@ -332,10 +371,17 @@ void tst_host::showEndsOnSignal()
     const QRect screen(0, 0, 960, 720);
     QVERIFY(pictureIn(
         m_x.waitForScreen([&](const QImage& s) { return pictureIn(s, screen); }), screen));
+    // The lock that tells later copies this one runs: the signal's default action alone would
+    // leave it behind.
+    const QDir runtime(m_x.environment().value(QStringLiteral("XDG_RUNTIME_DIR")));
+    const QStringList lockName {QStringLiteral("lumora-*.lock")};
+    QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden).size(), 1);
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
     QVERIFY2(ends(*saver, 5000), "the signal did not end the show");
-    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(saver->exitCode(), 0);
+    // Cleaned up first, then ended by the signal itself.
+    QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), signalNumber);
 }
 
 QTEST_MAIN(tst_host)
