@@ -159,6 +159,15 @@ double cpuMsOf(qint64 pid)
     return (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
 }
 
+/// True when two 0xRRGGBB colours differ by at most a few levels in each channel.
+bool near(quint32 a, quint32 b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 4)
+            return false;
+    return true;
+}
+
 /// Milliseconds until `test` holds, polled every millisecond; -1 after `limitMs`.
 double until(const std::function<bool()>& test, const QElapsedTimer& since, int limitMs = 30000)
 {
@@ -226,6 +235,18 @@ int main(int argc, char* argv[])
     const QString scale = QStringLiteral("%1/8").arg(showScale(photoSize(photo)));
     std::vector<double> mapped, firstPicture, djpeg, keyToClose, moveToClose, xdotoolAlone;
     quint32 background = 0;
+    // What the probes show once the picture has long been up.
+    std::vector<quint32> shown;
+    {
+        Saver saver;
+        if (!saver.start(display, lumora::bench::settingsFor({photo}, 20000, false)))
+            return 1;
+        QThread::msleep(3000);
+        for (const QPoint p : probes)
+            shown.push_back(display.pixel(p.x(), p.y()));
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
+        saver.process.waitForFinished(10000);
+    }
     for (int run = 0; run < runs; ++run) {
         {
             // An empty show: the window's own start-up.
@@ -247,12 +268,14 @@ int main(int argc, char* argv[])
             clock.start();
             if (!saver.start(display, lumora::bench::settingsFor({photo}, 20000, false)))
                 return 1;
+            // The picture's own colours, not the window's first paint (a plain grey before
+            // the show's colours apply) or its background.
             firstPicture.push_back(until(
                 [&] {
-                    return std::any_of(probes.begin(), probes.end(), [&](QPoint p) {
-                        const quint32 c = display.pixel(p.x(), p.y());
-                        return c != 0 && c != background;
-                    });
+                    for (size_t i = 0; i < probes.size(); ++i)
+                        if (!near(display.pixel(probes[i].x(), probes[i].y()), shown[i]))
+                            return false;
+                    return true;
                 },
                 clock));
             if (firstPicture.back() < 0)
