@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "decodecontrol.h"
 #include "errors.h"
 #include "exifdate.h"
 #include "gif_decode.h"
@@ -69,6 +70,38 @@ QImage forDrawing(QImage image)
     }
 }
 
+/// A picture of any format in a format for drawing, reduced as shrinkToCover reduces. Colour
+/// comes first: scaling a 1-bit or indexed picture picks palette entries (black and white
+/// noise for a red 1-bit picture) where it should average colours. Such a picture is turned
+/// to colour a band of rows at a time as it is averaged, so that it is never held whole at
+/// four bytes a pixel.
+QImage colourAndShrink(QImage image, QSize bound, double slack)
+{
+    const QImage::Format format
+        = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QSize cover = rowshrink::coverSize(image.size(), bound);
+    const bool reduced
+        = image.width() > cover.width() * slack && image.height() > cover.height() * slack;
+    if (image.depth() >= 32 || image.format() == QImage::Format_Grayscale8 || !reduced)
+        return shrinkToCover(forDrawing(std::move(image)), bound, slack);
+    rowshrink::RowShrinker shrinker(image.size(), cover, format);
+    if (shrinker.isNull())
+        return {};
+    constexpr int bandRows = 64;
+    for (int top = 0; top < image.height(); top += bandRows) {
+        if (decode::interrupted())
+            return {};
+        const QImage band
+            = image.copy(0, top, image.width(), std::min(bandRows, image.height() - top))
+                  .convertToFormat(format);
+        if (band.isNull())
+            return {};
+        for (int y = 0; y < band.height(); ++y)
+            shrinker.addRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)));
+    }
+    return shrinker.take();
+}
+
 PictureRef makePicture(QImage image, QSize naturalSize)
 {
     auto picture = std::make_shared<Picture>();
@@ -97,9 +130,10 @@ PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool
     }
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
-    // Colour first: scaling a 1-bit or indexed picture picks palette entries (black and
-    // white noise for a red 1-bit picture) where it should average colours.
-    return makePicture(shrinkToCover(forDrawing(std::move(image)), bound, 1.25), natural);
+    QImage shown = colourAndShrink(std::move(image), bound, 1.25);
+    if (shown.isNull())
+        raise(ErrorNumber::InvalidPicture, path);
+    return makePicture(std::move(shown), natural);
 }
 
 PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
