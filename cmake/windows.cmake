@@ -40,6 +40,8 @@ endforeach()
 list(POP_BACK pngs png256)
 add_custom_command(OUTPUT ${ico} COMMAND ${LUMORA_ICOTOOL} -c -o ${ico} ${pngs} -r ${png256}
   DEPENDS ${pngs} ${png256} VERBATIM)
+# The programs lie in other folders of the build, which see this folder's files through a target.
+add_custom_target(lumora_icon DEPENDS ${ico})
 
 # Version resources: file and product version, product name, a description, the icon. For a
 # saver, string 1 is the name that Screen Saver Settings lists.
@@ -52,6 +54,7 @@ function(lumora_windows_resources target file description)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
   target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} lumora_icon)
 endfunction()
 lumora_windows_resources(lumora lumora.scr "Lumora picture slideshow screen saver")
 lumora_windows_resources(lumorasetup lumorasetup.exe "Lumora screen saver settings")

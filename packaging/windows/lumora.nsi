@@ -24,6 +24,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} installer"
 VIAddVersionKey "CompanyName" "${PRODUCT}"
+VIAddVersionKey "LegalCopyright" "Copyright the ${PRODUCT} developers"
 
 Page directory
 Page instfiles

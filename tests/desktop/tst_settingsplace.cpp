@@ -239,13 +239,15 @@ void tst_settingsplace::sameFile()
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("lumora.ini"));
     writeAll(a, userOwn);
-#ifndef Q_OS_WIN
-    // On Windows QFile::link makes a shell shortcut, a file of its own (tst_systemfiles checks a
-    // hard link there).
+#ifdef Q_OS_WIN
+    // Windows names one file in any case and with either slash; QFile::link makes a shell
+    // shortcut there, a file of its own (tst_systemfiles checks a hard link there).
+    const QString link = QDir::toNativeSeparators(a).toUpper();
+#else
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     QVERIFY(QFile::link(a, link));
-    QVERIFY(settingsplace::sameFile(a, link));
 #endif
+    QVERIFY(settingsplace::sameFile(a, link));
     QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, dir.filePath(QStringLiteral("./x/../lumora.ini"))));
     QVERIFY(settingsplace::sameFile(QStringLiteral("lumora.ini"), a));

@@ -29,8 +29,9 @@ public:
 #endif
     }
 
-    /// True when a read-only folder refuses a new file here. Under Wine, which keeps no ACLs,
-    /// Windows' permissions are the Unix modes of the files, which bind no root.
+    /// True when a folder made read-only refuses a new file here. Windows has no read-only
+    /// folders (ACLs decide), and Wine keeps no ACLs: a Windows program cannot make a folder
+    /// it may not write to there.
     [[nodiscard]] static bool permissionsBind()
     {
         QTemporaryDir dir;
@@ -45,8 +46,8 @@ public:
         return refused;
     }
     static constexpr const char* permissionsDoNotBind
-        = "a read-only folder takes new files here (Wine as root: Wine maps Windows' ACLs to "
-          "Unix modes, which bind no root); run as another account to test this";
+        = "a folder made read-only takes new files here (Windows decides by ACLs, which Wine "
+          "does not keep); the Linux build runs these cases as another account";
 
     /// Runs the current case (function and data row) in a copy of this program as nobody;
     /// true when it passed there. The copy lies in a folder that nobody may read, wherever

@@ -407,7 +407,8 @@ void tst_settings::parseErrors()
         QFAIL("no error raised");
     } catch (const Error& e) {
         QCOMPARE(e.number(), error);
-        QVERIFY2(e.description().contains(QStringLiteral("/sets/broken.csv")),
+        QVERIFY2(
+            e.description().contains(QDir::toNativeSeparators(QStringLiteral("/sets/broken.csv"))),
             qPrintable(e.description()));
     }
 }
@@ -591,7 +592,8 @@ void tst_settings::unstorableValues()
         QFAIL("written");
     } catch (const Error& e) {
         QCOMPARE(e.number(), ErrorNumber::InvalidCall);
-        QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
+        QVERIFY2(
+            e.description().endsWith(QDir::toNativeSeparators(file)), qPrintable(e.description()));
     }
     QCOMPARE(readAll(file), header);
 }
@@ -686,7 +688,8 @@ void tst_settings::loadErrors()
             QFAIL(qPrintable(c.path + QStringLiteral(" loaded")));
         } catch (const Error& e) {
             QCOMPARE(e.number(), c.error);
-            QVERIFY2(e.description().contains(c.path), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(QDir::toNativeSeparators(c.path)),
+                qPrintable(e.description()));
         }
     }
 }
@@ -789,8 +792,8 @@ void tst_settings::savePermissions_data()
 void tst_settings::savePermissions()
 {
 #ifdef Q_OS_WIN
-    QSKIP("Windows decides by ACLs, which Wine does not have: Wine maps them to Unix modes, "
-          "which bind no root; the Linux build runs these cases as another account");
+    QSKIP("Windows decides by ACLs, which Wine does not keep, and these cases need files of "
+          "another account; the Linux build runs them as another account");
 #else
     QFETCH(int, folderOwner);
     QFETCH(int, folderMode);
@@ -932,7 +935,8 @@ void tst_settings::saveOnFullDisk()
     QCOMPARE(saved.error, ErrorNumber::DiskFull);
     QVERIFY2(
         saved.description.startsWith(QStringLiteral("Disk full")), qPrintable(saved.description));
-    QVERIFY2(saved.description.endsWith(file), qPrintable(saved.description));
+    QVERIFY2(
+        saved.description.endsWith(QDir::toNativeSeparators(file)), qPrintable(saved.description));
     QCOMPARE(readAll(file), oldBytes);
     QCOMPARE(entries(folder), QStringList {QStringLiteral("lumora.ini")});
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The Windows programs end to end, under Wine on a real X server (Xvfb) with real input:
+# - both programs need no DLL that Windows lacks, and carry version 1.00, name and icon;
 # - lumora.scr /S shows the picture that a Windows-1252 lumora.ini beside it names by a Windows
 #   path holding a non-ASCII letter, and a key ends it with status 0;
 # - lumorasetup.exe opens its dialog on a lumora.ini in Windows-1252, and Save writes exactly
@@ -28,7 +29,10 @@ cleanup() {
   wait 2>/dev/null || true
   rm -f "$prefix/dosdevices/t:"
   [[ -n $mounted ]] && umount "$mounted"
-  rm -rf "$work" "$prefix/drive_c/lumora-e2e"
+  # What a failed run may have left installed goes too.
+  rm -rf "$work" "$prefix/drive_c/lumora-e2e" "$prefix/drive_c/Program Files/Lumora" \
+    "$prefix/drive_c/windows/system32/lumora.scr" \
+    "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora"
 }
 trap cleanup EXIT
 fail() {
@@ -87,6 +91,26 @@ xvfb_pid=$!
 wait_for "Xvfb did not start" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# --- The programs as files: linked statically, every DLL they import is one of Windows' own
+# (the ones Wine's system folder holds, or an API set), and their version resources.
+"$here/wine-run" --prefix="$prefix" cmd /c exit 0 # the prefix, made once
+for exe in lumora.scr lumorasetup.exe; do
+  while read -r dll; do
+    [[ $dll == api-ms-win-* ]] && continue
+    [[ -n $(find "$prefix/drive_c/windows/system32" -maxdepth 1 -iname "$dll") ]] ||
+      fail "$exe needs $dll, which Windows does not have"
+  done < <(x86_64-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p')
+  version=$(wrestool -x --raw -t16 "$build/$exe" | strings -el | tr '\n' '|')
+  for want in "FileVersion|1.00|" "ProductVersion|1.00|" "ProductName|Lumora|" \
+    "OriginalFilename|$exe|"; do
+    [[ $version == *"$want"* ]] || fail "$exe's version resource lacks $want: $version"
+  done
+  wrestool -l -t14 "$build/$exe" | grep -q group_icon || fail "$exe has no icon"
+done
+[[ $(wrestool -x --raw -t16 "$build/lumora.scr" | strings -el) == *"screen saver"* ]] ||
+  fail "lumora.scr's description does not say it is a screen saver"
+echo "PASS: lumora.scr and lumorasetup.exe import only Windows' DLLs and carry version 1.00, name and icon"
+
 # A red picture in a folder whose name holds a letter outside ASCII: C:\lumora-e2e\Zoë.
 pictures=$prefix/drive_c/lumora-e2e/Zoë
 mkdir -p "$pictures"
@@ -106,7 +130,12 @@ is_pixel 20 20 "255 0 0" || fail "the picture does not cover the screen: $(pixel
 if [[ -n $screenshot ]]; then
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 fi
-xdotool key space
+# With no window manager the key goes where the X focus is: on the show's window, under the
+# pointer.
+eval "$(xdotool getmouselocation --shell 2>/dev/null | grep '^WINDOW=')"
+focus "$WINDOW"
+# A letter: space would press the focused About button.
+xdotool key a
 finish "lumora.scr /S after a key"
 echo "PASS: lumora.scr /S showed C:\\lumora-e2e\\Zoë\\red.bmp from a Windows-1252 lumora.ini, a key ended it with status 0"
 
@@ -171,15 +200,13 @@ for f in "${installed[@]}"; do
 done
 cmp -s "$build/lumora.scr" "$drive_c/windows/system32/lumora.scr" ||
   fail "the saver in the system folder is not the one built"
-# _?= runs the uninstaller where it is and waits for it, instead of from a copy of itself.
-run "$work" "$drive_c/Program Files/Lumora/uninstall.exe" /S '_?=C:\Program Files\Lumora'
+# The uninstaller runs on from a copy of itself, which can then remove the original: its end
+# is the files' going.
+run "$work" "$drive_c/Program Files/Lumora/uninstall.exe" /S
 finish "the uninstaller"
-for f in "${installed[@]}"; do
-  # The uninstaller cannot remove itself while it runs in place.
-  [[ $f == */uninstall.exe ]] && continue
-  [[ ! -e $f ]] || fail "the uninstaller left ${f#"$drive_c/"}"
+for f in "${installed[@]}" "$drive_c/Program Files/Lumora"; do
+  wait_for "the uninstaller left ${f#"$drive_c/"}" test ! -e "$f"
 done
-rm -rf "$drive_c/Program Files/Lumora"
 echo "PASS: the installer put both programs, the saver in system32 and the Start-menu entry in place; the uninstaller removed them"
 
 # --- Save on a full disk.
