@@ -33,7 +33,7 @@ constexpr int ownPagesFrom = 1 << 20;
 
 PictureRef decodeForDisplay(const PictureWorker::Request& request)
 {
-    PictureRef picture = LoadPicture(request.path, request.bound);
+    PictureRef picture = LoadPicture(request.path, request.bound, request.target);
     const QSize target = request.target ? request.target(picture->naturalSize) : QSize();
     if (target.isEmpty() || target == picture->image.size())
         return picture;
