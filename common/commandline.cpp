@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "console.h"
 #include "errors.h"
 #include "xscreensaverrc.h"
 
@@ -135,13 +136,21 @@ std::optional<quint32> windowIdFromText(const QString& text)
     return static_cast<quint32>(id);
 }
 
-Parsed parse(
-    Program program, const QStringList& arguments, const std::optional<QString>& xscreensaverWindow)
+Parsed parse(Program program, const QStringList& arguments,
+    const std::optional<QString>& xscreensaverWindow, System system)
 {
     Parsed parsed;
     parsed.command = arguments.join(QLatin1Char(' '));
     if (program == Program::Setup)
         return parseSetup(arguments, parsed);
+    if (system == System::Windows) {
+        // Only a person asks for these; whatever else is not a switch ends the saver at once.
+        if (const std::optional<Action> asked = informationAsked(arguments.value(0)))
+            parsed.action = *asked;
+        else
+            parsed.mode = slideshow::parseSwitch(parsed.command);
+        return parsed;
+    }
 
     // An unset or empty variable names no host.
     const std::optional<QString> variable
@@ -176,19 +185,41 @@ Parsed parseProcess(Program program, int argc, char* argv[])
     return parsed;
 }
 
-QString usage(Program program)
+QString usage(Program program, System system)
 {
-    const QString place = QStringLiteral(
-        "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
-        "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini\n"
-        "(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the\n"
-        "programs when there is one. Both programs use the same file.\n");
+    const QString place = system == System::Windows
+        ? QStringLiteral(
+            "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
+            "writable for you, otherwise %APPDATA%\\Lumora\\lumora.ini, first copied from a\n"
+            "lumora.ini beside the programs when there is one. Both programs use the same\n"
+            "file.\n")
+        : QStringLiteral(
+            "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
+            "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini\n"
+            "(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the\n"
+            "programs when there is one. Both programs use the same file.\n");
     if (program == Program::Setup) {
         return QStringLiteral("Usage: lumorasetup\n"
                               "       lumorasetup --help | --version\n"
                               "\n"
                               "Opens the settings dialog of the Lumora screen saver.\n"
                               "\n")
+            + place;
+    }
+    if (system == System::Windows) {
+        return QStringLiteral(
+                   "Usage: lumora.scr /S | /C | /P\n"
+                   "       lumora.scr --help | --version\n"
+                   "\n"
+                   "A picture-slideshow screen saver.\n"
+                   "  /S              run the show on every screen; a key or the mouse ends it\n"
+                   "  /C              open the settings dialog (as lumorasetup does)\n"
+                   "  /P              end at once: there is no preview\n"
+                   "                  Only the first two characters count (/s, /c:123); anything\n"
+                   "                  else ends at once.\n"
+                   "  --help          show this text\n"
+                   "  --version       show the version\n"
+                   "\n")
             + place;
     }
     return QStringLiteral(
@@ -228,6 +259,8 @@ std::optional<int> respond(Program program, const Parsed& parsed)
         std::fflush(stream);
     };
     const QString name = programName(program);
+    if (parsed.action != Action::Run)
+        console::useStartingConsole();
     switch (parsed.action) {
     case Action::Run:
         return std::nullopt;

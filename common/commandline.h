@@ -4,12 +4,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
-/// The command line of both programs on Linux: the Windows-style switches, the options a
+/// The command line of both programs: the Windows-style switches, on Linux the options a
 /// desktop's saver host passes (XScreenSaver's, which mate-screensaver shares), --help and
 /// --version. Read before any window system is touched, so help works with no display.
 namespace lumora::commandline {
+
+/// Whose conventions the command line follows. On Windows the saver knows the switches alone,
+/// exactly as the control panel passes them, and the settings live where Windows keeps them.
+enum class System { Linux, Windows };
+
+/// The system the programs are built for.
+#ifdef Q_OS_WIN
+constexpr System thisSystem = System::Windows;
+#else
+constexpr System thisSystem = System::Linux;
+#endif
 
 /// Which program reads the command line: only the saver knows the host options and switches.
 enum class Program { Saver, Setup };
@@ -59,9 +71,9 @@ struct Parsed
 [[nodiscard]] QString version();
 
 /// Reads the arguments after the program's name. `xscreensaverWindow` is the value of the
-/// XSCREENSAVER_WINDOW variable, nothing when it is unset.
+/// XSCREENSAVER_WINDOW variable, nothing when it is unset; Windows has no such host.
 [[nodiscard]] Parsed parse(Program program, const QStringList& arguments,
-    const std::optional<QString>& xscreensaverWindow = std::nullopt);
+    const std::optional<QString>& xscreensaverWindow = std::nullopt, System system = thisSystem);
 
 /// The arguments of the running process, its full path and its XSCREENSAVER_WINDOW, read
 /// without a QCoreApplication.
@@ -72,12 +84,12 @@ struct Parsed
 [[nodiscard]] std::optional<quint32> windowIdFromText(const QString& text);
 
 /// The usage text: the switches, the host options and where the settings file lives.
-[[nodiscard]] QString usage(Program program);
+[[nodiscard]] QString usage(Program program, System system = thisSystem);
 /// The program's name and version, one line.
 [[nodiscard]] QString versionText(Program program);
 
-/// Prints what Help, Version, UsageError and BadWindow ask for and returns the exit status;
-/// nothing for Run, when the program is to start.
+/// Prints what Help, Version, UsageError and BadWindow ask for, on the console the program was
+/// started from, and returns the exit status; nothing for Run, when the program is to start.
 [[nodiscard]] std::optional<int> respond(Program program, const Parsed& parsed);
 
 } // namespace lumora::commandline

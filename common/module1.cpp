@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "filewrite.h"
+#include "textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,47 +31,12 @@ bool startsWithByteOrderMark(QByteArrayView bytes)
     return bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
 }
 
-// Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code, as Windows does.
-constexpr char16_t cp1252High[] = u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
-                                  u"\u0160\u2039\u0152\u008D\u017D\u008F\u0090\u2018\u2019\u201C"
-                                  u"\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D"
-                                  u"\u017E\u0178";
-
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(cp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-/// The Windows-1252 bytes of `text`; nothing when a character has no byte there.
-std::optional<QByteArray> encodeWindows1252(QStringView text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = static_cast<char>(u);
-            continue;
-        }
-        const auto* hit = std::find(std::begin(cp1252High), std::end(cp1252High) - 1, u);
-        if (hit == std::end(cp1252High) - 1)
-            return std::nullopt;
-        *out++ = static_cast<char>(0x80 + (hit - std::begin(cp1252High)));
-    }
-    return bytes;
-}
-
-/// The bytes a line written in Windows-1252 holds for `text`, when only that encoding gives
-/// the text back: bytes that are valid UTF-8 would read as UTF-8.
+/// The bytes a line written in the 8-bit code page (Windows-1252 on Linux, the ANSI code page
+/// on Windows) holds for `text`, when only that encoding gives the text back: bytes that are
+/// valid UTF-8 would read as UTF-8.
 std::optional<QByteArray> windows1252Only(QStringView text)
 {
-    std::optional<QByteArray> bytes = encodeWindows1252(text);
+    std::optional<QByteArray> bytes = textcodec::encodeAnsi(text);
     if (bytes && QByteArrayView(*bytes).isValidUtf8())
         return std::nullopt;
     return bytes;
@@ -371,7 +337,7 @@ private:
             bytes = bytes.sliced(3);
         m_windows1252 = !bytes.isValidUtf8();
         if (m_windows1252) {
-            m_line = decodeWindows1252(bytes);
+            m_line = textcodec::decodeAnsi(bytes);
         } else if (startsWithByteOrderMark(bytes)) {
             // fromUtf8 would drop it; past the first one it is part of the text.
             m_utf8.resetState();
@@ -583,8 +549,11 @@ private:
     qsizetype append(const QString& text, bool kept)
     {
         const qsizetype at = m_out.size();
-        if (kept && !m_record.windows1252Texts.isEmpty()
-            && m_record.windows1252Texts.contains(text)) {
+        // Where the system's own text is 8-bit, whatever fits goes in its code page.
+        if (kept
+            && (textcodec::typedTextInAnsi()
+                || (!m_record.windows1252Texts.isEmpty()
+                    && m_record.windows1252Texts.contains(text)))) {
             if (const std::optional<QByteArray> bytes = windows1252Only(text)) {
                 m_out += *bytes;
                 return bytes->size();
@@ -752,7 +721,8 @@ QByteArray formatSettings(const Settings& record)
 
 bool Settings::keepsWindows1252(const QString& text) const
 {
-    return windows1252Texts.contains(text) && windows1252Only(text).has_value();
+    return (textcodec::typedTextInAnsi() || windows1252Texts.contains(text))
+        && windows1252Only(text).has_value();
 }
 
 FilePath Settings::picturePath(int i) const
@@ -771,7 +741,9 @@ bool operator==(const Settings& a, const Settings& b)
         || a.tileImages != b.tileImages || a.imageFiles != b.imageFiles
         || a.imageCaptions != b.imageCaptions)
         return false;
-    if (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty())
+    // Where every text that fits goes in the code page, equal texts are written alike.
+    if (textcodec::typedTextInAnsi()
+        || (a.windows1252Texts.isEmpty() && b.windows1252Texts.isEmpty()))
         return true;
     // The same texts: they must also be written in the same encoding.
     const auto same

@@ -10,7 +10,8 @@ namespace lumora::settingsplace {
 /// The settings file's name, beside the programs and in the user's folder.
 [[nodiscard]] QString fileName();
 
-/// The user's folder for the settings: $XDG_CONFIG_HOME/lumora, ~/.config/lumora by default.
+/// The user's folder for the settings: $XDG_CONFIG_HOME/lumora (~/.config/lumora by default)
+/// on Linux, %APPDATA%\Lumora on Windows.
 [[nodiscard]] QString userFolder();
 
 /// True when the programs in `programFolder` keep their settings beside them: the folder is

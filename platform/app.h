@@ -15,6 +15,8 @@ namespace lumora::App {
 /// True when another copy of this program (the same executable file) runs for this user. The
 /// first call takes the lock that later copies see; it is held until this process ends.
 [[nodiscard]] bool prevInstance();
+/// Gives the lock up now, for a process that ends without running its static destructors.
+void releaseInstance();
 /// Makes `folder` the working directory; raises error 76 when it cannot.
 void chDir(const QString& folder);
 /// Processes pending events once; with `waitForMore` it first sleeps until an event arrives.

@@ -1,9 +1,10 @@
 #include "saver.h"
 
+#include "app.h"
+#include "endsignals.h"
 #include "errors.h"
 #include "hostwindow.h"
 #include "msgbox.h"
-#include "signals.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -18,11 +19,8 @@ void printError(const QString& description)
     std::fprintf(stderr, "lumora: %s\n", description.toLocal8Bit().constData());
 }
 
-} // namespace
-
-int runSaver(Form1::Startup startup, std::optional<quint32> hostWindow)
+int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignals& endSignals)
 {
-    EndSignals endSignals;
     // Declared before the form, which lives inside them as a child window.
     std::unique_ptr<HostWindowWatch> watch;
     std::unique_ptr<QWindow> host;
@@ -77,6 +75,21 @@ int runSaver(Form1::Startup startup, std::optional<quint32> hostWindow)
             MsgBox(QString::fromLocal8Bit(e.what()));
     }
     return 1;
+}
+
+} // namespace
+
+int runSaver(Form1::Startup startup, std::optional<quint32> hostWindow)
+{
+    EndSignals endSignals;
+    const int status = runForm(std::move(startup), hostWindow, endSignals);
+    // The form, its windows and its decoding are gone: whoever sent the signal is now told
+    // that it ended us, as it ends the savers of its own.
+    if (const std::optional<int> signal = endSignals.receivedSignal()) {
+        App::releaseInstance();
+        EndSignals::endBy(*signal);
+    }
+    return status;
 }
 
 } // namespace lumora

@@ -1,8 +1,12 @@
 // The command line of both programs: the parser's rules as a table, and the real programs
 // answering --help, --version and unknown options with no display at all.
 #include "commandline.h"
+#include "xscreensaverrc.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lumora;
@@ -50,9 +54,12 @@ Result runProgram(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
+    // Windows' C streams write text with CR LF line ends.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromLocal8Bit(process.readAllStandardOutput()),
-        QString::fromLocal8Bit(process.readAllStandardError())};
+        text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 } // namespace
@@ -63,6 +70,9 @@ class tst_commandline : public QObject
 private Q_SLOTS:
     void saver_data();
     void saver();
+    void saverOnWindows_data();
+    void saverOnWindows();
+    void usageNamesTheSettingsPlace();
     void setup_data();
     void setup();
     void windowId_data();
@@ -71,6 +81,9 @@ private Q_SLOTS:
     void programsWithoutDisplay();
     void runWithoutDisplay_data();
     void runWithoutDisplay();
+    void xscreensaverFile_data();
+    void xscreensaverFile();
+    void installXScreenSaver();
 };
 
 void tst_commandline::saver_data()
@@ -162,7 +175,8 @@ void tst_commandline::saver()
     QFETCH(Parsed, expected);
     const std::optional<QString> env
         = variable == QLatin1String("-") ? std::nullopt : std::optional<QString>(variable);
-    const Parsed got = parse(Program::Saver, arguments, env);
+    // The Linux desktop's conventions, wherever the test runs.
+    const Parsed got = parse(Program::Saver, arguments, env, System::Linux);
     QCOMPARE(int(got.action), int(expected.action));
     QCOMPARE(got.message, expected.message);
     if (expected.action == Action::Run)
@@ -173,6 +187,59 @@ void tst_commandline::saver()
         QCOMPARE(got.host->id, expected.host->id);
     }
     QCOMPARE(got.command, expected.command);
+}
+
+void tst_commandline::saverOnWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Parsed>("expected");
+    const auto args = [](const char* text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    // The switches exactly as the control panel passes them; nothing else but help is known.
+    QTest::newRow("/S") << args("/S") << run(RunMode::Show, "/S");
+    QTest::newRow("/s") << args("/s") << run(RunMode::Show, "/s");
+    QTest::newRow("/C") << args("/C") << run(RunMode::Configure, "/C");
+    QTest::newRow("/c:1234") << args("/c:1234") << run(RunMode::Configure, "/c:1234");
+    QTest::newRow("/P 1234") << args("/P 1234") << run(RunMode::Preview, "/P 1234");
+    QTest::newRow("/p:1234") << args("/p:1234") << run(RunMode::Preview, "/p:1234");
+    QTest::newRow("/a ends") << args("/a") << run(RunMode::Other, "/a");
+    QTest::newRow("empty ends") << QStringList() << run(RunMode::Other, QString());
+    QTest::newRow("--root is no host here") << args("--root") << run(RunMode::Other, "--root");
+    QTest::newRow("--window-id is no host here")
+        << args("--window-id 42") << run(RunMode::Other, "--window-id 42");
+    QTest::newRow("--foo ends without a word") << args("--foo") << run(RunMode::Other, "--foo");
+    QTest::newRow("/S --help shows") << args("/S --help") << run(RunMode::Show, "/S --help");
+    QTest::newRow("--help") << args("--help") << ends(Action::Help, "--help");
+    QTest::newRow("--version") << args("--version") << ends(Action::Version, "--version");
+}
+
+void tst_commandline::saverOnWindows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Parsed, expected);
+    // XScreenSaver's variable means nothing on Windows, even for /S.
+    const Parsed got = parse(Program::Saver, arguments, QStringLiteral("0x2a"), System::Windows);
+    QCOMPARE(int(got.action), int(expected.action));
+    QCOMPARE(got.message, expected.message);
+    QCOMPARE(int(got.mode), int(expected.mode));
+    QVERIFY(!got.host);
+    QCOMPARE(got.command, expected.command);
+}
+
+void tst_commandline::usageNamesTheSettingsPlace()
+{
+    for (const Program program : {Program::Saver, Program::Setup}) {
+        const QString onLinux = usage(program, System::Linux);
+        const QString onWindows = usage(program, System::Windows);
+        QVERIFY(onLinux.contains(QLatin1String("$XDG_CONFIG_HOME/lumora/lumora.ini")));
+        QVERIFY(!onLinux.contains(QLatin1String("APPDATA")));
+        QVERIFY(onWindows.contains(QLatin1String("%APPDATA%\\Lumora\\lumora.ini")));
+        QVERIFY(!onWindows.contains(QLatin1String("XDG")));
+        // Windows has no saver host to name a window.
+        QVERIFY(!onWindows.contains(QLatin1String("--window-id")));
+    }
+    QVERIFY(usage(Program::Saver, System::Linux).contains(QLatin1String("--window-id")));
 }
 
 void tst_commandline::setup_data()
@@ -246,7 +313,9 @@ void tst_commandline::programsWithoutDisplay()
     const Result help = runProgram(program, {QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: ") + name), qPrintable(help.out));
-    QVERIFY2(help.out.contains(QStringLiteral("lumora/lumora.ini")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(thisSystem == System::Windows ? QStringLiteral("Lumora\\lumora.ini")
+                                                             : QStringLiteral("lumora/lumora.ini")),
+        qPrintable(help.out));
     QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
 
     const Result version = runProgram(program, {QStringLiteral("--version")});
@@ -254,6 +323,10 @@ void tst_commandline::programsWithoutDisplay()
     QCOMPARE(version.out, name + QStringLiteral(" 1.00\n"));
     QVERIFY2(version.err.isEmpty(), qPrintable(version.err));
 
+    // On Windows the saver takes an unknown option as any text that is not a switch, and starts
+    // up to end at once (saverOnWindows): not a usage error.
+    if (thisSystem == System::Windows && name == QLatin1String("lumora"))
+        return;
     const Result unknown = runProgram(program, {QStringLiteral("--foo")});
     QCOMPARE(unknown.status, 2);
     QVERIFY(unknown.out.isEmpty());
@@ -271,6 +344,8 @@ void tst_commandline::programsWithoutDisplay()
 
 void tst_commandline::runWithoutDisplay_data()
 {
+    if (thisSystem == System::Windows)
+        QSKIP("Every Windows session has its desktop: no display can be missing");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -297,6 +372,84 @@ void tst_commandline::runWithoutDisplay()
     QCOMPARE(result.status, status);
     QCOMPARE(result.err, message);
     QVERIFY(result.out.isEmpty());
+}
+
+void tst_commandline::xscreensaverFile_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("added");
+    const QByteArray ours = "programs:\t\t\t\t\t\t\t      \\\n";
+    QTest::newRow("no file yet") << QByteArray() << "/usr/bin/lumora"
+                                 << "selected:\t0\nmode:\t\tone\n" + ours
+            + "\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t\\n\n"
+                                 << 0 << true;
+    // A disabled saver still counts in "selected"; the other lines stay as they were.
+    QTest::newRow("a random list")
+        << QByteArray("timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\nprograms:\t\\\n"
+                      "\t\tmaze -root\t\\n\\\n-\t\tbsod -root\t\\n\\\n"
+                      "  GL: \t\tsuperquadrics -root\t\\n\n\npointerHysteresis: 10\n")
+        << "/home/ann/.local/bin/lumora"
+        << "timeout:\t0:10:00\nmode:\t\tone\nselected:\t3\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t-\t\tbsod -root\t\t\\n\\\n"
+              "\t\t\t\tGL: \t\tsuperquadrics -root\t\t\\n\\\n"
+              "\t\t\t\t\"Lumora\"  /home/ann/.local/bin/lumora --root\t\t\\n\n"
+              "\npointerHysteresis: 10\n"
+        << 3 << true;
+    // Listed already, disabled and elsewhere: enabled again in its place, with today's path.
+    QTest::newRow("listed, disabled")
+        << QByteArray("mode: random\nprograms: maze -root \\n\\\n"
+                      "- \"Lumora\" /opt/old/lumora --root \\n\\\n  bsod -root \\n\n")
+        << "/usr/bin/lumora"
+        << "selected:\t1\nmode:\t\tone\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t"
+              "\\n\\\n\t\t\t\tbsod -root\t\t\\n\n"
+        << 1 << false;
+    // XScreenSaver runs the command through the shell.
+    QTest::newRow("a path with a space")
+        << QByteArray("programs: maze -root \\n\n") << "/home/ann/my apps/lumora"
+        << "selected:\t1\nmode:\t\tone\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n"
+              "\t\t\t\t\"Lumora\"  '/home/ann/my apps/lumora' --root\t\t\\n\n"
+        << 1 << true;
+}
+
+void tst_commandline::xscreensaverFile()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, program);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, selected);
+    QFETCH(bool, added);
+    const xscreensaverrc::Edited edited = xscreensaverrc::withLumora(existing, program);
+    QCOMPARE(edited.text, expected);
+    QCOMPARE(edited.selected, selected);
+    QCOMPARE(edited.added, added);
+    // Once is enough: a second run changes nothing.
+    QCOMPARE(xscreensaverrc::withLumora(edited.text, program).text, edited.text);
+}
+
+void tst_commandline::installXScreenSaver()
+{
+    // The saver writes the user's file, naming itself by its full path.
+    QTemporaryDir home;
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    saver.setProcessEnvironment(env);
+    saver.start(QStringLiteral(LUMORA_EXE), {QStringLiteral("--install-xscreensaver")});
+    QVERIFY(saver.waitForFinished(20000));
+    QCOMPARE(saver.exitCode(), 0);
+    QFile rc(home.filePath(QStringLiteral(".xscreensaver")));
+    QVERIFY(rc.open(QIODevice::ReadOnly));
+    const QByteArray text = rc.readAll();
+    const QByteArray entry = "\"Lumora\"  "
+        + QFile::encodeName(QFileInfo(QStringLiteral(LUMORA_EXE)).canonicalFilePath()) + " --root";
+    QVERIFY2(text.contains(entry), text.constData());
+    QVERIFY(text.contains("mode:\t\tone\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

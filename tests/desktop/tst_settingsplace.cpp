@@ -1,6 +1,7 @@
 // Where the settings live, for each kind of installation: a folder the user may write, a
 // system-wide one with or without a default lumora.ini, a writable file in a read-only folder.
 // Permissions bind only other users than root, so as root each case runs again as nobody.
+#include "commandline.h"
 #include "commondialog.h"
 #include "errors.h"
 #include "form1.h"
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace lumora;
 using namespace lumora::test;
@@ -52,6 +55,7 @@ struct Installation
     }
 };
 
+#ifdef Q_OS_UNIX
 mode_t modeOf(const QString& path)
 {
     struct stat st
@@ -59,6 +63,7 @@ mode_t modeOf(const QString& path)
     };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+#endif
 
 } // namespace
 
@@ -108,6 +113,8 @@ void tst_settingsplace::place()
     QFETCH(bool, ownFile);
     QFETCH(bool, expectBeside);
     QFETCH(QByteArray, expectedBytes);
+    if (!folderWritable && !Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
 
     Installation inst;
     if (besideFile != 0) {
@@ -131,8 +138,10 @@ void tst_settingsplace::place()
     } else {
         // Made for this user, who may then save it; the default beside stays as it was.
         QVERIFY(QFileInfo(inst.own).isWritable());
+#ifdef Q_OS_UNIX
         if (!ownFile)
             QCOMPARE(modeOf(inst.own), mode_t(0644));
+#endif
         if (besideFile != 0)
             QCOMPARE(readAll(inst.beside), systemDefault);
         // Nothing else is left in the user's folder.
@@ -150,6 +159,8 @@ void tst_settingsplace::unreadableDefault()
         QVERIFY(m_unprivileged.runCurrentCase());
         return;
     }
+    if (!Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, QFileDevice::Permissions()));
@@ -173,6 +184,8 @@ void tst_settingsplace::bothProgramsUseTheUserFile()
         QVERIFY(m_unprivileged.runCurrentCase());
         return;
     }
+    if (!Unprivileged::permissionsBind())
+        QSKIP(Unprivileged::permissionsDoNotBind);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, readOnlyFile));
@@ -226,18 +239,26 @@ void tst_settingsplace::sameFile()
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("lumora.ini"));
     writeAll(a, userOwn);
+#ifdef Q_OS_WIN
+    // Windows names one file in any case and with either slash; QFile::link makes a shell
+    // shortcut there, a file of its own (tst_systemfiles checks a hard link there).
+    const QString link = QDir::toNativeSeparators(a).toUpper();
+#else
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     QVERIFY(QFile::link(a, link));
-    QDir::setCurrent(dir.path());
+#endif
     QVERIFY(settingsplace::sameFile(a, link));
+    QDir::setCurrent(dir.path());
     QVERIFY(settingsplace::sameFile(a, dir.filePath(QStringLiteral("./x/../lumora.ini"))));
     QVERIFY(settingsplace::sameFile(QStringLiteral("lumora.ini"), a));
     QVERIFY(!settingsplace::sameFile(a, dir.filePath(QStringLiteral("other.ini"))));
     // Files still to be made compare by name.
     QVERIFY(settingsplace::sameFile(
         dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("sub/../new.csv"))));
-    QVERIFY(!settingsplace::sameFile(
-        dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))));
+    // Windows' names do not tell case apart.
+    QCOMPARE(settingsplace::sameFile(
+                 dir.filePath(QStringLiteral("new.csv")), dir.filePath(QStringLiteral("New.csv"))),
+        commandline::thisSystem == commandline::System::Windows);
 }
 
 QTEST_MAIN(tst_settingsplace)

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace lumora::test {
 
@@ -18,7 +20,34 @@ class Unprivileged
 {
 public:
     /// True when this process runs as root, so cases must be run again as nobody.
-    [[nodiscard]] static bool needed() { return ::geteuid() == 0; }
+    [[nodiscard]] static bool needed()
+    {
+#ifdef Q_OS_UNIX
+        return ::geteuid() == 0;
+#else
+        return false;
+#endif
+    }
+
+    /// True when a folder made read-only refuses a new file here. Windows has no read-only
+    /// folders (ACLs decide), and Wine keeps no ACLs: a Windows program cannot make a folder
+    /// it may not write to there.
+    [[nodiscard]] static bool permissionsBind()
+    {
+        QTemporaryDir dir;
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        if (!QFile::setPermissions(dir.path(), readOnly))
+            return false;
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        const bool refused = !probe.open(QIODevice::WriteOnly);
+        probe.close();
+        probe.remove();
+        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        return refused;
+    }
+    static constexpr const char* permissionsDoNotBind
+        = "a folder made read-only takes new files here (Windows decides by ACLs, which Wine "
+          "does not keep); the Linux build runs these cases as another account";
 
     /// Runs the current case (function and data row) in a copy of this program as nobody;
     /// true when it passed there. The copy lies in a folder that nobody may read, wherever

@@ -146,7 +146,9 @@ QByteArray pngBytes(const QImage& image, int orientation)
 
 QByteArray interlacedPngBytes(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgb
+        = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -162,8 +164,8 @@ QByteArray interlacedPngBytes(const QImage& image)
         },
         nullptr);
     png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
-        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
+        alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_bytep> rows(size_t(rgb.height()));
     for (int y = 0; y < rgb.height(); ++y)
         rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
@@ -296,6 +298,40 @@ QByteArray flatLosslessWebpBytes(QSize size, QRgb colour)
     return riff(riffChunk("VP8L", data));
 }
 
+QByteArray flatLossyWebpBytes(QSize size, quint8 grey)
+{
+    WebPConfig config;
+    if (!WebPConfigInit(&config))
+        return {};
+    config.method = 0;
+    config.segments = 1;
+    config.sns_strength = 0;
+    config.filter_strength = 0;
+    config.partition_limit = 100; // a first partition of a million macroblocks fits
+    WebPPicture picture;
+    if (!WebPPictureInit(&picture))
+        return {};
+    picture.width = size.width();
+    picture.height = size.height();
+    if (!WebPPictureAlloc(&picture))
+        return {};
+    std::memset(picture.y, grey, size_t(picture.y_stride) * size_t(size.height()));
+    const size_t chroma = size_t(picture.uv_stride) * size_t((size.height() + 1) / 2);
+    std::memset(picture.u, 128, chroma);
+    std::memset(picture.v, 128, chroma);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool ok = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    QByteArray bytes = ok
+        ? QByteArray(reinterpret_cast<const char*>(writer.mem), qsizetype(writer.size))
+        : QByteArray();
+    WebPMemoryWriterClear(&writer);
+    return bytes;
+}
+
 QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length)
 {
     QByteArray out = webp + "UNKN" + little32(length);
@@ -386,6 +422,52 @@ QByteArray group4TiffBytes(QSize size, QRect box)
             if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
                 return false;
         }
+        return true;
+    });
+}
+
+QByteArray paletteTiffBytes(const QImage& image)
+{
+    const QImage indexed
+        = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(indexed.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(indexed.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_PALETTE));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(indexed.height()));
+        std::vector<uint16_t> red(256), green(256), blue(256);
+        const QList<QRgb> table = indexed.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < 256; ++i) {
+            red[size_t(i)] = uint16_t(qRed(table[i]) * 257);
+            green[size_t(i)] = uint16_t(qGreen(table[i]) * 257);
+            blue[size_t(i)] = uint16_t(qBlue(table[i]) * 257);
+        }
+        TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+        for (int y = 0; y < indexed.height(); ++y)
+            if (TIFFWriteScanline(tif, const_cast<uchar*>(indexed.constScanLine(y)), uint32_t(y), 0)
+                < 0)
+                return false;
+        return true;
+    });
+}
+
+QByteArray grey16TiffBytes(QSize size, quint16 grey)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(16));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uint16_t> row(size_t(size.width()), grey);
+        for (int y = 0; y < size.height(); ++y)
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
         return true;
     });
 }

@@ -6,6 +6,7 @@
 #include "photolike.h"
 #include "xsession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -153,8 +154,9 @@ void tst_host::drawsInsideHostFollowsItEndsOnSignal()
 
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
     QVERIFY2(ends(*saver, 5000), "the signal did not end the saver");
-    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(saver->exitCode(), 0);
+    // Ended by the signal itself, as the host's own savers end: it logs no abnormal exit.
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), signalNumber);
     // Our window went with us; the host's is left as it was.
     const auto hostShows
         = [](const QImage& s) { return s.pixelColor(300, 250) == QColor(hostColour); };
@@ -221,7 +223,8 @@ void tst_host::rootWindowWithoutHost()
     QVERIFY2(shown(m_x.waitForScreen(shown)), "no picture over the root window");
     saver->terminate();
     QVERIFY(ends(*saver, 5000));
-    QCOMPARE(saver->exitCode(), 0);
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), SIGTERM);
 }
 
 void tst_host::settingsErrorIsTheCaption()
@@ -248,7 +251,8 @@ void tst_host::settingsErrorIsTheCaption()
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
     QVERIFY(ends(*saver, 5000));
-    QCOMPARE(saver->exitCode(), 0);
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), SIGTERM);
 }
 
 void tst_host::oneCopyInEachHostWindow()
@@ -269,7 +273,8 @@ void tst_host::oneCopyInEachHostWindow()
         QCOMPARE(saver->state(), QProcess::Running);
         saver->terminate();
         QVERIFY(ends(*saver, 5000));
-        QCOMPARE(saver->exitCode(), 0);
+        QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(saver->exitCode(), SIGTERM);
     }
 }
 
@@ -366,10 +371,17 @@ void tst_host::showEndsOnSignal()
     const QRect screen(0, 0, 960, 720);
     QVERIFY(pictureIn(
         m_x.waitForScreen([&](const QImage& s) { return pictureIn(s, screen); }), screen));
+    // The lock that tells later copies this one runs: the signal's default action alone would
+    // leave it behind.
+    const QDir runtime(m_x.environment().value(QStringLiteral("XDG_RUNTIME_DIR")));
+    const QStringList lockName {QStringLiteral("lumora-*.lock")};
+    QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden).size(), 1);
     QVERIFY(::kill(static_cast<pid_t>(saver->processId()), signalNumber) == 0);
     QVERIFY2(ends(*saver, 5000), "the signal did not end the show");
-    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(saver->exitCode(), 0);
+    // Cleaned up first, then ended by the signal itself.
+    QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(saver->exitCode(), signalNumber);
 }
 
 QTEST_MAIN(tst_host)

@@ -3,9 +3,9 @@
 // host's size, the end signals, and the black windows' input reaching the show's rules.
 #include "badpictures.h"
 #include "captionlabel.h"
+#include "endsignals.h"
 #include "form1.h"
 #include "msgbox.h"
-#include "signals.h"
 #include "timer.h"
 #include "twips.h"
 

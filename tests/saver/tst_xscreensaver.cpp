@@ -155,7 +155,9 @@ void tst_xscreensaver::activateShowsOurPicture()
 
     QProcess daemon;
     daemon.setProcessChannelMode(QProcess::MergedChannels);
-    asSaverUser(daemon, QStringLiteral("xscreensaver"), {QStringLiteral("-no-splash")});
+    // Verbose: the daemon then logs how each saver it ran ended.
+    asSaverUser(daemon, QStringLiteral("xscreensaver"),
+        {QStringLiteral("-no-splash"), QStringLiteral("-verbose")});
     QVERIFY(daemon.state() == QProcess::Running);
     // The daemon answers commands once it is up.
     QElapsedTimer clock;
@@ -185,6 +187,22 @@ void tst_xscreensaver::activateShowsOurPicture()
             + QString::fromLocal8Bit(daemon.readAll().right(3000))));
     }
     QVERIFY(!processesOf(exe).isEmpty());
+
+    // Cycling ends this copy by SIGTERM and starts the next while the daemon keeps running, so
+    // it logs how the copy ended: by the signal, as its own savers end, not "abnormally".
+    QProcess cycle;
+    asSaverUser(cycle, QStringLiteral("xscreensaver-command"), {QStringLiteral("-cycle")});
+    cycle.waitForFinished(20000);
+    QByteArray log;
+    const auto ended = [&] {
+        log += daemon.readAll();
+        return log.contains(") exited ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
+    const QByteArray exitLine
+        = log.mid(log.lastIndexOf('\n', log.indexOf(") exited ")) + 1).split('\n').constFirst();
+    QVERIFY2(exitLine.contains("lumora") && exitLine.contains("exited normally with SIGTERM"),
+        exitLine.constData());
 
     // Unblanking, as on the user's input, ends the saver: XScreenSaver sends it SIGTERM.
     QProcess deactivate;

@@ -3,6 +3,7 @@
 #include "module1.h"
 #include "options.h"
 #include "testutil.h"
+#include "textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
 #include <optional>
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace lumora;
 using namespace lumora::test;
@@ -48,6 +51,13 @@ Settings withColour(Settings s, qint32 colour, qint16 tile = 0)
 
 const QByteArray header = "T\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n";
 
+struct Saved
+{
+    int error = -1; // 0: saved
+    QString description;
+};
+
+#ifdef Q_OS_UNIX
 /// The account that the permission cases save as: nobody when the tests run as root (as in
 /// CI), where permissions would not bind, else the account running them.
 struct Account
@@ -60,12 +70,6 @@ Account saver()
 {
     return ::geteuid() == 0 ? Account {65534, 65534} : Account {::geteuid(), ::getegid()};
 }
-
-struct Saved
-{
-    int error = -1; // 0: saved
-    QString description;
-};
 
 /// Saves `bytes` to `file` through the helper program, as the saving account. `sizeLimit` caps
 /// the size of the files it writes.
@@ -115,12 +119,15 @@ FileState stateOf(const QString& path)
     return {true, st.st_ino, st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), readAll(path)};
 }
 
+#endif
+
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+#ifdef Q_OS_UNIX
 bool setOwner(const QString& path, uid_t uid, gid_t gid)
 {
     return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
@@ -130,6 +137,8 @@ bool setMode(const QString& path, mode_t mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
+
+#endif
 
 /// A record whose file is `size` bytes long: pictures, and a heading that makes up the rest.
 Settings recordOfSize(qsizetype size)
@@ -144,6 +153,7 @@ Settings recordOfSize(qsizetype size)
     return s;
 }
 
+#ifdef Q_OS_UNIX
 /// A small tmpfs mounted over a folder, unmounted when it goes.
 class SmallDisk
 {
@@ -169,6 +179,8 @@ private:
     bool m_mounted = false;
 };
 
+#endif
+
 /// Fills the file system of `path` to the last byte, with the file `path`.
 bool fill(const QString& path)
 {
@@ -181,6 +193,7 @@ bool fill(const QString& path)
     return f.size() > 0;
 }
 
+#ifdef Q_OS_UNIX
 /// The file size limit of this process, for a full disk where none can be mounted.
 class SizeLimit
 {
@@ -200,6 +213,8 @@ public:
 private:
     rlimit m_old {};
 };
+
+#endif
 
 } // namespace
 
@@ -243,6 +258,7 @@ private Q_SLOTS:
 
 void tst_settings::initTestCase()
 {
+#ifdef Q_OS_UNIX
     // A copy that every account may run: the build folder may lie where nobody cannot reach.
     m_helperDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_helperDir->isValid());
@@ -250,6 +266,7 @@ void tst_settings::initTestCase()
     m_helper = m_helperDir->filePath(QStringLiteral("save_helper"));
     QVERIFY(QFile::copy(QStringLiteral(LUMORA_SAVE_HELPER), m_helper));
     QVERIFY(setMode(m_helper, 0755));
+#endif
 }
 
 void tst_settings::parse_data()
@@ -390,7 +407,8 @@ void tst_settings::parseErrors()
         QFAIL("no error raised");
     } catch (const Error& e) {
         QCOMPARE(e.number(), error);
-        QVERIFY2(e.description().contains(QStringLiteral("/sets/broken.csv")),
+        QVERIFY2(
+            e.description().contains(QDir::toNativeSeparators(QStringLiteral("/sets/broken.csv"))),
             qPrintable(e.description()));
     }
 }
@@ -488,21 +506,30 @@ void tst_settings::mixedEncodings()
     QCOMPARE(s.picturePath(2).windows1252, QByteArray("/p/na\xEFve.jpg"));
     QCOMPARE(s.picturePath(3).windows1252, QByteArray("/p/\xC9t\xE9, plage.jpg"));
 
-    // Written back byte for byte, each line in the encoding it came in.
+    // Written back byte for byte, each line in the encoding it came in; where the system's
+    // text is 8-bit (Windows), every line that fits goes in its code page.
+    const bool ansi = textcodec::typedTextInAnsi();
+    const QByteArray inAnsi = "\xC9t\xE9\r\n 1  5000  1  3  0 \r\n 65535  0  0  0  0 \r\n"
+                              "/p/caf\xE9.jpg\r\n"
+                              "/p/na\xEFve.jpg\r\n"
+                              "\"/p/\xC9t\xE9, plage.jpg\"\r\n"
+                              "\xA9 Ana\r\n"
+                              "No\xEBl\r\n"
+                              " \r\n";
     Module1::writeSettingsFile(file, s);
-    QCOMPARE(readAll(file), bytes);
+    QCOMPARE(readAll(file), ansi ? inAnsi : bytes);
     QVERIFY(Module1::readSettingsFile(file) == s);
 
-    // A path the dialog adds is UTF-8, beside the lines that stay as they were.
+    // A path the dialog adds is UTF-8 on Linux, beside the lines that stay as they were.
     Settings edited = s;
     edited.imageFiles << QString::fromUtf8("/p/naïve 2.jpg");
     edited.imageCaptions << QString::fromUtf8("é");
     QVERIFY(!(edited == s));
     const QByteArray written = Module1::formatSettings(edited);
     QVERIFY(written.contains("\r\n/p/na\xEFve.jpg\r\n"));
-    QVERIFY(written.contains("\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
+    QVERIFY(written.contains(ansi ? "\r\n/p/na\xEFve 2.jpg\r\n" : "\r\n/p/na\xC3\xAFve 2.jpg\r\n"));
     QCOMPARE(edited.picturePath(4).windows1252, QByteArray());
-    QVERIFY(written.endsWith(" \r\n\xC3\xA9\r\n"));
+    QVERIFY(written.endsWith(ansi ? " \r\n\xE9\r\n" : " \r\n\xC3\xA9\r\n"));
     QVERIFY(Module1::parseSettings(written, file) == edited);
 }
 
@@ -547,8 +574,9 @@ void tst_settings::unstorableValues_data()
     tooLarge.intervalMs = OptionValue::fromText(QStringLiteral("2147483648"));
     QTest::newRow("option text too large for its field") << tooLarge;
     QTest::newRow("heading with a line break") << record(QStringLiteral("T\rX"));
+    // Characters no 8-bit code page holds, so the line is UTF-8 on every system.
     QTest::newRow("heading whose UTF-8 is too long for a line")
-        << record(QString(40000, QChar(0xE9)));
+        << record(QString(25000, QChar(0x65E5)));
     QTest::newRow("path too long for a line")
         << record(QStringLiteral("T"), {{QString(70000, u'a'), QStringLiteral(" ")}});
 }
@@ -564,7 +592,8 @@ void tst_settings::unstorableValues()
         QFAIL("written");
     } catch (const Error& e) {
         QCOMPARE(e.number(), ErrorNumber::InvalidCall);
-        QVERIFY2(e.description().endsWith(file), qPrintable(e.description()));
+        QVERIFY2(
+            e.description().endsWith(QDir::toNativeSeparators(file)), qPrintable(e.description()));
     }
     QCOMPARE(readAll(file), header);
 }
@@ -636,8 +665,10 @@ void tst_settings::loadIsStaged()
 void tst_settings::loadErrors()
 {
     QTemporaryDir dir;
+#ifdef Q_OS_UNIX
     const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
 
     const struct
     {
@@ -647,7 +678,9 @@ void tst_settings::loadErrors()
         {dir.filePath(QStringLiteral("missing.ini")), ErrorNumber::FileNotFound},
         {dir.filePath(QStringLiteral("no/such/folder/lumora.ini")), ErrorNumber::PathNotFound},
         {dir.path(), ErrorNumber::PathFileAccessError},
+#ifdef Q_OS_UNIX
         {fifo, ErrorNumber::PathFileAccessError}, // refused at once, never blocks
+#endif
     };
     for (const auto& c : cases) {
         try {
@@ -655,7 +688,8 @@ void tst_settings::loadErrors()
             QFAIL(qPrintable(c.path + QStringLiteral(" loaded")));
         } catch (const Error& e) {
             QCOMPARE(e.number(), c.error);
-            QVERIFY2(e.description().contains(c.path), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(QDir::toNativeSeparators(c.path)),
+                qPrintable(e.description()));
         }
     }
 }
@@ -683,6 +717,10 @@ void tst_settings::saveReplacesWholeOrNothing()
 
 void tst_settings::saveFollowsLink()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shell shortcut on Windows, not a link that opening a file "
+          "follows");
+#else
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("real.ini"));
     const QString link = dir.filePath(QStringLiteral("lumora.ini"));
@@ -694,10 +732,14 @@ void tst_settings::saveFollowsLink()
     QCOMPARE(readAll(real), Module1::formatSettings(s));
     QCOMPARE(entries(dir.path()),
         QStringList({QStringLiteral("lumora.ini"), QStringLiteral("real.ini")}));
+#endif
 }
 
 void tst_settings::saveKeepsAnotherAccountsOwnership()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows files have no Unix owner and mode to keep");
+#else
     // Root may give the new file the old one's owner, so the save stays a replace.
     if (::geteuid() != 0)
         QSKIP("only root can save over another account's file and keep its owner");
@@ -714,6 +756,7 @@ void tst_settings::saveKeepsAnotherAccountsOwnership()
     QCOMPARE(after.uid, uid_t(65534));
     QCOMPARE(after.gid, gid_t(65534));
     QCOMPARE(after.mode, mode_t(0640));
+#endif
 }
 
 void tst_settings::savePermissions_data()
@@ -748,6 +791,10 @@ void tst_settings::savePermissions_data()
 
 void tst_settings::savePermissions()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows decides by ACLs, which Wine does not keep, and these cases need files of "
+          "another account; the Linux build runs them as another account");
+#else
     QFETCH(int, folderOwner);
     QFETCH(int, folderMode);
     QFETCH(int, fileOwner);
@@ -801,6 +848,7 @@ void tst_settings::savePermissions()
     }
     QCOMPARE(entries(folder),
         after.exists ? QStringList {QStringLiteral("lumora.ini")} : QStringList {});
+#endif
 }
 
 void tst_settings::saveOnFullDisk_data()
@@ -818,12 +866,25 @@ void tst_settings::saveOnFullDisk()
     QFETCH(int, size);
     QFETCH(bool, readOnlyFolder);
 
+#ifdef Q_OS_WIN
+    // A small drive of its own to fill (scripts/test-windows maps a small tmpfs as one).
+    const QString drive = qEnvironmentVariable("LUMORA_TEST_SMALL_DRIVE");
+    if (drive.isEmpty())
+        QSKIP("needs a small drive to fill, named by LUMORA_TEST_SMALL_DRIVE");
+    if (readOnlyFolder)
+        QSKIP("a read-only folder does not stop writes on Windows: ACLs do");
+    QTemporaryDir dir(drive + QStringLiteral("/full-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const bool diskMounted = true;
+#else
     QTemporaryDir dir;
     QVERIFY(setMode(dir.path(), 0755));
     // A real full file system where this may mount one (root, as in CI); else a file size limit
     // that fails the write the same way.
     const SmallDisk disk(dir.path(), 256);
+    const bool diskMounted = disk.mounted();
     const Account me = saver();
+#endif
     const QString folder = dir.filePath(QStringLiteral("folder"));
     const QString file = folder + QStringLiteral("/lumora.ini");
     const QString filler = dir.filePath(QStringLiteral("filler"));
@@ -832,9 +893,11 @@ void tst_settings::saveOnFullDisk()
     const QByteArray oldBytes = Module1::formatSettings(old);
     QCOMPARE(oldBytes.size(), size);
     writeAll(file, oldBytes);
+#ifdef Q_OS_UNIX
     QVERIFY(setOwner(folder, me.uid, me.gid) && setOwner(file, me.uid, me.gid));
     if (readOnlyFolder)
         QVERIFY(setMode(folder, 0555));
+#endif
 
     // More than a page more, so that the growth cannot hide in the old file's last block.
     Settings next = old;
@@ -844,11 +907,15 @@ void tst_settings::saveOnFullDisk()
     }
     const QByteArray nextBytes = Module1::formatSettings(next);
     const auto save = [&](qint64 sizeLimit) -> Saved {
+#ifdef Q_OS_UNIX
         if (readOnlyFolder)
             return saveAs(m_helper, file, nextBytes, sizeLimit);
         std::optional<SizeLimit> limit;
         if (sizeLimit >= 0)
             limit.emplace(rlim_t(sizeLimit));
+#else
+        Q_UNUSED(sizeLimit);
+#endif
         try {
             Module1::writeSettingsFile(file, next);
         } catch (const Error& e) {
@@ -858,7 +925,7 @@ void tst_settings::saveOnFullDisk()
     };
 
     Saved saved;
-    if (disk.mounted()) {
+    if (diskMounted) {
         QVERIFY(fill(filler));
         saved = save(-1);
     } else {
@@ -868,7 +935,8 @@ void tst_settings::saveOnFullDisk()
     QCOMPARE(saved.error, ErrorNumber::DiskFull);
     QVERIFY2(
         saved.description.startsWith(QStringLiteral("Disk full")), qPrintable(saved.description));
-    QVERIFY2(saved.description.endsWith(file), qPrintable(saved.description));
+    QVERIFY2(
+        saved.description.endsWith(QDir::toNativeSeparators(file)), qPrintable(saved.description));
     QCOMPARE(readAll(file), oldBytes);
     QCOMPARE(entries(folder), QStringList {QStringLiteral("lumora.ini")});
 
@@ -876,7 +944,9 @@ void tst_settings::saveOnFullDisk()
     QVERIFY(!QFile::exists(filler) || QFile::remove(filler));
     QCOMPARE(save(-1).error, 0);
     QCOMPARE(readAll(file), nextBytes);
+#ifdef Q_OS_UNIX
     QVERIFY(setMode(folder, 0755));
+#endif
 }
 
 void tst_settings::intervalRule_data()

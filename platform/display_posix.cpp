@@ -2,16 +2,12 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include <xcb/xcb.h>
-#endif
 
 namespace lumora {
 
 std::optional<QString> displayProblem()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool failed = xcb_connection_has_error(c) != 0;
     xcb_disconnect(c);
@@ -21,19 +17,16 @@ std::optional<QString> displayProblem()
             return QStringLiteral("No X display to open: DISPLAY is not set");
         return QStringLiteral("Cannot open the X display \"%1\"").arg(name);
     }
-#endif
     return std::nullopt;
 }
 
 std::optional<QString> windowSystemProblem()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool x = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                       : platform.startsWith("xcb");
     if (x)
         return displayProblem();
-#endif
     return std::nullopt;
 }
 

@@ -6,13 +6,13 @@
 #include <optional>
 
 class QSocketNotifier;
-struct xcb_connection_t;
 
 namespace lumora {
 
 /// A window that a saver manager (XScreenSaver, mate-screensaver) owns and gives us to draw in:
 /// checked to exist and to take a window of ours inside, then watched, on a display connection
-/// of its own, for resizes and for its destruction.
+/// of its own, for resizes and for its destruction. X11 only: on Windows no program gives us a
+/// window to draw in (the preview is declined), and open() refuses.
 class HostWindowWatch : public QObject
 {
     Q_OBJECT
@@ -34,10 +34,11 @@ Q_SIGNALS:
     void gone();
 
 private:
-    HostWindowWatch(xcb_connection_t* connection, quint32 id, QSize size);
+    struct Connection;
+    HostWindowWatch(std::unique_ptr<Connection> connection, quint32 id, QSize size);
     void readEvents();
 
-    xcb_connection_t* m_connection;
+    std::unique_ptr<Connection> m_connection;
     quint32 m_id;
     QSize m_size;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -1,11 +1,7 @@
+#include "errors.h"
 #include "filewrite.h"
 
-#include "errors.h"
-
 #include <QFile>
-#include <QSaveFile>
-
-#ifdef Q_OS_UNIX
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -14,11 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#endif
 
 namespace lumora {
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -269,34 +262,5 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
                 QStringLiteral("Written, but the folder could not be synced to the disk"));
     }
 }
-
-#else
-
-void writeFileAtomically(const QString& fname, QByteArrayView bytes)
-{
-    const auto raise = [&](const QFileDevice& file) {
-        switch (file.error()) {
-        case QFileDevice::ResourceError:
-            throw Error::forFile(ErrorNumber::DiskFull, fname);
-        case QFileDevice::PermissionsError:
-            throw Error::forFile(ErrorNumber::PermissionDenied, fname);
-        default:
-            throw Error::forFile(ErrorNumber::PathFileAccessError, fname);
-        }
-    };
-    QSaveFile file(fname);
-    if (!file.open(QIODevice::WriteOnly))
-        raiseFor(file);
-    // QSaveFile buffers small writes, and commit() overlooks a failed final flush: flushing
-    // first is what reports a full disk.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        raiseFor(file);
-    }
-    if (!file.commit())
-        raiseFor(file);
-}
-
-#endif
 
 } // namespace lumora

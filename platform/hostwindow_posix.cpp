@@ -1,6 +1,5 @@
-#include "hostwindow.h"
-
 #include "errors.h"
+#include "hostwindow.h"
 
 #include <QSocketNotifier>
 #include <cstdlib>
@@ -30,12 +29,22 @@ QString noDisplay()
 
 } // namespace
 
+struct HostWindowWatch::Connection
+{
+    explicit Connection(xcb_connection_t* c) noexcept : c(c) { }
+    ~Connection() { xcb_disconnect(c); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    xcb_connection_t* c;
+};
+
 std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
 {
     int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     // Whatever goes wrong below, the connection is closed with it.
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
+    auto connection = std::make_unique<Connection>(xcb_connect(nullptr, &screenNumber));
+    xcb_connection_t* const c = connection->c;
     if (xcb_connection_has_error(c))
         throw Error(ErrorNumber::InvalidCall, noDisplay());
     if (id == 0) {
@@ -71,13 +80,13 @@ std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
     if (!geometry)
         throw noWindow();
     return std::unique_ptr<HostWindowWatch>(
-        new HostWindowWatch(connection.release(), id, QSize(geometry->width, geometry->height)));
+        new HostWindowWatch(std::move(connection), id, QSize(geometry->width, geometry->height)));
 }
 
-HostWindowWatch::HostWindowWatch(xcb_connection_t* connection, quint32 id, QSize size)
-    : m_connection(connection), m_id(id), m_size(size),
+HostWindowWatch::HostWindowWatch(std::unique_ptr<Connection> connection, quint32 id, QSize size)
+    : m_connection(std::move(connection)), m_id(id), m_size(size),
       m_notifier(std::make_unique<QSocketNotifier>(
-          xcb_get_file_descriptor(connection), QSocketNotifier::Read))
+          xcb_get_file_descriptor(m_connection->c), QSocketNotifier::Read))
 {
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &HostWindowWatch::readEvents);
 }
@@ -85,13 +94,12 @@ HostWindowWatch::HostWindowWatch(xcb_connection_t* connection, quint32 id, QSize
 HostWindowWatch::~HostWindowWatch()
 {
     m_notifier.reset();
-    xcb_disconnect(m_connection);
 }
 
 void HostWindowWatch::readEvents()
 {
     bool resized = false, gone = false;
-    while (xcb_generic_event_t* raw = xcb_poll_for_event(m_connection)) {
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(m_connection->c)) {
         const Reply<xcb_generic_event_t> event(raw);
         switch (event->response_type & 0x7f) {
         case XCB_CONFIGURE_NOTIFY: {
@@ -111,7 +119,7 @@ void HostWindowWatch::readEvents()
         }
     }
     // A lost display connection ends the watch as the window's end does.
-    if (xcb_connection_has_error(m_connection)) {
+    if (xcb_connection_has_error(m_connection->c)) {
         m_notifier->setEnabled(false);
         gone = true;
     }

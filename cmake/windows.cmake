@@ -1,0 +1,73 @@
+# The Windows build, cross-built with mingw-w64 against the static toolchain that
+# scripts/windows makes. Included twice from the top CMakeLists: before the targets (how
+# everything links) and after them (what makes the two programs Windows programs).
+
+if(NOT LUMORA_WINDOWS_TARGETS)
+  enable_language(RC)
+  # Fully static: the programs need nothing but Windows' own DLLs beside them.
+  add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+  # Static libraries need their own dependencies named too (Libs.private).
+  set(PKG_CONFIG_ARGN --static)
+  # The benchmarks measure the Linux build.
+  set(LUMORA_BENCH OFF)
+  # The tests run under Wine, in a Wine prefix of the build tree made on first use.
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      ${PROJECT_SOURCE_DIR}/tests/windows/wine-run --prefix=${CMAKE_BINARY_DIR}/wine)
+  return()
+endif()
+
+# The saver is a .scr, as Windows' Screen Saver Settings looks for; both programs are window
+# programs, with no console of their own.
+set_target_properties(lumora PROPERTIES SUFFIX .scr WIN32_EXECUTABLE ON)
+set_target_properties(lumorasetup PROPERTIES WIN32_EXECUTABLE ON)
+# Both at the top of the build, beside the installer.
+set_target_properties(lumora lumorasetup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The icon, made from the one the Linux desktop uses.
+find_program(LUMORA_RSVG rsvg-convert REQUIRED)
+find_program(LUMORA_ICOTOOL icotool REQUIRED)
+set(ico ${CMAKE_BINARY_DIR}/packaging/lumora.ico)
+set(pngs)
+foreach(size 16 24 32 48 64 256)
+  set(png ${CMAKE_BINARY_DIR}/packaging/lumora-${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND ${LUMORA_RSVG} -w ${size} -h ${size} -o ${png} ${PROJECT_SOURCE_DIR}/data/lumora.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/lumora.svg VERBATIM)
+  list(APPEND pngs ${png})
+endforeach()
+# The largest is kept as PNG inside the icon, as Windows reads it.
+list(POP_BACK pngs png256)
+add_custom_command(OUTPUT ${ico} COMMAND ${LUMORA_ICOTOOL} -c -o ${ico} ${pngs} -r ${png256}
+  DEPENDS ${pngs} ${png256} VERBATIM)
+# The programs lie in other folders of the build, which see this folder's files through a target.
+add_custom_target(lumora_icon DEPENDS ${ico})
+
+# Version resources: file and product version, product name, a description, the icon. For a
+# saver, string 1 is the name that Screen Saver Settings lists.
+string(REPLACE "." "," LUMORA_VERSION_COMMAS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+function(lumora_windows_resources target file description)
+  set(LUMORA_FILE_NAME ${file})
+  set(LUMORA_DESCRIPTION ${description})
+  set(LUMORA_ICON ${ico})
+  set(rc ${CMAKE_BINARY_DIR}/packaging/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} lumora_icon)
+endfunction()
+lumora_windows_resources(lumora lumora.scr "Lumora picture slideshow screen saver")
+lumora_windows_resources(lumorasetup lumorasetup.exe "Lumora screen saver settings")
+
+# The installer, made by `cmake --build build-windows --target installer`.
+find_program(LUMORA_MAKENSIS makensis)
+if(LUMORA_MAKENSIS)
+  set(installer ${CMAKE_BINARY_DIR}/lumora-${PROJECT_VERSION}-setup.exe)
+  add_custom_command(OUTPUT ${installer}
+    COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
+            -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup> -DICON=${ico}
+            -DOUTFILE=${installer} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+    DEPENDS lumora lumorasetup ${ico} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+    VERBATIM)
+  add_custom_target(installer ALL DEPENDS ${installer})
+endif()

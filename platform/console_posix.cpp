@@ -1,0 +1,7 @@
+#include "console.h"
+
+namespace lumora::console {
+
+void useStartingConsole() { }
+
+} // namespace lumora::console

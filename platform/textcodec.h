@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+/// The 8-bit code page of settings lines that are not UTF-8. On Windows it is the system's
+/// ANSI code page, which the original program writes and reads; on Linux, where the system's
+/// text is UTF-8, it is Windows-1252, the code page of files that come from a Windows
+/// installation.
+namespace lumora::textcodec {
+
+/// Text from bytes in that code page.
+[[nodiscard]] QString decodeAnsi(QByteArrayView bytes);
+/// The bytes of `text` in that code page; nothing when a character has no byte there.
+[[nodiscard]] std::optional<QByteArray> encodeAnsi(QStringView text);
+/// True where text the user typed is written in that code page when it fits (Windows, so
+/// that the original program reads our files), false where it is written in UTF-8 (Linux).
+[[nodiscard]] bool typedTextInAnsi();
+
+/// Windows-1252 itself, whatever the system: its five unassigned bytes keep their C1 code, as
+/// Windows does.
+[[nodiscard]] QString decodeWindows1252(QByteArrayView bytes);
+[[nodiscard]] std::optional<QByteArray> encodeWindows1252(QStringView text);
+
+} // namespace lumora::textcodec

@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# The Windows programs end to end, under Wine on a real X server (Xvfb) with real input:
+# - both programs need no DLL that Windows lacks, and carry version 1.00, name and icon;
+# - lumora.scr /S shows the picture that a Windows-1252 lumora.ini beside it names by a Windows
+#   path holding a non-ASCII letter, and a key ends it with status 0;
+# - lumorasetup.exe opens its dialog on a lumora.ini in Windows-1252, and Save writes exactly
+#   the file's own form of it;
+# - a Save on a full disk (a full tmpfs mapped as drive T:) reports "Disk full" (error 61) and
+#   keeps the old file whole;
+# - the installer, run silently, puts the programs, the saver in the system folder, the
+#   Start-menu entry and the uninstaller in place, and the uninstaller takes them away again.
+#   e2e.sh BUILD-WINDOWS-FOLDER [SCREENSHOT.png]
+# The optional screenshot is the show's screen, for the demo.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+screenshot=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+prefix=$build/wine
+export WINEPREFIX=$prefix
+xvfb_pid=
+app_pid=
+mounted=
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -f "$prefix/dosdevices/t:"
+  [[ -n $mounted ]] && umount "$mounted"
+  # What a failed run may have left installed goes too.
+  rm -rf "$work" "$prefix/drive_c/lumora-e2e" "$prefix/drive_c/Program Files/Lumora" \
+    "$prefix/drive_c/windows/system32/lumora.scr" \
+    "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- $log" && tail -n 20 "$log"; } >&2
+  done
+  exit 1
+}
+# Each step waits for the state the next input needs, never for a time: Wine on a busy machine
+# only makes the test slower.
+wait_for() { # what command...: polls the command for up to 120 s
+  local what=$1
+  shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
+found=
+named() { # pattern: the first viewable window titled so, in $found
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  [[ -n $found ]]
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+gone() { ! viewable "$1"; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+focus() {
+  wait_for "window $1 not shown" viewable "$1"
+  xdotool windowfocus --sync "$1"
+}
+# The colour of the screen's pixel at x y, as "r g b".
+pixel() {
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 |
+    pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+is_pixel() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+run() { # folder program arguments...: starts a Windows program under Wine in the folder, in
+  # the background
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$here/wine-run" --prefix="$prefix" "$@") >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+finish() { # what: waits for the program's end; fails unless its status is 0
+  wait_for "$1 did not end" ended
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [[ $status -eq 0 ]] || fail "$1 ended with status $status"
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for "Xvfb did not start" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# --- The programs as files: linked statically, every DLL they import is one of Windows' own
+# (the ones Wine's system folder holds, or an API set), and their version resources.
+"$here/wine-run" --prefix="$prefix" cmd /c exit 0 # the prefix, made once
+for exe in lumora.scr lumorasetup.exe; do
+  while read -r dll; do
+    [[ $dll == api-ms-win-* ]] && continue
+    [[ -n $(find "$prefix/drive_c/windows/system32" -maxdepth 1 -iname "$dll") ]] ||
+      fail "$exe needs $dll, which Windows does not have"
+  done < <(x86_64-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p')
+  version=$(wrestool -x --raw -t16 "$build/$exe" | strings -el | tr '\n' '|')
+  for want in "FileVersion|1.00|" "ProductVersion|1.00|" "ProductName|Lumora|" \
+    "OriginalFilename|$exe|"; do
+    [[ $version == *"$want"* ]] || fail "$exe's version resource lacks $want: $version"
+  done
+  wrestool -l -t14 "$build/$exe" | grep -q group_icon || fail "$exe has no icon"
+done
+[[ $(wrestool -x --raw -t16 "$build/lumora.scr" | strings -el) == *"screen saver"* ]] ||
+  fail "lumora.scr's description does not say it is a screen saver"
+echo "PASS: lumora.scr and lumorasetup.exe import only Windows' DLLs and carry version 1.00, name and icon"
+
+# A red picture in a folder whose name holds a letter outside ASCII: C:\lumora-e2e\Zoë.
+pictures=$prefix/drive_c/lumora-e2e/Zoë
+mkdir -p "$pictures"
+ppmmake red 64 48 | ppmtobmp >"$pictures/red.bmp" 2>/dev/null
+# "Zoë" in Windows-1252, as a Windows installation writes it.
+zoe='Zo\xeb'
+picture="C:\\\\lumora-e2e\\\\$zoe\\\\red.bmp"
+
+# --- The show.
+mkdir "$work/saver"
+cp "$build/lumora.scr" "$work/saver/"
+printf "Sommer bei $zoe\r\n 1  5000  0  1  0 \r\n 65535  0  0  0  0 \r\n$picture\r\n \r\n" \
+  >"$work/saver/lumora.ini"
+run "$work/saver" lumora.scr /S
+wait_for "the show did not show the picture" is_pixel 512 384 "255 0 0"
+is_pixel 20 20 "255 0 0" || fail "the picture does not cover the screen: $(pixel 20 20) at 20 20"
+if [[ -n $screenshot ]]; then
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+fi
+# With no window manager the key goes where the X focus is: on the show's window, under the
+# pointer.
+eval "$(xdotool getmouselocation --shell 2>/dev/null | grep '^WINDOW=')"
+focus "$WINDOW"
+# A letter: space would press the focused About button.
+xdotool key a
+finish "lumora.scr /S after a key"
+echo "PASS: lumora.scr /S showed C:\\lumora-e2e\\Zoë\\red.bmp from a Windows-1252 lumora.ini, a key ended it with status 0"
+
+# --- The dialog's Save.
+dialog_caption='^Zorvik Screensaver setup'
+# Buttons are clicked at their centres, from their places in twips: the dialog's client area
+# is 7890 x 4800 twips, 526 x 320 pixels at 96 DPI, inside Wine's own frame.
+click() { # window left top width height, in twips
+  local WIDTH HEIGHT x y border caption
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+  border=$(((WIDTH - 526) / 2))
+  caption=$((HEIGHT - 320 - border))
+  x=$(awk -v b="$border" -v l="$2" -v s="$4" 'BEGIN { printf "%d", b + (l + s / 2) / 15 }')
+  y=$(awk -v c="$caption" -v t="$3" -v s="$5" 'BEGIN { printf "%d", c + (t + s / 2) / 15 }')
+  focus "$1"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+# The text of a message box, through its Ctrl+C and the clipboard Wine shares with X.
+box_text() {
+  focus "$1"
+  xdotool key ctrl+c
+  xclip -o -selection clipboard 2>/dev/null
+}
+setup_session() { # folder old-bytes: the dialog in a copy of lumorasetup.exe in the folder
+  cp "$build/lumorasetup.exe" "$1/"
+  printf "$2" >"$1/lumora.ini"
+  run "$1" lumorasetup.exe
+  wait_for "no dialog window" named "$dialog_caption"
+  dialog=$found
+}
+
+# Commas between the values: Save writes the file's own form, the texts as they came.
+old="Sommer bei $zoe \x96 1\r\n1,5000,1,1,0\r\n255,0,0,0,0\r\n$picture\r\n$zoe am Strand\r\n"
+expected="Sommer bei $zoe \x96 1\r\n 1  5000  1  1  0 \r\n 255  0  0  0  0 \r\n$picture\r\n"
+expected+="$zoe am Strand\r\n"
+mkdir "$work/setup"
+setup_session "$work/setup" "$old"
+click "$dialog" 5160 4200 1215 375 # Save
+wait_for "no message box after Save" named '^lumorasetup$'
+box=$found
+printf "$expected" >"$work/expected.ini"
+cmp "$work/setup/lumora.ini" "$work/expected.ini" || {
+  od -c "$work/setup/lumora.ini" | head -n 20 >&2
+  fail "Save did not write the expected bytes"
+}
+focus "$box"
+xdotool key Return
+wait_for "the message box did not close" gone "$box"
+click "$dialog" 6600 4200 1095 375 # Exit
+finish "lumorasetup.exe after Exit"
+echo "PASS: lumorasetup.exe opened a Windows-1252 lumora.ini, Save wrote the exact bytes"
+
+# --- The installer and the uninstaller, silent (/S), as an administrator: Wine's user is one.
+drive_c=$prefix/drive_c
+installed=("$drive_c/Program Files/Lumora/lumora.scr" "$drive_c/Program Files/Lumora/lumorasetup.exe"
+  "$drive_c/Program Files/Lumora/uninstall.exe" "$drive_c/windows/system32/lumora.scr"
+  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora settings.lnk")
+run "$work" "$build/lumora-1.00-setup.exe" /S
+finish "the installer"
+for f in "${installed[@]}"; do
+  [[ -s $f ]] || fail "the installer did not make ${f#"$drive_c/"}"
+done
+cmp -s "$build/lumora.scr" "$drive_c/windows/system32/lumora.scr" ||
+  fail "the saver in the system folder is not the one built"
+# The uninstaller runs on from a copy of itself, which can then remove the original: its end
+# is the files' going.
+run "$work" "$drive_c/Program Files/Lumora/uninstall.exe" /S
+finish "the uninstaller"
+for f in "${installed[@]}" "$drive_c/Program Files/Lumora"; do
+  wait_for "the uninstaller left ${f#"$drive_c/"}" test ! -e "$f"
+done
+echo "PASS: the installer put both programs, the saver in system32 and the Start-menu entry in place; the uninstaller removed them"
+
+# --- Save on a full disk.
+if [[ $(id -u) -ne 0 ]]; then
+  echo "SKIP: the full disk needs a tmpfs mounted, which only root may do here (CI runs as root)"
+  exit 0
+fi
+mkdir "$work/full"
+mount -t tmpfs -o size=40m tmpfs "$work/full"
+mounted=$work/full
+ln -s "$work/full" "$prefix/dosdevices/t:"
+mkdir "$work/full/app"
+setup_session "$work/full/app" "$old"
+# Every page of the drive taken, after the program and its settings are in.
+dd if=/dev/zero of="$work/full/filler" bs=4k 2>/dev/null || true
+click "$dialog" 5160 4200 1215 375 # Save
+wait_for "no message box after Save on a full disk" named '^lumorasetup$'
+box=$found
+text=$(box_text "$box")
+[[ $text == *"Disk full"* ]] || fail "the message after a full disk's Save says: $text"
+printf "$old" >"$work/old.ini"
+cmp "$work/full/app/lumora.ini" "$work/old.ini" || fail "the full disk's Save changed lumora.ini"
+left=$(cd "$work/full/app" && ls -A | tr '\n' ' ')
+[[ $left == "lumora.ini lumorasetup.exe " ]] || fail "the full disk's Save left: $left"
+focus "$box"
+xdotool key Return
+wait_for "the message box did not close" gone "$box"
+click "$dialog" 6600 4200 1095 375 # Exit
+finish "lumorasetup.exe after Exit"
+echo "PASS: Save on a full drive T: reported \"Disk full\" (61) and kept the old lumora.ini"
