@@ -29,6 +29,84 @@ using picturelimits::hardLimit;
 constexpr qint64 unprovenPixels = 50'000'000;
 constexpr qint64 pixelsPerByte = 1024;
 
+/// More tiles than a 256-megapixel picture of 512 x 512 tiles, with its alpha, has: each tile is
+/// a decode of its own, and a small file can list one tile 65535 times.
+constexpr qint64 mostTiles = 2048;
+
+quint64 bigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+/// The boxes directly inside `bytes` from `from`: type and payload, until one does not fit.
+std::vector<std::pair<QByteArray, QByteArray>> boxesIn(const QByteArray& bytes, qsizetype from)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> boxes;
+    for (qsizetype at = from; at + 8 <= bytes.size();) {
+        qint64 size = qint64(bigEndian(bytes, at, 4));
+        qsizetype head = 8;
+        if (size == 1 && at + 16 <= bytes.size()) {
+            size = qint64(bigEndian(bytes, at + 8, 8));
+            head = 16;
+        } else if (size == 0) {
+            size = bytes.size() - at;
+        }
+        if (size < head || size > bytes.size() - at)
+            break;
+        boxes.emplace_back(bytes.mid(at + 4, 4), bytes.mid(at + head, qsizetype(size) - head));
+        at += qsizetype(size);
+    }
+    return boxes;
+}
+
+/// How many tile decodes the file's grids ask for: the references of every derived picture
+/// (dimg) in the meta box. 0 when there are none or the boxes cannot be read (libheif then
+/// refuses the file itself).
+qint64 tileReferences(QIODevice& device, qint64 fileSize)
+{
+    // The top level: the headers only, each box skipped by its size.
+    QByteArray meta;
+    for (qint64 at = 0; at + 8 <= fileSize;) {
+        if (!device.seek(at))
+            return 0;
+        const QByteArray head = device.read(16);
+        if (head.size() < 8)
+            return 0;
+        qint64 size = qint64(bigEndian(head, 0, 4));
+        qint64 headSize = 8;
+        if (size == 1 && head.size() == 16) {
+            size = qint64(bigEndian(head, 8, 8));
+            headSize = 16;
+        } else if (size == 0) {
+            size = fileSize - at;
+        }
+        if (size < headSize || size > fileSize - at)
+            return 0;
+        if (head.mid(4, 4) == "meta") {
+            // Item lists, properties and references: small beside any picture's data.
+            if (size > 64 * 1024 * 1024 || !device.seek(at + headSize))
+                return 0;
+            meta = device.read(size - headSize);
+            break;
+        }
+        at += size;
+    }
+    qint64 tiles = 0;
+    for (const auto& [type, payload] : boxesIn(meta, 4)) { // after the version and flags
+        if (type != "iref" || payload.size() < 4)
+            continue;
+        const int idSize = payload[0] == 0 ? 2 : 4;
+        for (const auto& [kind, reference] : boxesIn(payload, 4)) {
+            if (kind == "dimg" && reference.size() >= idSize + 2)
+                tiles += qint64(bigEndian(reference, idSize, 2));
+        }
+    }
+    return tiles;
+}
+
 /// What libheif reads through: the file a block at a time. Every read is answered as the file
 /// allows, even once the decode must stop: libheif asserts that a read it planned succeeds.
 struct Source
@@ -273,6 +351,8 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
             return {std::move(decoded->image), decoded->naturalSize};
     }
     initialise();
+    if (tileReferences(device, fileSize) > mostTiles || !device.seek(0))
+        return {};
     Source source {&device, fileSize};
     static const heif_reader reader {1, sourcePosition, sourceRead, sourceSeek, sourceGrow};
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());

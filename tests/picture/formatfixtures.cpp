@@ -641,16 +641,18 @@ QByteArray boxPayload(const QByteArray& file, const char* type)
 
 } // namespace
 
-QByteArray heicGridBytes(const QImage& image, QSize tile)
+QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
 {
     const int columns = (image.width() + tile.width() - 1) / tile.width();
     const int rows = (image.height() + tile.height() - 1) / tile.height();
-    if (columns > 256 || rows > 256 || columns * rows + 2 > 127)
+    if (columns > 256 || rows > 256 || (!oneTile && columns * rows + 2 > 127))
         return {};
     // Each tile a HEIC of its own, of which its decoder configuration and coded data are kept.
     QList<QByteArray> configs, data;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
+            if (oneTile && r + c > 0)
+                break;
             QImage part(tile, QImage::Format_RGB32);
             part.fill(Qt::black);
             QPainter(&part).drawImage(
@@ -664,7 +666,7 @@ QByteArray heicGridBytes(const QImage& image, QSize tile)
             data.append(coded);
         }
     }
-    const int tiles = columns * rows;
+    const int tiles = int(configs.size());
     const int grid = tiles + 1; // item ids: the tiles from 1, then the grid
     QByteArray descriptor;
     appendBig(descriptor, 0, 2); // version, flags: 16-bit sizes
@@ -713,9 +715,9 @@ QByteArray heicGridBytes(const QImage& image, QSize tile)
             infe(i + 1, "hvc1", true);
         QByteArray dimg;
         appendBig(dimg, quint64(grid), 2);
-        appendBig(dimg, quint64(tiles), 2);
-        for (int i = 0; i < tiles; ++i)
-            appendBig(dimg, quint64(i + 1), 2);
+        appendBig(dimg, quint64(rows * columns), 2);
+        for (int i = 0; i < rows * columns; ++i)
+            appendBig(dimg, quint64(oneTile ? 1 : i + 1), 2);
         // Properties: each tile's configuration, the tiles' size, the grid's size.
         QByteArray ipco;
         for (const QByteArray& config : configs)

@@ -78,8 +78,10 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// An AVIF written by libheif's AV1 encoder, with its container orientation.
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by
-/// one, the last row and column cropped to the picture's size. Empty past 125 tiles.
-[[nodiscard]] QByteArray heicGridBytes(const QImage& image, QSize tile = QSize(512, 512));
+/// one, the last row and column cropped to the picture's size. Empty past 125 tiles. With
+/// `oneTile`, the first tile is coded once and every cell of the grid shows it.
+[[nodiscard]] QByteArray heicGridBytes(
+    const QImage& image, QSize tile = QSize(512, 512), bool oneTile = false);
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

@@ -480,6 +480,11 @@ void tst_formats::badFiles_data()
     QTest::newRow("heic claims 4000 x 3000") << withHeicSize(heic, QSize(4000, 3000)) << -1;
     QTest::newRow("heic claims 100000 x 100000") << withHeicSize(heic, huge) << 481;
     QTest::newRow("heic claims 0 x 0") << withHeicSize(heic, QSize(0, 0)) << -1;
+    // A grid decodes each of its cells: a small file can list one small tile thousands of times.
+    const QImage grey = photoLike(QSize(1600, 1600), 3);
+    QTest::newRow("heic grid of 50 x 50 cells") << heicGridBytes(grey, QSize(32, 32), true) << 481;
+    QTest::newRow("heic grid of 40 x 40 cells")
+        << heicGridBytes(grey.copy(0, 0, 1280, 1280), QSize(32, 32), true) << 0;
     // One colour packs 12 megapixels into a few kilobytes: a real picture, not a lie.
     QImage flat(4000, 3000, QImage::Format_RGB32);
     flat.fill(QColor(40, 90, 160));
