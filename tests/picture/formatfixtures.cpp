@@ -107,6 +107,30 @@ QByteArray encodeWebp(const QImage& image, bool lossless)
     return bytes;
 }
 
+/// Writes a PNG with libpng into memory: `write` sets the header and writes the rows. A libpng
+/// error gives no bytes.
+template<typename Write>
+QByteArray viaPngWriter(Write write)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    write(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 /// Writes a TIFF with libtiff into a temporary file and gives its bytes.
 template<typename Fill>
 QByteArray viaTiffFile(Fill fill)
@@ -122,6 +146,20 @@ QByteArray viaTiffFile(Fill fill)
     if (!ok || !file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+/// The tags every fixture TIFF sets; more than one sample a pixel are stored interleaved.
+void setTiffHeader(
+    TIFF* tif, QSize size, int samples, int bits, uint16_t photometric, uint16_t compression)
+{
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
+    if (samples > 1)
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
 }
 
 } // namespace
@@ -149,30 +187,16 @@ QByteArray interlacedPngBytes(const QImage& image)
     const bool alpha = image.hasAlphaChannel();
     const QImage rgb
         = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QByteArray bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp p, png_bytep data, size_t length) {
-            static_cast<QByteArray*>(png_get_io_ptr(p))
-                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
-        alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
-        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_bytep> rows(size_t(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y)
-        rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return viaPngWriter([&](png_structp png, png_infop info) {
+        png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
+            alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+            PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        std::vector<png_bytep> rows(size_t(rgb.height()));
+        for (int y = 0; y < rgb.height(); ++y)
+            rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
+        png_set_rows(png, info, rows.data());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    });
 }
 
 QByteArray withPngSize(QByteArray png, QSize size)
@@ -187,34 +211,20 @@ QByteArray withPngSize(QByteArray png, QSize size)
 
 QByteArray bilevelPngBytes(QSize size, QRgb colour)
 {
-    QByteArray bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp p, png_bytep data, size_t length) {
-            static_cast<QByteArray*>(png_get_io_ptr(p))
-                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 1,
-        PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
-    png_color entry {png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))};
-    png_set_PLTE(png, info, &entry, 1);
-    png_set_compression_level(png, 9);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    std::vector<png_byte> row(size_t(size.width() + 7) / 8, 0);
-    for (int y = 0; y < size.height(); ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return viaPngWriter([&](png_structp png, png_infop info) {
+        png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 1,
+            PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+            PNG_FILTER_TYPE_DEFAULT);
+        png_color entry {png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))};
+        png_set_PLTE(png, info, &entry, 1);
+        png_set_compression_level(png, 9);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png, info);
+        std::vector<png_byte> row(size_t(size.width() + 7) / 8, 0);
+        for (int y = 0; y < size.height(); ++y)
+            png_write_row(png, row.data());
+        png_write_end(png, info);
+    });
 }
 
 QByteArray withPngChunk(QByteArray png, QByteArrayView type, QByteArrayView data)
@@ -347,13 +357,7 @@ QByteArray tiffBytes(const QImage& image, int orientation, TiffLayout layout)
         = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     return viaTiffFile([&](TIFF* tif) {
         const int channels = alpha ? 4 : 3;
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(rgba.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(rgba.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        setTiffHeader(tif, rgba.size(), channels, 8, PHOTOMETRIC_RGB, COMPRESSION_ADOBE_DEFLATE);
         TIFFSetField(tif, TIFFTAG_ORIENTATION, uint16_t(orientation));
         if (alpha) {
             const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
@@ -390,13 +394,7 @@ QByteArray tiffBytes(const QImage& image, int orientation, TiffLayout layout)
 QByteArray tiffClaiming(QSize size)
 {
     return viaTiffFile([&](TIFF* tif) {
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        setTiffHeader(tif, size, 3, 8, PHOTOMETRIC_RGB, COMPRESSION_ADOBE_DEFLATE);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
         std::vector<uchar> row(size_t(size.width()) * 3, 0x80);
         return TIFFWriteEncodedStrip(tif, 0, row.data(), tmsize_t(row.size())) >= 0;
@@ -406,12 +404,7 @@ QByteArray tiffClaiming(QSize size)
 QByteArray group4TiffBytes(QSize size, QRect box)
 {
     return viaTiffFile([&](TIFF* tif) {
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISWHITE));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTFAX4));
+        setTiffHeader(tif, size, 1, 1, PHOTOMETRIC_MINISWHITE, COMPRESSION_CCITTFAX4);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
         std::vector<uchar> row(size_t(size.width() + 7) / 8);
         for (int y = 0; y < size.height(); ++y) {
@@ -431,12 +424,7 @@ QByteArray paletteTiffBytes(const QImage& image)
     const QImage indexed
         = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     return viaTiffFile([&](TIFF* tif) {
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(indexed.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(indexed.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_PALETTE));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+        setTiffHeader(tif, indexed.size(), 1, 8, PHOTOMETRIC_PALETTE, COMPRESSION_LZW);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(indexed.height()));
         std::vector<uint16_t> red(256), green(256), blue(256);
         const QList<QRgb> table = indexed.colorTable();
@@ -457,12 +445,7 @@ QByteArray paletteTiffBytes(const QImage& image)
 QByteArray grey16TiffBytes(QSize size, quint16 grey)
 {
     return viaTiffFile([&](TIFF* tif) {
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(16));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        setTiffHeader(tif, size, 1, 16, PHOTOMETRIC_MINISBLACK, COMPRESSION_ADOBE_DEFLATE);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
         std::vector<uint16_t> row(size_t(size.width()), grey);
         for (int y = 0; y < size.height(); ++y)
@@ -475,13 +458,7 @@ QByteArray grey16TiffBytes(QSize size, quint16 grey)
 QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height))
 {
     return viaTiffFile([&](TIFF* tif) {
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        setTiffHeader(tif, size, 3, 8, PHOTOMETRIC_RGB, COMPRESSION_ADOBE_DEFLATE);
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
         std::vector<uchar> row(size_t(size.width()) * 3);
         for (int y = 0; y < size.height(); ++y) {
