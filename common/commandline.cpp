@@ -206,45 +206,38 @@ QString usage(Program program, System system)
                               "\n")
             + place;
     }
+    // The saver's switches and the closing lines read the same on both systems.
+    const QString showSwitches = QStringLiteral(
+        "A picture-slideshow screen saver.\n"
+        "  /S              run the show on every screen; a key or the mouse ends it\n"
+        "  /C              open the settings dialog (as lumorasetup does)\n"
+        "  /P              end at once: there is no preview\n"
+        "                  Only the first two characters count (/s, /c:123); anything\n"
+        "                  else ends at once.\n");
+    const QString helpSwitches = QStringLiteral("  --help          show this text\n"
+                                                "  --version       show the version\n"
+                                                "\n");
     if (system == System::Windows) {
-        return QStringLiteral(
-                   "Usage: lumora.scr /S | /C | /P\n"
-                   "       lumora.scr --help | --version\n"
-                   "\n"
-                   "A picture-slideshow screen saver.\n"
-                   "  /S              run the show on every screen; a key or the mouse ends it\n"
-                   "  /C              open the settings dialog (as lumorasetup does)\n"
-                   "  /P              end at once: there is no preview\n"
-                   "                  Only the first two characters count (/s, /c:123); anything\n"
-                   "                  else ends at once.\n"
-                   "  --help          show this text\n"
-                   "  --version       show the version\n"
-                   "\n")
-            + place;
+        return QStringLiteral("Usage: lumora.scr /S | /C | /P\n"
+                              "       lumora.scr --help | --version\n"
+                              "\n")
+            + showSwitches + helpSwitches + place;
     }
-    return QStringLiteral(
-               "Usage: lumora /S | /C | /P\n"
-               "       lumora --root | --window-id ID\n"
-               "       lumora --help | --version\n"
-               "\n"
-               "A picture-slideshow screen saver.\n"
-               "  /S              run the show on every screen; a key or the mouse ends it\n"
-               "  /C              open the settings dialog (as lumorasetup does)\n"
-               "  /P              end at once: there is no preview\n"
-               "                  Only the first two characters count (/s, /c:123); anything\n"
-               "                  else ends at once.\n"
-               "  --root          run the show in the window XSCREENSAVER_WINDOW names, or on\n"
-               "                  the root window; the saver host (XScreenSaver,\n"
-               "                  mate-screensaver) ends it\n"
-               "  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)\n"
-               "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
-               "                  set, /S runs the show in that window\n"
-               "  --install-xscreensaver\n"
-               "                  make Lumora XScreenSaver's one saver in ~/.xscreensaver\n"
-               "  --help          show this text\n"
-               "  --version       show the version\n"
-               "\n")
-        + place;
+    return QStringLiteral("Usage: lumora /S | /C | /P\n"
+                          "       lumora --root | --window-id ID\n"
+                          "       lumora --help | --version\n"
+                          "\n")
+        + showSwitches
+        + QStringLiteral(
+            "  --root          run the show in the window XSCREENSAVER_WINDOW names, or on\n"
+            "                  the root window; the saver host (XScreenSaver,\n"
+            "                  mate-screensaver) ends it\n"
+            "  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)\n"
+            "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
+            "                  set, /S runs the show in that window\n"
+            "  --install-xscreensaver\n"
+            "                  make Lumora XScreenSaver's one saver in ~/.xscreensaver\n")
+        + helpSwitches + place;
 }
 
 QString versionText(Program program)
