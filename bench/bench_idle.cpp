@@ -8,30 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-/// utime + stime of a process in seconds, or -1 when it cannot be read.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name in parentheses may hold spaces; the fields after it are plain.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = fields[11].toDouble() + fields[12].toDouble(); // fields 14 and 15
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
 
 struct Show
 {
@@ -109,12 +92,12 @@ int main(int argc, char* argv[])
         const double now = clock.elapsed() / 1000.0;
         for (auto& s : shows) {
             if (s->saverStart < 0 && now >= s->from) {
-                s->saverStart = cpuSeconds(s->saver.processId());
-                s->xStart = cpuSeconds(s->xvfb.processId());
+                s->saverStart = lumora::bench::cpuSecondsOf(s->saver.processId());
+                s->xStart = lumora::bench::cpuSecondsOf(s->xvfb.processId());
             }
             if (s->saverEnd < 0 && now >= s->to) {
-                s->saverEnd = cpuSeconds(s->saver.processId());
-                s->xEnd = cpuSeconds(s->xvfb.processId());
+                s->saverEnd = lumora::bench::cpuSecondsOf(s->saver.processId());
+                s->xEnd = lumora::bench::cpuSecondsOf(s->xvfb.processId());
             }
             pending = pending || s->saverEnd < 0;
         }

@@ -145,20 +145,6 @@ Resident residentOf(qint64 pid)
     return r;
 }
 
-/// User and system processor time of a process in ms, or -1 when it cannot be read.
-double cpuMsOf(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name in parentheses may hold spaces; the fields after it are plain.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
-}
-
 /// True when two 0xRRGGBB colours differ by at most a few levels in each channel.
 bool near(quint32 a, quint32 b)
 {
@@ -371,11 +357,11 @@ int main(int argc, char* argv[])
             return 1;
         until([&] { return display.pixel(800, 540) != 0; }, clock);
         QThread::msleep(1500);
-        const double from = cpuMsOf(saver.process.processId());
+        const double from = lumora::bench::cpuSecondsOf(saver.process.processId());
         QThread::msleep(6000);
-        const double to = cpuMsOf(saver.process.processId());
+        const double to = lumora::bench::cpuSecondsOf(saver.process.processId());
         if (from >= 0 && to >= 0)
-            oneListCpu = to - from;
+            oneListCpu = (to - from) * 1000;
         xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
         saver.process.waitForFinished(10000);
         const pid_t pid = ::fork();

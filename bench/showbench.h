@@ -1,13 +1,15 @@
 #pragma once
 
 // What the benchmarks that run the show under an X server of their own share: its settings
-// file and its start. LUMORA_EXE is the program, set by the benchmark's target.
+// file, its start and the processor time it takes. LUMORA_EXE is the program, set by the
+// benchmark's target.
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace lumora::bench {
 
@@ -47,6 +49,21 @@ inline bool startShow(
     process.setProcessEnvironment(env);
     process.start(exe, {QStringLiteral("/S")});
     return process.waitForStarted(10000);
+}
+
+/// User and system processor time of a process in seconds, or -1 when it cannot be read.
+inline double cpuSecondsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold spaces; the fields after it are plain.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble(); // fields 14 and 15
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace lumora::bench
