@@ -1,7 +1,8 @@
 ; The Lumora installer: both programs in Program Files, the saver again in the system folder
 ; where Screen Saver Settings lists savers, a Start-menu entry for the settings, an uninstaller.
-; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DICON=lumora.ico
-;          -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
+; Each program finds its decoding helper, lumora-decoder.exe, beside itself.
+; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DDECODER=lumora-decoder.exe
+;          -DICON=lumora.ico -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -44,9 +45,11 @@ Section "Lumora"
   SetOutPath "$INSTDIR"
   File "/oname=lumora.scr" "${SAVER}"
   File "/oname=lumorasetup.exe" "${SETUP}"
+  File "/oname=lumora-decoder.exe" "${DECODER}"
   ; The 64-bit saver belongs in the 64-bit system folder, which Screen Saver Settings reads.
   SetOutPath "$SYSDIR"
   File "/oname=lumora.scr" "${SAVER}"
+  File "/oname=lumora-decoder.exe" "${DECODER}"
   SetOutPath "$INSTDIR"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
@@ -67,8 +70,10 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SYSDIR\lumora.scr"
+  Delete "$SYSDIR\lumora-decoder.exe"
   Delete "$INSTDIR\lumora.scr"
   Delete "$INSTDIR\lumorasetup.exe"
+  Delete "$INSTDIR\lumora-decoder.exe"
   Delete "$INSTDIR\uninstall.exe"
   ; A lumora.ini an administrator saved beside the programs stays, as the user's settings do.
   RMDir "$INSTDIR"
