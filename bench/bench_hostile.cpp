@@ -9,6 +9,7 @@
 
 #include "badpictures.h"
 #include "childprocess.h"
+#include "decodecontrol.h"
 #include "errors.h"
 #include "formatfixtures.h"
 #include "picture.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,8 @@ namespace {
 using namespace lumora::testdata;
 
 constexpr qint64 MB = 1024 * 1024;
+/// The stop that each file is given in its second child, far below any decode's budget.
+constexpr int stopAfterMs = 100;
 
 struct Case
 {
@@ -83,6 +87,8 @@ const std::vector<Case>& cases()
             }},
         {"flat-16383.webp", "WebP lossless 16383 x 16383, flat",
             [] { return flatLosslessWebpBytes(QSize(16383, 16383), qRgb(0x33, 0x66, 0x99)); }},
+        {"flat-lossy-16383.webp", "WebP lossy 16383 x 16383, flat",
+            [] { return flatLossyWebpBytes(QSize(16383, 16383), 0x80); }},
         {"trailing-1000mb.webp", "WebP + 1000 MB unknown chunk",
             [] {
                 return withTrailingWebpChunk(
@@ -122,12 +128,18 @@ bool makeFiles(const QDir& folder)
     return ok;
 }
 
-/// The child: loads the file `runs` times and prints each run's milliseconds and outcome.
-int child(const QString& file, int runs)
+/// The child: loads the file `runs` times and prints each run's milliseconds and outcome;
+/// with `stopMs`, each load is told to stop that long after it starts, as the show's budget
+/// tells it.
+int child(const QString& file, int runs, int stopMs)
 {
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const lumora::decode::Control control(stopMs > 0
+                ? lumora::decode::Clock::now() + std::chrono::milliseconds(stopMs)
+                : lumora::decode::Clock::time_point::max());
+        const lumora::decode::Scope scope(control);
         QString outcome;
         try {
             const lumora::PictureRef picture = lumora::LoadPicture(file, QSize(1920, 1080));
@@ -152,8 +164,8 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
-        return child(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (argc >= 5 && std::strcmp(argv[1], "--child") == 0)
+        return child(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : LUMORA_BENCH_HOSTILE);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     if (!makeFiles(folder)) {
@@ -161,38 +173,43 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string me = lumora::bench::selfPath(argv[0]);
-    std::printf(
-        "Loads for a 1920 x 1080 cell: median of %d runs in one child, its peak RSS\n\n", runs);
+    std::printf("Loads for a 1920 x 1080 cell: median of %d runs in one child, its peak RSS; then "
+                "each told to stop %d ms after it starts\n\n",
+        runs, stopAfterMs);
     std::printf("  %-42s %10s %10s %10s   %s\n", "file", "size", "median", "peak RSS", "outcome");
     bool allRan = true;
     for (const Case& c : cases()) {
         const QString path = folder.filePath(c.name);
-        const auto result
-            = lumora::bench::runChild({me, "--child", path.toStdString(), std::to_string(runs)});
-        if (!result) {
-            std::printf("  %-42s failed\n", c.label);
-            allRan = false;
-            continue;
-        }
-        std::vector<double> times;
-        QString outcome;
-        double peakKb = 0;
-        for (const QByteArray& line : QByteArray::fromStdString(result->output).split('\n')) {
-            if (line.startsWith("peak "))
-                peakKb = line.mid(5).toDouble();
-            else if (!line.isEmpty()) {
-                const QString text = QString::fromUtf8(line);
-                times.push_back(text.section(' ', 0, 0).toDouble());
-                outcome = text.section(' ', 1);
+        for (const int stopMs : {0, stopAfterMs}) {
+            const auto result = lumora::bench::runChild(
+                {me, "--child", path.toStdString(), std::to_string(runs), std::to_string(stopMs)});
+            if (!result) {
+                std::printf("  %-42s failed\n", c.label);
+                allRan = false;
+                continue;
             }
+            std::vector<double> times;
+            QString outcome;
+            double peakKb = 0;
+            for (const QByteArray& line : QByteArray::fromStdString(result->output).split('\n')) {
+                if (line.startsWith("peak "))
+                    peakKb = line.mid(5).toDouble();
+                else if (!line.isEmpty()) {
+                    const QString text = QString::fromUtf8(line);
+                    times.push_back(text.section(' ', 0, 0).toDouble());
+                    outcome = text.section(' ', 1);
+                }
+            }
+            std::sort(times.begin(), times.end());
+            const double median = times.empty() ? 0 : times[times.size() / 2];
+            const qint64 size = QFileInfo(path).size();
+            const QString label = stopMs > 0 ? QString("  stopped at %1 ms").arg(stopMs) : c.label;
+            const QString shown = stopMs > 0 ? QString()
+                : size >= MB                 ? QString("%1 MB").arg(size / MB)
+                                             : QString("%1 B").arg(size);
+            std::printf("  %-42s %10s %7.1f ms %7.1f MB   %s\n", qPrintable(label),
+                qPrintable(shown), median, peakKb / 1024, qPrintable(outcome));
         }
-        std::sort(times.begin(), times.end());
-        const double median = times.empty() ? 0 : times[times.size() / 2];
-        const qint64 size = QFileInfo(path).size();
-        const QString shown
-            = size >= MB ? QString("%1 MB").arg(size / MB) : QString("%1 B").arg(size);
-        std::printf("  %-42s %10s %7.1f ms %7.1f MB   %s\n", c.label, qPrintable(shown), median,
-            peakKb / 1024, qPrintable(outcome));
     }
     return allRan ? 0 : 1;
 }

@@ -319,6 +319,7 @@ void lmset::createControls()
         if (p.fontSize > 0)
             p.control->setFont(dialogFont(p.fontSize));
     }
+    tidyLayout();
 
     // Keyboard focus follows the tab indexes; labels and the frame take none.
     std::vector<Place> order;
@@ -346,6 +347,38 @@ void lmset::createControls()
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
     connect(List1, &ListBox::keyDown, this, &lmset::List1_KeyDown);
     connect(Text1, &TextBox::clicked, this, &lmset::Text1_Click);
+}
+
+void lmset::tidyLayout()
+{
+    // Each control stays inside its designed rectangle; within it, the labels' text sits level
+    // with the middle of its box.
+    for (const auto& [label, box] :
+        {std::pair<QLabel*, QWidget*> {Label1, Text1}, {C, txtTitle}, {Label2, txtInterval}}) {
+        const QRect designed = label->geometry();
+        const QRect boxRect = box->geometry();
+        const int h = std::min(label->fontMetrics().height(), designed.height());
+        const int top = std::clamp(
+            boxRect.top() + (boxRect.height() - h) / 2, designed.top(), designed.bottom() + 1 - h);
+        label->setGeometry(designed.left(), top, designed.width(), h);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // One button height, the lowest the design gives; Add image keeps the top of its row (the
+    // interval's), Help the bottom of its row (Save's and Exit's).
+    const int buttonHeight = cmdSave->height();
+    cmdAddImage->setGeometry(
+        cmdAddImage->x(), cmdAddImage->y(), cmdAddImage->width(), buttonHeight);
+    cmdHelp->setGeometry(cmdHelp->x(), cmdHelp->geometry().bottom() + 1 - buttonHeight,
+        cmdHelp->width(), buttonHeight);
+
+    // The list shows whole rows only: as many as its designed height holds.
+    List1->addItem(QStringLiteral("/"));
+    const int row = std::max(1, List1->sizeHintForRow(0));
+    List1->clear();
+    const int frame = 2 * List1->frameWidth();
+    const int rows = std::max(1, (List1->height() - frame) / row);
+    List1->resize(List1->width(), frame + rows * row);
 }
 
 QString lmset::filePath(const QString& fname) const

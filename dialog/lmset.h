@@ -67,6 +67,9 @@ protected:
 
 private:
     void createControls();
+    /// Lines up what the designed rectangles leave free: labels level with their boxes, one
+    /// button height, whole rows in the list.
+    void tidyLayout();
     void Form_Load();
     /// Shows the record in the controls; filling a control counts as an edit of it.
     void fillControls();

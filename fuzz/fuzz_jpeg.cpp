@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -21,9 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const lumora::jpeg::Decoded decoded
             = lumora::jpeg::decode(buffer, bytes.size(), [bound](QSize) { return bound; });
-        // The DCT scales stop at 1/8: the reader may return up to eight times the bound.
-        lumora::fuzz::checkPicture("fuzz_jpeg", decoded.image, decoded.naturalSize,
-            decoded.naturalSize.boundedTo(bound * 8));
+        // The DCT scales stop at 1/8: the reader returns the smallest scale that covers the
+        // bound, at most twice the cover, or an eighth of a picture too large for that (the
+        // loader reduces it after).
+        const QSize natural = decoded.naturalSize;
+        const QSize allowed(std::max(2 * bound.width(), (natural.width() + 7) / 8),
+            std::max(2 * bound.height(), (natural.height() + 7) / 8));
+        lumora::fuzz::checkPicture("fuzz_jpeg", decoded.image, natural, allowed);
     } catch (const std::exception& e) {
         lumora::fuzz::failPicture("fuzz_jpeg", e.what());
     } catch (...) {

@@ -141,13 +141,17 @@ PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
-PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const QString& path)
+PictureRef loadJpeg(
+    QFile& file, const BoundRule& boundFor, const BoundRule& targetFor, const QString& path)
 {
     QSize bound;
-    jpeg::Decoded decoded = jpeg::decode(file, file.size(), [&](QSize natural) {
-        bound = boundFor(natural);
-        return bound;
-    });
+    jpeg::Decoded decoded = jpeg::decode(
+        file, file.size(),
+        [&](QSize natural) {
+            bound = boundFor(natural);
+            return bound;
+        },
+        targetFor);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
@@ -180,7 +184,8 @@ PictureRef LoadPicture(const FilePath& path, QSize bound)
     return LoadPicture(path, [bound](QSize) { return bound; });
 }
 
-PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
+PictureRef LoadPicture(
+    const FilePath& filePath, const BoundRule& boundFor, const BoundRule& targetFor)
 {
     const QString& path = filePath.name;
     const BoundRule bounded = [&](QSize natural) {
@@ -193,7 +198,7 @@ PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor)
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
     switch (sniffPictureFormat(file->peek(32))) {
     case PictureFormat::Jpeg:
-        return loadJpeg(*file, bounded, path);
+        return loadJpeg(*file, bounded, targetFor, path);
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);
     case PictureFormat::Bmp:

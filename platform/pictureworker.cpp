@@ -3,6 +3,7 @@
 #include "decodecache.h"
 #include "decodecontrol.h"
 #include "errors.h"
+#include "heap.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -11,10 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace lumora {
 
@@ -27,18 +24,16 @@ constexpr qint64 trimAfterPixels = 4'000'000;
 /// How long the end of a worker waits for its decode to give up.
 constexpr std::chrono::milliseconds stopWait {300};
 
-#ifdef __GLIBC__
 /// Blocks from this size up get pages of their own, given back the moment they are freed. By
-/// default the threshold climbs to the largest block freed so far (up to 32 MB), after which a
-/// decode buffer stays in the worker's arena between pictures.
+/// default glibc's threshold climbs to the largest block freed so far (up to 32 MB), after which
+/// a decode buffer stays in the worker's arena between pictures.
 constexpr int ownPagesFrom = 1 << 20;
-#endif
 
 } // namespace
 
 PictureRef decodeForDisplay(const PictureWorker::Request& request)
 {
-    PictureRef picture = LoadPicture(request.path, request.bound);
+    PictureRef picture = LoadPicture(request.path, request.bound, request.target);
     const QSize target = request.target ? request.target(picture->naturalSize) : QSize();
     if (target.isEmpty() || target == picture->image.size())
         return picture;
@@ -121,10 +116,8 @@ void PictureWorker::Shared::run()
             result.picture.reset();
             result.error = ErrorNumber::InvalidPicture;
         }
-#ifdef __GLIBC__
         if (pixels == 0 || pixels > trimAfterPixels)
-            malloc_trim(0);
-#endif
+            heap::giveBackUnused();
         std::lock_guard lock(mutex);
         running.reset();
         // Posted under the lock, so that the worker object cannot go in between.
@@ -146,9 +139,7 @@ PictureWorker::PictureWorker() : PictureWorker(Options {}) { }
 PictureWorker::PictureWorker(Options options, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<Shared>(std::move(options)))
 {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
-#endif
+    heap::ownPagesFrom(ownPagesFrom);
     m_shared->receiver = this;
     // The thread shares the state it needs, so that it may outlive this object.
     std::thread([shared = m_shared] { shared->run(); }).detach();

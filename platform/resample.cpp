@@ -106,62 +106,6 @@ Taps tapsFor(int in, int out)
     return taps;
 }
 
-/// Runs `rows(first, end)` over `count` rows in a few bands side by side: the one picture being
-/// made for the screen is ready sooner. The helpers are the threads Qt keeps in its pool, not
-/// new ones a picture; the calling thread takes bands too, so the work is done even when the
-/// pool is busy. The bands share nothing but the pixels they read.
-void inBands(int count, const std::function<void(int, int)>& rows)
-{
-    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    if (bands == 1 || count < 64) {
-        rows(0, count);
-        return;
-    }
-    struct Work
-    {
-        const std::function<void(int, int)>* rows;
-        int count, step, bands;
-        std::atomic<int> next {0};
-        std::mutex mutex;
-        std::condition_variable done;
-        int finished = 0;
-        std::exception_ptr failure;
-
-        /// Takes bands until none is left; a helper that starts late finds none and touches
-        /// nothing of the caller's.
-        void run()
-        {
-            for (int band; (band = next.fetch_add(1)) < bands;) {
-                std::exception_ptr failed;
-                try {
-                    const int first = band * step;
-                    (*rows)(first, std::min(count, first + step));
-                } catch (...) {
-                    failed = std::current_exception();
-                }
-                const std::lock_guard lock(mutex);
-                if (failed && !failure)
-                    failure = failed;
-                if (++finished == bands)
-                    done.notify_all();
-            }
-        }
-    };
-    const auto work = std::make_shared<Work>();
-    work->rows = &rows;
-    work->count = count;
-    work->step = (count + bands - 1) / bands;
-    work->bands = (count + work->step - 1) / work->step;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    for (int helper = 1; helper < work->bands; ++helper)
-        pool->start([work] { work->run(); });
-    work->run();
-    std::unique_lock lock(work->mutex);
-    work->done.wait(lock, [&] { return work->finished == work->bands; });
-    if (work->failure)
-        std::rethrow_exception(work->failure);
-}
-
 /// Where a pixel's channels lie in its bytes: the one of a grey picture, the colours of an
 /// RGB32 word without its unused alpha byte, or all four of a premultiplied ARGB word.
 template<int Channels>
@@ -273,98 +217,247 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
     }
 }
 
-/// One channel count's resample. Each new row combines the rows that fall on it first, while
-/// whole rows can be added at once, then the columns of that one row: nothing larger than a
-/// row is kept between the passes. Integer throughout: 14-bit weights, and the combined row
-/// kept as 16-bit values with as many fraction bits as its range leaves (six for Lanczos).
-template<int Channels>
-QImage resampleChannels(const QImage& image, QSize size)
+/// Everything the bands of one resample share: the weights, the fixed-point shifts, where the
+/// source's and the result's rows are. Each band only reads the source and writes its own rows.
+/// Integer throughout: 14-bit weights, and the combined row kept as 16-bit values with as many
+/// fraction bits as its range leaves (six for Lanczos).
+struct Plan
 {
-    constexpr int inStep = bytesPerPixel<Channels>;
-    const int inW = image.width(), inH = image.height();
-    const int outW = size.width(), outH = size.height();
-    const Taps across = tapsFor(inW, outW);
-    const Taps down = tapsFor(inH, outH);
+    int channels = 3;
+    Taps across, down;
+    int downShift = 0, acrossShift = 0;
+    std::vector<std::int32_t> pairs;
+    int pairSpan = 0;
+    const uchar* inBits = nullptr;
+    qsizetype inStride = 0;
+    uchar* outBits = nullptr;
+    qsizetype outStride = 0;
+    int outW = 0;
+    size_t values = 0;
+};
+
+Plan planFor(int channels, QSize source, QSize size)
+{
+    Plan plan;
+    plan.channels = channels;
+    const int inStep = channels == 1 ? 1 : 4;
+    plan.across = tapsFor(source.width(), size.width());
+    plan.down = tapsFor(source.height(), size.height());
     // The combined row's values reach 255 times the vertical gain, in either sign; they must
     // stay within 16 bits, and the sum of a row of them times the horizontal gain within 32.
     const auto fits = [&](int bits) {
-        const qint64 largest = ((qint64(255) * down.gain >> weightBits) + 1) << bits;
-        return largest <= INT16_MAX && largest * across.gain <= INT32_MAX;
+        const qint64 largest = ((qint64(255) * plan.down.gain >> weightBits) + 1) << bits;
+        return largest <= INT16_MAX && largest * plan.across.gain <= INT32_MAX;
     };
     int rowBits = 6;
     while (rowBits > 0 && !fits(rowBits))
         --rowBits;
-    const int downShift = weightBits - rowBits;
-    const int acrossShift = weightBits + rowBits;
-    QImage result(size, image.format());
-    if (result.isNull())
-        throw Error(ErrorNumber::InvalidPicture);
-    // Taken once here: the bands must not each ask the picture for its rows.
-    uchar* const bits = result.bits();
-    const qsizetype stride = result.bytesPerLine();
-    const uchar* const inBits = image.constBits();
-    const qsizetype inStride = image.bytesPerLine();
+    plan.downShift = weightBits - rowBits;
+    plan.acrossShift = weightBits + rowBits;
+    plan.outW = size.width();
     // The rows are combined over every byte, the unused one of RGB32 too: contiguous, that
     // pass vectorises, and in the columns' pass that byte only fills a lane that four-lane
     // arithmetic has anyway. It is never written out.
-    const size_t values = size_t(inW) * inStep;
+    plan.values = size_t(source.width()) * size_t(inStep);
     // The columns' weights two by two, each pair in all four lanes of a multiply-add; a pair
     // past the last tap has weight zero.
-    const int pairSpan = (across.span + 1) / 2;
-    std::vector<std::int32_t> pairs(size_t(outW) * size_t(pairSpan) * 4, 0);
-    for (int o = 0; o < outW; ++o) {
+    const Taps& across = plan.across;
+    plan.pairSpan = (across.span + 1) / 2;
+    plan.pairs.assign(size_t(plan.outW) * size_t(plan.pairSpan) * 4, 0);
+    for (int o = 0; o < plan.outW; ++o) {
         const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
         const int n = across.count[size_t(o)];
         for (int i = 0; i < n; i += 2) {
             const std::uint16_t second = i + 1 < n ? std::uint16_t(wx[i + 1]) : 0;
             const auto pair = std::int32_t(std::uint16_t(wx[i]) | std::uint32_t(second) << 16);
-            std::fill_n(pairs.data() + (size_t(o) * size_t(pairSpan) + size_t(i / 2)) * 4, 4, pair);
+            std::fill_n(plan.pairs.data() + (size_t(o) * size_t(plan.pairSpan) + size_t(i / 2)) * 4,
+                4, pair);
         }
     }
-    inBands(outH, [&](int from, int end) {
-        // Room past the last pixel for the second read of an odd tap count's last pair.
-        std::vector<std::int16_t> row(values + 4, 0);
-        std::vector<const uchar*> rows(size_t(down.span));
-        for (int y = from; y < end; ++y) {
-            const int first = down.first[size_t(y)];
-            const int n = down.count[size_t(y)];
-            for (int i = 0; i < n; ++i)
-                rows[size_t(i)] = inBits + inStride * (first + i);
-            combineRows(rows.data(), down.weights.data() + size_t(y) * size_t(down.span), n, values,
-                downShift, row.data());
-            uchar* out = bits + stride * y;
-            for (int o = 0; o < outW; ++o) {
-                const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
-                const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
-                combineColumns<Channels>(p, wx, pairs.data() + size_t(o) * size_t(pairSpan) * 4,
-                    across.count[size_t(o)], acrossShift, out + size_t(o) * inStep);
-            }
+    return plan;
+}
+
+/// Rows `from`..`end` of the result. Each new row combines the source rows that fall on it
+/// first, while whole rows can be added at once, then the columns of that one row: nothing
+/// larger than a row is kept between the passes.
+template<int Channels>
+void makeRows(const Plan& plan, int from, int end)
+{
+    constexpr int inStep = bytesPerPixel<Channels>;
+    const Taps& down = plan.down;
+    const Taps& across = plan.across;
+    // Room past the last pixel for the second read of an odd tap count's last pair.
+    std::vector<std::int16_t> row(plan.values + 4, 0);
+    std::vector<const uchar*> rows(size_t(down.span));
+    for (int y = from; y < end; ++y) {
+        const int first = down.first[size_t(y)];
+        const int n = down.count[size_t(y)];
+        for (int i = 0; i < n; ++i)
+            rows[size_t(i)] = plan.inBits + plan.inStride * (first + i);
+        combineRows(rows.data(), down.weights.data() + size_t(y) * size_t(down.span), n,
+            plan.values, plan.downShift, row.data());
+        uchar* out = plan.outBits + plan.outStride * y;
+        for (int o = 0; o < plan.outW; ++o) {
+            const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
+            const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
+            combineColumns<Channels>(p, wx,
+                plan.pairs.data() + size_t(o) * size_t(plan.pairSpan) * 4, across.count[size_t(o)],
+                plan.acrossShift, out + size_t(o) * inStep);
         }
-    });
-    // The bands cannot hear the worker's stop; it is heard once they are done.
-    if (decode::interrupted())
-        throw Error(ErrorNumber::InvalidPicture);
-    return result;
+    }
+}
+
+void makeRowsOf(const Plan& plan, int from, int end)
+{
+    switch (plan.channels) {
+    case 1:
+        makeRows<1>(plan, from, end);
+        break;
+    case 4:
+        makeRows<4>(plan, from, end);
+        break;
+    default:
+        makeRows<3>(plan, from, end);
+        break;
+    }
+}
+
+int channelsOf(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale8          ? 1
+        : format == QImage::Format_ARGB32_Premultiplied ? 4
+                                                        : 3;
 }
 
 } // namespace
+
+/// The bands of the result, each made once by whichever thread claims it first: a helper from
+/// Qt's pool once its source rows have arrived, or the thread that finishes. A helper that
+/// starts late finds its band claimed and touches nothing else.
+struct StreamResampler::State
+{
+    Plan plan;
+    QImage result;
+    std::vector<int> firstRow; // of each band, and the end
+    std::vector<int> needs; // the source rows each band reads
+    std::unique_ptr<std::atomic<bool>[]> claimed;
+    int nextToSubmit = 0;
+    std::mutex mutex;
+    std::condition_variable done;
+    int finished = 0;
+    std::exception_ptr failure;
+
+    [[nodiscard]] int bands() const { return int(needs.size()); }
+
+    void run(int band)
+    {
+        if (claimed[size_t(band)].exchange(true))
+            return;
+        std::exception_ptr failed;
+        try {
+            makeRowsOf(plan, firstRow[size_t(band)], firstRow[size_t(band) + 1]);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        if (failed && !failure)
+            failure = failed;
+        if (++finished == bands())
+            done.notify_all();
+    }
+};
+
+StreamResampler::StreamResampler(
+    const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
+    : m_state(std::make_shared<State>())
+{
+    State& state = *m_state;
+    state.result = QImage(size, format);
+    if (state.result.isNull() || source.isEmpty())
+        return;
+    state.plan = planFor(channelsOf(format), source, size);
+    state.plan.inBits = bits;
+    state.plan.inStride = stride;
+    // Taken once here: the bands must not each ask the picture for its rows.
+    state.plan.outBits = state.result.bits();
+    state.plan.outStride = state.result.bytesPerLine();
+    // Bands of at least 32 rows, as many as the machine has threads to spare, so that the
+    // first start while the decode is still far from the bottom.
+    const int most = std::clamp(int(std::thread::hardware_concurrency()) * 2, 1, 16);
+    const int count = std::clamp(size.height() / 32, 1, most);
+    const int step = (size.height() + count - 1) / count;
+    for (int first = 0; first < size.height(); first += step) {
+        state.firstRow.push_back(first);
+        const int last = std::min(size.height(), first + step) - 1;
+        state.needs.push_back(
+            state.plan.down.first[size_t(last)] + state.plan.down.count[size_t(last)]);
+    }
+    state.firstRow.push_back(size.height());
+    state.claimed = std::make_unique<std::atomic<bool>[]>(state.needs.size());
+}
+
+StreamResampler::~StreamResampler()
+{
+    // Bands not yet begun are claimed here, so none starts on rows that go away with us; the
+    // ones running are waited for.
+    State& state = *m_state;
+    int unclaimed = 0;
+    for (int band = 0; band < state.bands(); ++band)
+        unclaimed += !state.claimed[size_t(band)].exchange(true);
+    std::unique_lock lock(state.mutex);
+    state.finished += unclaimed;
+    state.done.wait(lock, [&] { return state.finished >= state.bands(); });
+}
+
+void StreamResampler::rowsArrived(int rows)
+{
+    State& state = *m_state;
+    while (state.nextToSubmit < state.bands() && state.needs[size_t(state.nextToSubmit)] <= rows) {
+        const int band = state.nextToSubmit++;
+        QThreadPool::globalInstance()->start([shared = m_state, band] { shared->run(band); });
+    }
+}
+
+QImage StreamResampler::finish()
+{
+    State& state = *m_state;
+    if (state.bands() == 0)
+        return state.result;
+    // The thread that waits makes the bands no helper has begun, from the bottom up, where
+    // the helpers are least likely to be.
+    for (int band = state.bands() - 1; band >= 0; --band)
+        state.run(band);
+    std::unique_lock lock(state.mutex);
+    state.done.wait(lock, [&] { return state.finished == state.bands(); });
+    if (state.failure)
+        std::rethrow_exception(state.failure);
+    // The bands cannot hear the worker's stop; it is heard once they are done.
+    if (decode::interrupted())
+        throw Error(ErrorNumber::InvalidPicture);
+    return std::move(state.result);
+}
 
 QImage resampled(const QImage& image, QSize size)
 {
     if (image.isNull() || size.isEmpty() || image.size() == size)
         return image;
+    const auto run = [&](const QImage& source) {
+        StreamResampler resample(
+            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size);
+        resample.rowsArrived(source.height());
+        QImage result = resample.finish();
+        if (result.isNull())
+            throw Error(ErrorNumber::InvalidPicture);
+        return result;
+    };
     switch (image.format()) {
     case QImage::Format_Grayscale8:
-        return resampleChannels<1>(image, size);
     case QImage::Format_RGB32:
-        return resampleChannels<3>(image, size);
     case QImage::Format_ARGB32_Premultiplied:
-        return resampleChannels<4>(image, size);
+        return run(image);
     default:
-        if (image.hasAlphaChannel())
-            return resampleChannels<4>(
-                image.convertToFormat(QImage::Format_ARGB32_Premultiplied), size);
-        return resampleChannels<3>(image.convertToFormat(QImage::Format_RGB32), size);
+        return run(image.convertToFormat(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
     }
 }
 

@@ -2,11 +2,38 @@
 
 #include <QImage>
 #include <QSize>
+#include <memory>
 
 namespace lumora {
 
 /// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
 /// shrinks, so that it averages the pixels that fall on each new one).
 [[nodiscard]] QImage resampled(const QImage& image, QSize size);
+
+/// The same resample of a picture that is still being decoded, top row first, into memory that
+/// stays put: the bands of the result whose source rows have all arrived are made on Qt's
+/// pool threads while the decode goes on, so that little is left once the last row is in.
+class StreamResampler
+{
+public:
+    /// A source of `source` pixels in `format` (RGB32, ARGB32_Premultiplied or Grayscale8) at
+    /// `bits`, `stride` bytes a row, resampled to `size`.
+    StreamResampler(
+        const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size);
+    /// Waits for the bands that have begun; the rest are never made.
+    ~StreamResampler();
+    StreamResampler(const StreamResampler&) = delete;
+    StreamResampler& operator=(const StreamResampler&) = delete;
+
+    /// The source's first `rows` rows are final.
+    void rowsArrived(int rows);
+    /// The result, once every band is made (those not yet begun on this thread). Null when it
+    /// could not be allocated; raises 481 when the worker's decode was stopped meanwhile.
+    [[nodiscard]] QImage finish();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 } // namespace lumora

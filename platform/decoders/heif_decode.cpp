@@ -83,10 +83,12 @@ struct Matrix
     double kr, kb;
     bool fullRange;
     bool monochrome;
+    /// Bits a sample: 8, or up to 16 for a deeper photo's planes, two bytes a sample.
+    int bits;
 };
 
-/// The conversion of 8-bit YCbCr planes; nullopt when the planes are not 8-bit YCbCr that
-/// this conversion knows.
+/// The conversion of YCbCr planes of 8 to 16 bits; nullopt when the planes are not YCbCr
+/// that this conversion knows.
 std::optional<Matrix> matrixOf(const heif_image* planes)
 {
     const heif_colorspace space = heif_image_get_colorspace(planes);
@@ -97,16 +99,19 @@ std::optional<Matrix> matrixOf(const heif_image* planes)
             || (chroma != heif_chroma_420 && chroma != heif_chroma_422
                 && chroma != heif_chroma_444)))
         return std::nullopt;
-    for (const heif_channel channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr}) {
-        if (heif_image_get_bits_per_pixel_range(planes, channel) != 8)
-            return std::nullopt;
+    const int bits = heif_image_get_bits_per_pixel_range(planes, heif_channel_Y);
+    if (bits < 8 || bits > 16)
+        return std::nullopt;
+    for (const heif_channel channel : {heif_channel_Cb, heif_channel_Cr}) {
         if (monochrome)
             break;
+        if (heif_image_get_bits_per_pixel_range(planes, channel) != bits)
+            return std::nullopt;
     }
     // The profile of the decoded planes, as libheif's own conversion takes it, with its
     // defaults where there is none (BT.601, full range). A file's colr box is not that: the
     // encoder of libheif 1.15 writes one that its planes do not follow.
-    Matrix matrix {0.299, 0.114, true, monochrome};
+    Matrix matrix {0.299, 0.114, true, monochrome, bits};
     heif_color_profile_nclx* nclx = nullptr;
     if (heif_image_get_nclx_color_profile(planes, &nclx).code == heif_error_Ok && nclx) {
         matrix.fullRange = nclx->full_range_flag != 0;
@@ -137,8 +142,12 @@ std::optional<Matrix> matrixOf(const heif_image* planes)
 class PlaneAverager
 {
 public:
-    PlaneAverager(const uint8_t* plane, int stride, QSize planeSize, QSize out)
-        : m_plane(plane), m_stride(stride), m_rowSpan(spans(planeSize.height(), out.height())),
+    /// `bits` a sample: one byte each up to 8, two bytes each beyond; the means are on the
+    /// scale of 8 bits.
+    PlaneAverager(const uint8_t* plane, int stride, QSize planeSize, QSize out, int bits)
+        : m_plane(plane), m_stride(stride), m_deep(bits > 8),
+          m_scale(255.0f / float((1 << bits) - 1)),
+          m_rowSpan(spans(planeSize.height(), out.height())),
           m_colSpan(spans(planeSize.width(), out.width())), m_sums(size_t(out.width()))
     { }
 
@@ -148,21 +157,30 @@ public:
         const auto [first, last] = m_rowSpan[size_t(row)];
         std::fill(m_sums.begin(), m_sums.end(), 0u);
         for (int y = first; y < last; ++y) {
-            const uint8_t* line = m_plane + qsizetype(y) * m_stride;
-            for (size_t x = 0; x < m_sums.size(); ++x) {
-                const auto [from, to] = m_colSpan[x];
-                std::uint32_t sum = 0;
-                for (int i = from; i < to; ++i)
-                    sum += line[i];
-                m_sums[x] += sum;
-            }
+            if (m_deep)
+                addLine(reinterpret_cast<const std::uint16_t*>(m_plane + qsizetype(y) * m_stride));
+            else
+                addLine(m_plane + qsizetype(y) * m_stride);
         }
         const int rows = last - first;
         for (size_t x = 0; x < m_sums.size(); ++x)
-            values[x] = float(m_sums[x]) / float(rows * (m_colSpan[x].second - m_colSpan[x].first));
+            values[x] = float(m_sums[x]) * m_scale
+                / float(rows * (m_colSpan[x].second - m_colSpan[x].first));
     }
 
 private:
+    template<typename Sample>
+    void addLine(const Sample* line)
+    {
+        for (size_t x = 0; x < m_sums.size(); ++x) {
+            const auto [from, to] = m_colSpan[x];
+            std::uint64_t sum = 0;
+            for (int i = from; i < to; ++i)
+                sum += line[i];
+            m_sums[x] += sum;
+        }
+    }
+
     /// For each of `out` cells, the half-open range of the `in` samples that fall on it, never
     /// empty.
     static std::vector<std::pair<int, int>> spans(int in, int out)
@@ -178,8 +196,10 @@ private:
 
     const uint8_t* m_plane;
     int m_stride;
+    bool m_deep;
+    float m_scale;
     std::vector<std::pair<int, int>> m_rowSpan, m_colSpan;
-    std::vector<std::uint32_t> m_sums;
+    std::vector<std::uint64_t> m_sums;
 };
 
 /// The picture that covers `out` from 8-bit YCbCr (or grey) planes of a `size` picture.
@@ -191,9 +211,9 @@ QImage fromPlanes(const heif_image* planes, QSize size, QSize out, const Matrix&
         const QSize planeSize(
             heif_image_get_width(planes, channel), heif_image_get_height(planes, channel));
         if (!data || planeSize.width() <= 0 || planeSize.height() <= 0
-            || stride < planeSize.width())
+            || stride < planeSize.width() * (matrix.bits > 8 ? 2 : 1))
             return false;
-        averager.emplace(data, stride, planeSize, out);
+        averager.emplace(data, stride, planeSize, out, matrix.bits);
         return true;
     };
     std::optional<PlaneAverager> luma, blue, red;
@@ -292,8 +312,10 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
         heif_decoding_options_alloc());
-    options->convert_hdr_to_8bit = 1; // a 10-bit photo is shown as 8 bits, like every other
     if (!alpha) {
+        // Deeper planes are averaged as they are: libheif's reduction to 8 bits would hold a
+        // second full-size copy.
+        options->convert_hdr_to_8bit = 0;
         // The coded planes as they are: averaged first and converted after, so that only the
         // output's pixels are converted and no full-size colour picture is ever made.
         heif_image* rawPlanes = nullptr;
@@ -315,8 +337,9 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
                 return {};
             return {std::move(image), got};
         }
-        // Coded as RGB, or deeper than 8 bits: libheif converts below.
+        // Coded as RGB: libheif converts below.
     }
+    options->convert_hdr_to_8bit = 1; // a 10-bit photo is shown as 8 bits, like every other
 
     heif_image* rawImage = nullptr;
     if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,

@@ -2,6 +2,7 @@
 
 #include "decodecontrol.h"
 #include "picture_limits.h"
+#include "resample.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumora::jpeg {
@@ -49,6 +51,8 @@ struct Context
     QByteArray exif;
     QImage image;
     std::vector<uchar> strip;
+    // After the picture it reads: destroyed first, waiting for its bands.
+    std::optional<StreamResampler> resample;
     bool created = false;
 
     ~Context()
@@ -360,7 +364,8 @@ int exifOrientation(QByteArrayView tiff)
     return 1;
 }
 
-Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
+Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor,
+    const std::function<QSize(QSize)>& targetFor)
 {
     const auto context = std::make_unique<Context>();
     jpeg_decompress_struct& info = context->info;
@@ -458,6 +463,12 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     std::vector<uchar>& strip = context->strip;
     if (orientation != 1)
         strip.resize(size_t(stripStride) * stripRows);
+    // An upright picture is resampled to the caller's size while it decodes, band by band as
+    // the rows arrive.
+    const QSize target = targetFor ? targetFor(natural) : QSize();
+    if (orientation == 1 && !cmyk && !target.isEmpty() && target != upright)
+        context->resample.emplace(
+            image.constBits(), image.bytesPerLine(), upright, image.format(), target);
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
         if (decode::interrupted())
@@ -470,6 +481,8 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         const int read = int(jpeg_read_scanlines(&info, rows, JDIMENSION(count)));
         if (read == 0)
             break;
+        if (context->resample)
+            context->resample->rowsArrived(first + read);
         if (orientation == 1)
             continue;
         if (grey)
@@ -482,6 +495,11 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     jpeg_abort_decompress(&info); // what follows the picture (trailing data) is not read
     if (cmyk)
         cmykToRgb(image);
+    if (context->resample) {
+        QImage shown = context->resample->finish();
+        context->resample.reset();
+        return {std::move(shown), natural};
+    }
     return {std::move(image), natural};
 }
 

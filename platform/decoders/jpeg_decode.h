@@ -22,8 +22,10 @@ struct Decoded
 /// straight into the picture's rows, upright (EXIF orientation applied as the rows arrive).
 /// `boundFor` gives, for the upright natural size, the pixels the picture must cover; it is
 /// decoded at the DCT scale that covers them quickest, which is not always the smallest.
-[[nodiscard]] Decoded decode(
-    QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor);
+/// `targetFor`, when given, is the upright size the caller resamples the picture to: a picture
+/// stored upright is resampled to it as its rows arrive, and handed back at that size.
+[[nodiscard]] Decoded decode(QIODevice& device, qint64 fileSize,
+    const std::function<QSize(QSize)>& boundFor, const std::function<QSize(QSize)>& targetFor = {});
 
 /// The Orientation tag of an EXIF block (the APP1 payload after "Exif\0\0"); 1 when absent.
 [[nodiscard]] int exifOrientation(QByteArrayView tiff);

@@ -46,6 +46,13 @@ struct Context
     QSize out;
     std::vector<uchar> row;
     std::optional<rowshrink::RowShrinker> shrinker;
+    // Rows of 8-bit R, G, B in bands: one averaged beside while the next is inflated. The rows
+    // of the band being filled wait here until it is handed over, or the file ends early.
+    std::vector<uchar> bands[2];
+    int band = 0;
+    int pendingRows = 0;
+    // After what it reads: destroyed first, waiting for its work.
+    rowshrink::Beside averaging;
     // An interlaced picture's passes each spread over the whole picture: its output is
     // either read in place (at its own size) or averaged from sums kept for every output
     // pixel until the last pass.
@@ -105,6 +112,24 @@ void setWords(png_structp png, bool alpha)
 #endif
 }
 
+/// The rows of a band of 8-bit R, G, B averaged in one go.
+constexpr int bandRows = 64;
+
+/// The rows of the band being filled handed to the averaging beside, which is waited for
+/// first; the next rows go into the other band.
+void handOver(Context& context)
+{
+    const uchar* rows = context.bands[context.band].data();
+    const int count = context.pendingRows;
+    const qsizetype rowBytes = qsizetype(context.bands[0].size() / bandRows);
+    context.averaging.start([&context, rows, count, rowBytes] {
+        for (int r = 0; r < count; ++r)
+            context.shrinker->addBytesRow(rows + r * rowBytes, 3);
+    });
+    context.band = 1 - context.band;
+    context.pendingRows = 0;
+}
+
 /// Reads the rows of a non-interlaced PNG into the context's shrinker, as 8-bit words of
 /// QImage's order. Only plain values live in this frame, which libpng's errors jump back to.
 bool readRows(Context& context, bool alpha)
@@ -113,22 +138,39 @@ bool readRows(Context& context, bool alpha)
     png_infop info = context.info;
     if (setjmp(png_jmpbuf(png)))
         return false;
-    setWords(png, alpha);
+    // 8-bit R, G, B, the way most photographs are stored, is averaged straight from the rows
+    // as libpng unfilters them; everything else is widened to words first.
+    const bool plain = !alpha && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB
+        && png_get_bit_depth(png, info) == 8;
+    if (!plain)
+        setWords(png, alpha);
     png_read_update_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+    const size_t pixelBytes = plain ? 3 : 4;
+    if (png_get_rowbytes(png, info) != size_t(width) * pixelBytes)
         return false;
-    context.row.resize(size_t(width) * 4);
+    context.row.resize(size_t(width) * pixelBytes);
     context.shrinker.emplace(QSize(int(width), int(height)), context.out,
         alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (context.shrinker->isNull())
         return false;
     auto* words = reinterpret_cast<QRgb*>(context.row.data());
+    const size_t rowBytes = size_t(width) * 3;
+    if (plain)
+        for (std::vector<uchar>& band : context.bands)
+            band.resize(rowBytes * bandRows);
     for (png_uint_32 y = 0; y < height; ++y) {
         if (y % 64 == 0 && decode::interrupted()) {
             context.stopped = true;
             return false;
+        }
+        if (plain) {
+            uchar* band = context.bands[context.band].data();
+            png_read_row(png, band + rowBytes * size_t(context.pendingRows), nullptr);
+            if (++context.pendingRows == bandRows || y + 1 == height)
+                handOver(context);
+            continue;
         }
         png_read_row(png, context.row.data(), nullptr);
         if (alpha)
@@ -231,6 +273,16 @@ bool readPasses(Context& context, bool alpha)
     return true;
 }
 
+/// The bytes of each sum when a picture of `stored` is averaged into `out`: as few as the
+/// largest box's sum of 255s fits in.
+int sumBytes(QSize stored, QSize out)
+{
+    const qint64 boxRows = (qint64(stored.height()) + out.height() - 1) / out.height();
+    const qint64 boxCols = (qint64(stored.width()) + out.width() - 1) / out.width();
+    const qint64 most = boxRows * boxCols * 255;
+    return most <= UINT16_MAX ? 2 : most <= qint64(UINT32_MAX) ? 4 : 8;
+}
+
 /// Sets up the sums that readPasses averages into `out` for a picture of `stored`.
 void prepareSums(Context& context, QSize stored, QSize out)
 {
@@ -240,16 +292,17 @@ void prepareSums(Context& context, QSize stored, QSize out)
     context.rowOut.resize(size_t(stored.height()));
     for (int y = 0; y < stored.height(); ++y)
         context.rowOut[size_t(y)] = int(qint64(y) * out.height() / stored.height());
-    const size_t pixels = size_t(out.width()) * size_t(out.height());
-    const qint64 boxRows = (qint64(stored.height()) + out.height() - 1) / out.height();
-    const qint64 boxCols = (qint64(stored.width()) + out.width() - 1) / out.width();
-    const qint64 most = boxRows * boxCols * 255;
-    if (most <= UINT16_MAX)
-        context.sums = std::vector<std::uint16_t>(pixels * 5);
-    else if (most <= qint64(UINT32_MAX))
-        context.sums = std::vector<std::uint32_t>(pixels * 5);
-    else
-        context.sums = std::vector<std::uint64_t>(pixels * 5);
+    const size_t values = size_t(out.width()) * size_t(out.height()) * 5;
+    switch (sumBytes(stored, out)) {
+    case 2:
+        context.sums = std::vector<std::uint16_t>(values);
+        break;
+    case 4:
+        context.sums = std::vector<std::uint32_t>(values);
+        break;
+    default:
+        context.sums = std::vector<std::uint64_t>(values);
+    }
 }
 
 /// The means of the sums readPasses made; pixels no pass reached stay black (or clear).
@@ -338,9 +391,11 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const bool interlaced = interlace != PNG_INTERLACE_NONE;
     const bool reduced = out != stored;
     // The picture, the rows being read and, for an interlaced picture reduced, the sums of
-    // each output pixel (four channels and a count, of up to 8 bytes each).
+    // each output pixel (four channels and a count) and where each column and row falls.
     const qint64 outPixels = qint64(out.width()) * out.height();
-    const qint64 cost = outPixels * (interlaced && reduced ? 44 : 4) + width * rowBytesPerPixel;
+    const bool averaged = interlaced && reduced;
+    const qint64 cost = outPixels * (4 + (averaged ? 5 * sumBytes(stored, out) : 0))
+        + width * rowBytesPerPixel + (averaged ? (qint64(width) + height) * 4 : 0);
     const int bitsPerPixel = depth * png_get_channels(context->png, context->info);
     // However flat the picture, deflate cannot pack its rows into fewer bytes than this.
     const qint64 leastCompressed
@@ -369,8 +424,11 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
                 context->sums);
     } else {
         // A file cut short or damaged keeps the rows that arrived.
-        if (!readRows(*context, alpha)
-            && (context->stopped || !context->shrinker || context->shrinker->rows() == 0))
+        const bool whole = readRows(*context, alpha);
+        if (context->pendingRows > 0)
+            handOver(*context);
+        context->averaging.wait();
+        if (!whole && (context->stopped || !context->shrinker || context->shrinker->rows() == 0))
             return {};
         image = context->shrinker->take();
     }

@@ -1,9 +1,14 @@
 #include "rowshrink.h"
 
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <utility>
 
 namespace lumora::rowshrink {
@@ -56,6 +61,9 @@ RowShrinker::RowShrinker(QSize source, QSize out, QImage::Format format)
     m_colCount.assign(size_t(out.width()), 0);
     for (int x = 0; x < source.width(); ++x)
         ++m_colCount[size_t(qint64(x) * out.width() / source.width())];
+    m_colScale.resize(m_colCount.size());
+    for (size_t x = 0; x < m_colCount.size(); ++x)
+        m_colScale[x] = 1.0 / m_colCount[x];
     const qint64 boxRows = (qint64(source.height()) + out.height() - 1) / out.height();
     const qint64 boxCols = (qint64(source.width()) + out.width() - 1) / out.width();
     m_wide = boxRows * boxCols * 255 > qint64(UINT32_MAX);
@@ -114,15 +122,57 @@ void RowShrinker::addSwappedRow(const quint32* row)
     add<true>(row);
 }
 
+template<typename Sum>
+void RowShrinker::accumulateRgb(Sum* sums)
+{
+    // The rows of a box were added up value by value as they came; now each output column's
+    // run of pixels once.
+    const std::uint32_t* p = m_rgbRows.data();
+    for (size_t o = 0; o < m_colCount.size(); ++o) {
+        std::uint64_t r = 0, g = 0, b = 0;
+        const std::uint32_t n = m_colCount[o];
+        for (const std::uint32_t* end = p + 3 * n; p != end; p += 3) {
+            r += p[0];
+            g += p[1];
+            b += p[2];
+        }
+        Sum* s = sums + o * 4;
+        s[0] += Sum(255) * n * std::uint32_t(m_rgbRowsInBox);
+        s[1] += Sum(r);
+        s[2] += Sum(g);
+        s[3] += Sum(b);
+    }
+    std::fill(m_rgbRows.begin(), m_rgbRows.end(), 0);
+    m_rgbRowsInBox = 0;
+}
+
 void RowShrinker::addBytesRow(const uchar* row, int channels)
 {
     if (m_image.isNull())
         return;
+    if (channels == 3) {
+        if (m_row >= m_source.height())
+            return;
+        const int outRow = int(qint64(m_row) * m_image.height() / m_source.height());
+        if (outRow != m_outRow)
+            flush();
+        m_outRow = outRow;
+        // Straight from the bytes as stored, three a pixel, no row of words made first: added
+        // to the box's row of sums, a loop the compiler vectorises.
+        m_rgbRows.resize(size_t(m_source.width()) * 3);
+        std::uint32_t* sums = m_rgbRows.data();
+        const size_t values = m_rgbRows.size();
+        for (size_t v = 0; v < values; ++v)
+            sums[v] += row[v];
+        ++m_rgbRowsInBox;
+        ++m_rowsInBox;
+        ++m_row;
+        return;
+    }
     m_convert.resize(size_t(m_source.width()));
     for (int x = 0; x < m_source.width(); ++x) {
         const uchar* p = row + qsizetype(x) * channels;
-        m_convert[size_t(x)]
-            = channels == 4 ? qPremultiply(qRgba(p[0], p[1], p[2], p[3])) : qRgb(p[0], p[1], p[2]);
+        m_convert[size_t(x)] = qPremultiply(qRgba(p[0], p[1], p[2], p[3]));
     }
     addRow(m_convert.data());
 }
@@ -131,12 +181,12 @@ template<typename Sum>
 void RowShrinker::writeMeans(Sum* sums)
 {
     auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(m_outRow));
-    const double rows = m_rowsInBox;
+    const double perRow = 1.0 / m_rowsInBox;
     for (size_t x = 0; x < m_colCount.size(); ++x) {
         Sum* s = sums + x * 4;
-        // One division a pixel, not four: the sums stay far below 2^53, where doubles are
-        // exact.
-        const double scale = 1.0 / (rows * m_colCount[x]);
+        // No division a pixel: the columns' reciprocals are made once. The sums stay far below
+        // 2^53, where doubles are exact.
+        const double scale = m_colScale[x] * perRow;
         const auto mean = [&](int c) {
             const auto v = unsigned(double(s[c]) * scale + 0.5);
             s[c] = 0;
@@ -153,6 +203,12 @@ void RowShrinker::flush()
 {
     if (m_rowsInBox == 0)
         return;
+    if (m_rgbRowsInBox > 0) {
+        if (m_wide)
+            accumulateRgb(m_wideSums.data());
+        else
+            accumulateRgb(m_sums.data());
+    }
     if (m_wide)
         writeMeans(m_wideSums.data());
     else
@@ -164,6 +220,65 @@ QImage RowShrinker::take()
 {
     flush();
     return std::move(m_image);
+}
+
+struct Beside::Job
+{
+    std::function<void()> work;
+    std::atomic<bool> claimed {false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr failure;
+
+    void run()
+    {
+        std::exception_ptr failed;
+        try {
+            work();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        failure = failed;
+        done = true;
+        finished.notify_all();
+    }
+};
+
+Beside::~Beside()
+{
+    try {
+        wait();
+    } catch (...) {
+        // The caller that cares waited before; here only the rows it reads must stay.
+    }
+}
+
+void Beside::start(std::function<void()> work)
+{
+    wait();
+    m_job = std::make_shared<Job>();
+    m_job->work = std::move(work);
+    QThreadPool::globalInstance()->start([job = m_job] {
+        if (!job->claimed.exchange(true))
+            job->run();
+    });
+}
+
+void Beside::wait()
+{
+    if (!m_job)
+        return;
+    const std::shared_ptr<Job> job = std::move(m_job);
+    if (!job->claimed.exchange(true)) {
+        job->run();
+    } else {
+        std::unique_lock lock(job->mutex);
+        job->finished.wait(lock, [&] { return job->done; });
+    }
+    if (job->failure)
+        std::rethrow_exception(job->failure);
 }
 
 } // namespace lumora::rowshrink

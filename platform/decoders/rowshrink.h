@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 /// What the readers that decode whole rows share: the size to decode for, a box average that
@@ -34,7 +36,8 @@ public:
     void addRow(const QRgb* row);
     /// The next source row as words with red in the lowest byte (libtiff's order).
     void addSwappedRow(const quint32* row);
-    /// The next source row as 8-bit R, G, B (`channels` 3) or unpremultiplied R, G, B, A (4).
+    /// The next source row as 8-bit R, G, B (`channels` 3, summed as they are) or
+    /// unpremultiplied R, G, B, A (4).
     void addBytesRow(const uchar* row, int channels);
     /// How many source rows have arrived.
     [[nodiscard]] int rows() const { return m_row; }
@@ -47,20 +50,48 @@ private:
     template<typename Sum, bool swapped>
     void accumulate(Sum* sums, const quint32* row);
     template<typename Sum>
+    void accumulateRgb(Sum* sums);
+    template<typename Sum>
     void writeMeans(Sum* sums);
     void flush();
 
     QImage m_image;
     QSize m_source;
     std::vector<std::uint32_t> m_colCount;
+    std::vector<double> m_colScale;
     // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
     bool m_wide = false;
     std::vector<std::uint32_t> m_sums;
     std::vector<std::uint64_t> m_wideSums;
     std::vector<QRgb> m_convert;
+    // The 8-bit R, G, B rows of the box being filled, summed value by value.
+    std::vector<std::uint32_t> m_rgbRows;
+    int m_rgbRowsInBox = 0;
     int m_row = 0;
     int m_outRow = 0;
     int m_rowsInBox = 0;
+};
+
+/// Runs one piece of work at a time on a thread of Qt's pool while the caller goes on (the
+/// averaging of one band of rows while the next is decoded), in the order given. Waiting for
+/// work that no thread has begun does it on the waiting thread.
+class Beside
+{
+public:
+    Beside() = default;
+    /// Waits for the work given last.
+    ~Beside();
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+
+    /// Waits for the work given before, then starts `work`.
+    void start(std::function<void()> work);
+    /// Waits for the work given last; raises what it raised.
+    void wait();
+
+private:
+    struct Job;
+    std::shared_ptr<Job> m_job;
 };
 
 } // namespace lumora::rowshrink

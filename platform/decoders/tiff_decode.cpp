@@ -120,6 +120,21 @@ struct ImageEnd
     void operator()(TIFFRGBAImage* i) const { TIFFRGBAImageEnd(i); }
 };
 
+/// True for the layout most photographs are stored in, 8-bit R, G, B side by side in strips,
+/// whose rows are averaged straight from the strips as stored, without libtiff's conversion
+/// of every pixel to a word.
+bool plainRgbStrips(TIFF* tif, const TIFFRGBAImage& rgba)
+{
+    uint16_t samples = 0, extra = 0, format = SAMPLEFORMAT_UINT;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
+    return !TIFFIsTiled(tif) && rgba.isContig && rgba.photometric == PHOTOMETRIC_RGB
+        && rgba.bitspersample == 8 && samples == 3 && extra == 0 && format == SAMPLEFORMAT_UINT
+        && rgba.Map == nullptr;
+}
+
 } // namespace
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
@@ -185,7 +200,46 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         stored, out, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (shrinker.isNull())
         return {};
+    if (plainRgbStrips(tif.get(), rgba) && !byRows) {
+        const tmsize_t stripBytes = TIFFStripSize(tif.get());
+        const qint64 rowBytes = qint64(stored.width()) * 3;
+        if (stripBytes < rowBytes * unitRows)
+            return {};
+        // Two bands of strips: one averaged on another thread while the next is decoded.
+        const size_t bandBytes = size_t(rowBytes * bandRows);
+        std::vector<unsigned char> bands[2] {
+            std::vector<unsigned char>(bandBytes), std::vector<unsigned char>(bandBytes)};
+        rowshrink::Beside averaging;
+        bool cut = false;
+        for (qint64 first = 0, k = 0; first < stored.height() && !cut; first += bandRows, ++k) {
+            if (decode::interrupted())
+                return {};
+            std::vector<unsigned char>& band = bands[k % 2];
+            const qint64 rows = std::min<qint64>(bandRows, stored.height() - first);
+            qint64 read = 0;
+            for (; read < rows; read += unitRows) {
+                const qint64 count = std::min<qint64>(unitRows, rows - read);
+                const uint32_t index = TIFFComputeStrip(tif.get(), uint32_t(first + read), 0);
+                if (TIFFReadEncodedStrip(
+                        tif.get(), index, band.data() + read * rowBytes, tmsize_t(rowBytes * count))
+                    < 0) {
+                    cut = true; // cut short or damaged: keep the rows that arrived
+                    break;
+                }
+            }
+            read = std::min(read, rows);
+            averaging.start([&shrinker, &band, rowBytes, read] {
+                for (qint64 r = 0; r < read; ++r)
+                    shrinker.addBytesRow(band.data() + r * rowBytes, 3);
+            });
+        }
+        averaging.wait();
+        if (shrinker.rows() == 0)
+            return {};
+        return {rowshrink::oriented(shrinker.take(), orientation), natural};
+    }
     if (byRows) {
+        const bool plain = plainRgbStrips(tif.get(), rgba);
         std::vector<unsigned char> raw(static_cast<size_t>(scanline));
         std::vector<uint32_t> row(size_t(stored.width()));
         for (int y = 0; y < stored.height(); ++y) {
@@ -193,6 +247,10 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
                 return {};
             if (TIFFReadScanline(tif.get(), raw.data(), uint32_t(y), 0) < 0)
                 break; // cut short or damaged: keep the rows that arrived
+            if (plain) {
+                shrinker.addBytesRow(raw.data(), 3);
+                continue;
+            }
             rgba.put.contig(
                 &rgba, row.data(), 0, uint32_t(y), uint32_t(stored.width()), 1, 0, 0, raw.data());
             shrinker.addSwappedRow(row.data());

@@ -21,8 +21,11 @@ using picturelimits::hardLimit;
 
 /// Lossless WebP packs a flat picture tightly, but not a thousand pixels into a byte.
 constexpr qint64 pixelsPerByte = 1024;
-/// How much of the file the decoder takes between checks of whether to stop.
-constexpr size_t step = 256 * 1024;
+/// How much of the file the decoder takes between checks of whether to stop: at most this,
+/// and no more than holds about `pixelsPerStep` pixels at the file's own density, so that a
+/// flat picture of many megapixels in a few kilobytes is still stopped on time.
+constexpr size_t largestStep = 256 * 1024;
+constexpr qint64 pixelsPerStep = 4 * 1024 * 1024;
 /// libwebp holds a lossless frame whole at its own size (four bytes a pixel, for the back
 /// references), and a lossy frame's alpha plane (a byte a pixel, two while it is unpacked),
 /// whatever size is asked for. Beyond this a frame costs more than any slide is worth.
@@ -138,6 +141,9 @@ QImage decodeFrame(const uint8_t* bytes, size_t length, QSize full, QSize size, 
     const std::unique_ptr<WebPIDecoder, DecoderDelete> decoder(WebPIDecode(nullptr, 0, &config));
     if (!decoder)
         return {};
+    const qint64 pixels = qint64(full.width()) * full.height();
+    const size_t step = size_t(std::clamp<qint64>(
+        qint64(length) * pixelsPerStep / std::max<qint64>(pixels, 1), 4096, largestStep));
     VP8StatusCode status = VP8_STATUS_SUSPENDED;
     for (size_t at = 0; at < length && status == VP8_STATUS_SUSPENDED; at += step) {
         if (decode::interrupted())

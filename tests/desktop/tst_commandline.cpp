@@ -1,8 +1,12 @@
 // The command line of both programs: the parser's rules as a table, and the real programs
 // answering --help, --version and unknown options with no display at all.
 #include "commandline.h"
+#include "xscreensaverrc.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lumora;
@@ -77,6 +81,9 @@ private Q_SLOTS:
     void programsWithoutDisplay();
     void runWithoutDisplay_data();
     void runWithoutDisplay();
+    void xscreensaverFile_data();
+    void xscreensaverFile();
+    void installXScreenSaver();
 };
 
 void tst_commandline::saver_data()
@@ -365,6 +372,84 @@ void tst_commandline::runWithoutDisplay()
     QCOMPARE(result.status, status);
     QCOMPARE(result.err, message);
     QVERIFY(result.out.isEmpty());
+}
+
+void tst_commandline::xscreensaverFile_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("added");
+    const QByteArray ours = "programs:\t\t\t\t\t\t\t      \\\n";
+    QTest::newRow("no file yet") << QByteArray() << "/usr/bin/lumora"
+                                 << "selected:\t0\nmode:\t\tone\n" + ours
+            + "\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t\\n\n"
+                                 << 0 << true;
+    // A disabled saver still counts in "selected"; the other lines stay as they were.
+    QTest::newRow("a random list")
+        << QByteArray("timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\nprograms:\t\\\n"
+                      "\t\tmaze -root\t\\n\\\n-\t\tbsod -root\t\\n\\\n"
+                      "  GL: \t\tsuperquadrics -root\t\\n\n\npointerHysteresis: 10\n")
+        << "/home/ann/.local/bin/lumora"
+        << "timeout:\t0:10:00\nmode:\t\tone\nselected:\t3\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t-\t\tbsod -root\t\t\\n\\\n"
+              "\t\t\t\tGL: \t\tsuperquadrics -root\t\t\\n\\\n"
+              "\t\t\t\t\"Lumora\"  /home/ann/.local/bin/lumora --root\t\t\\n\n"
+              "\npointerHysteresis: 10\n"
+        << 3 << true;
+    // Listed already, disabled and elsewhere: enabled again in its place, with today's path.
+    QTest::newRow("listed, disabled")
+        << QByteArray("mode: random\nprograms: maze -root \\n\\\n"
+                      "- \"Lumora\" /opt/old/lumora --root \\n\\\n  bsod -root \\n\n")
+        << "/usr/bin/lumora"
+        << "selected:\t1\nmode:\t\tone\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t"
+              "\\n\\\n\t\t\t\tbsod -root\t\t\\n\n"
+        << 1 << false;
+    // XScreenSaver runs the command through the shell.
+    QTest::newRow("a path with a space")
+        << QByteArray("programs: maze -root \\n\n") << "/home/ann/my apps/lumora"
+        << "selected:\t1\nmode:\t\tone\n" + ours
+            + "\t\t\t\tmaze -root\t\t\\n\\\n"
+              "\t\t\t\t\"Lumora\"  '/home/ann/my apps/lumora' --root\t\t\\n\n"
+        << 1 << true;
+}
+
+void tst_commandline::xscreensaverFile()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, program);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, selected);
+    QFETCH(bool, added);
+    const xscreensaverrc::Edited edited = xscreensaverrc::withLumora(existing, program);
+    QCOMPARE(edited.text, expected);
+    QCOMPARE(edited.selected, selected);
+    QCOMPARE(edited.added, added);
+    // Once is enough: a second run changes nothing.
+    QCOMPARE(xscreensaverrc::withLumora(edited.text, program).text, edited.text);
+}
+
+void tst_commandline::installXScreenSaver()
+{
+    // The saver writes the user's file, naming itself by its full path.
+    QTemporaryDir home;
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    saver.setProcessEnvironment(env);
+    saver.start(QStringLiteral(LUMORA_EXE), {QStringLiteral("--install-xscreensaver")});
+    QVERIFY(saver.waitForFinished(20000));
+    QCOMPARE(saver.exitCode(), 0);
+    QFile rc(home.filePath(QStringLiteral(".xscreensaver")));
+    QVERIFY(rc.open(QIODevice::ReadOnly));
+    const QByteArray text = rc.readAll();
+    const QByteArray entry = "\"Lumora\"  "
+        + QFile::encodeName(QFileInfo(QStringLiteral(LUMORA_EXE)).canonicalFilePath()) + " --root";
+    QVERIFY2(text.contains(entry), text.constData());
+    QVERIFY(text.contains("mode:\t\tone\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -180,7 +180,13 @@ private Q_SLOTS:
         lmset dialog(m_dir->path());
         const QWidget* w = dialog.findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), Twips::toPixels(twips));
+        // Inside its designed rectangle, and exactly it where nothing lines it up.
+        const QRect designed = Twips::toPixels(twips);
+        const QStringList tidied {"Label1", "C", "Label2", "List1", "cmdAddImage", "cmdHelp"};
+        if (tidied.contains(name))
+            QVERIFY2(designed.contains(w->geometry()), qPrintable(name));
+        else
+            QCOMPARE(w->geometry(), designed);
         QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(w->font().pointSizeF(), fontSize);
         QCOMPARE(w->toolTip(), toolTip);
@@ -194,6 +200,51 @@ private Q_SLOTS:
         else if (const auto* g = qobject_cast<const QGroupBox*>(w))
             shown = g->title();
         QCOMPARE(shown, text);
+    }
+
+    void tidyLayout_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRectF>("designed");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("File:") << "Label1" << QRectF(120, 240, 735, 495) << "Text1";
+        QTest::newRow("Caption") << "C" << QRectF(120, 1080, 975, 255) << "txtTitle";
+        QTest::newRow("Interval") << "Label2" << QRectF(4320, 3360, 975, 375) << "txtInterval";
+    }
+    void tidyLayout()
+    {
+        // What the design leaves free is made even: each label level with the middle of its
+        // box (as near as its rectangle lets it), one button height, whole rows in the list.
+        QFETCH(QString, label);
+        QFETCH(QRectF, designed);
+        QFETCH(QString, box);
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox msgbox;
+        lmset dialog(m_dir->path());
+        const auto* l = dialog.findChild<QLabel*>(label);
+        const auto* b = dialog.findChild<QWidget*>(box);
+        QVERIFY(l && b);
+        QVERIFY(l->alignment() & Qt::AlignVCenter);
+        // Centred, or as near as the rectangle allows: against its edge on the box's side.
+        const QRect rect = Twips::toPixels(designed);
+        const int off = l->geometry().center().y() - b->geometry().center().y();
+        const bool againstEdge
+            = off > 0 ? l->geometry().top() == rect.top() : l->geometry().bottom() == rect.bottom();
+        QVERIFY2(qAbs(off) <= 1 || againstEdge, qPrintable(QString::number(off)));
+        // Its text is cut only where the rectangle is lower than a line.
+        QCOMPARE(l->height(), std::min(l->fontMetrics().height(), rect.height()));
+
+        QSet<int> heights;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            heights << button->height();
+        QCOMPARE(heights, QSet<int> {Twips::toPixels(375.0)});
+
+        const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("List1"));
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        const int inside = list->height() - 2 * list->frameWidth();
+        QCOMPARE(inside % row, 0);
+        QVERIFY(inside / row >= 5);
     }
 
     void window()

@@ -146,7 +146,9 @@ QByteArray pngBytes(const QImage& image, int orientation)
 
 QByteArray interlacedPngBytes(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgb
+        = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -162,8 +164,8 @@ QByteArray interlacedPngBytes(const QImage& image)
         },
         nullptr);
     png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
-        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
+        alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_bytep> rows(size_t(rgb.height()));
     for (int y = 0; y < rgb.height(); ++y)
         rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
@@ -296,6 +298,40 @@ QByteArray flatLosslessWebpBytes(QSize size, QRgb colour)
     return riff(riffChunk("VP8L", data));
 }
 
+QByteArray flatLossyWebpBytes(QSize size, quint8 grey)
+{
+    WebPConfig config;
+    if (!WebPConfigInit(&config))
+        return {};
+    config.method = 0;
+    config.segments = 1;
+    config.sns_strength = 0;
+    config.filter_strength = 0;
+    config.partition_limit = 100; // a first partition of a million macroblocks fits
+    WebPPicture picture;
+    if (!WebPPictureInit(&picture))
+        return {};
+    picture.width = size.width();
+    picture.height = size.height();
+    if (!WebPPictureAlloc(&picture))
+        return {};
+    std::memset(picture.y, grey, size_t(picture.y_stride) * size_t(size.height()));
+    const size_t chroma = size_t(picture.uv_stride) * size_t((size.height() + 1) / 2);
+    std::memset(picture.u, 128, chroma);
+    std::memset(picture.v, 128, chroma);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool ok = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    QByteArray bytes = ok
+        ? QByteArray(reinterpret_cast<const char*>(writer.mem), qsizetype(writer.size))
+        : QByteArray();
+    WebPMemoryWriterClear(&writer);
+    return bytes;
+}
+
 QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length)
 {
     QByteArray out = webp + "UNKN" + little32(length);
@@ -390,6 +426,52 @@ QByteArray group4TiffBytes(QSize size, QRect box)
     });
 }
 
+QByteArray paletteTiffBytes(const QImage& image)
+{
+    const QImage indexed
+        = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(indexed.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(indexed.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_PALETTE));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(indexed.height()));
+        std::vector<uint16_t> red(256), green(256), blue(256);
+        const QList<QRgb> table = indexed.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < 256; ++i) {
+            red[size_t(i)] = uint16_t(qRed(table[i]) * 257);
+            green[size_t(i)] = uint16_t(qGreen(table[i]) * 257);
+            blue[size_t(i)] = uint16_t(qBlue(table[i]) * 257);
+        }
+        TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+        for (int y = 0; y < indexed.height(); ++y)
+            if (TIFFWriteScanline(tif, const_cast<uchar*>(indexed.constScanLine(y)), uint32_t(y), 0)
+                < 0)
+                return false;
+        return true;
+    });
+}
+
+QByteArray grey16TiffBytes(QSize size, quint16 grey)
+{
+    return viaTiffFile([&](TIFF* tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(16));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        std::vector<uint16_t> row(size_t(size.width()), grey);
+        for (int y = 0; y < size.height(); ++y)
+            if (TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) < 0)
+                return false;
+        return true;
+    });
+}
+
 QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height))
 {
     return viaTiffFile([&](TIFF* tif) {
@@ -425,7 +507,7 @@ bool canEncodeHeic()
 namespace {
 
 QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
-    int quality, int matrix, bool fullRange)
+    int quality, int matrix, bool fullRange, int bits = 8)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
@@ -440,20 +522,34 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
     const bool alpha = image.hasAlphaChannel();
     const QImage rgb
         = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const bool deep = bits > 8;
     heif_image* rawImage = nullptr;
-    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
-            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
-            .code
+    const heif_chroma chroma = deep
+        ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+        : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, chroma, &rawImage).code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> picture(
         rawImage, heif_image_release);
-    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), bits);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
     const qsizetype rowBytes = qsizetype(rgb.width()) * (alpha ? 4 : 3);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(plane + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rowBytes));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* from = rgb.constScanLine(y);
+        uint8_t* to = plane + qsizetype(y) * stride;
+        if (!deep) {
+            std::memcpy(to, from, size_t(rowBytes));
+            continue;
+        }
+        const int most = (1 << bits) - 1;
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            const int value = (from[i] * most + 127) / 255; // little-endian samples
+            to[2 * i] = uint8_t(value & 0xff);
+            to[2 * i + 1] = uint8_t(value >> 8);
+        }
+    }
     const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
         heif_encoding_options_alloc(), heif_encoding_options_free);
     options->image_orientation = heif_orientation(orientation);
@@ -485,6 +581,11 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
 QByteArray heicBytes(const QImage& image, int orientation, int quality, int matrix, bool fullRange)
 {
     return heifBytes(heif_compression_HEVC, image, orientation, quality, matrix, fullRange);
+}
+
+QByteArray deepHeicBytes(const QImage& image, int bits)
+{
+    return heifBytes(heif_compression_HEVC, image, 1, 80, 6, true, bits);
 }
 
 QByteArray avifBytes(const QImage& image, int orientation)
@@ -567,7 +668,7 @@ QByteArray heicGridBytes(const QImage& image, QSize tile)
         QByteArray hdlr;
         appendBig(hdlr, 0, 4);
         hdlr.append("pict", 4);
-        appendBig(hdlr, 0, 12);
+        hdlr.append(12, '\0'); // reserved
         hdlr.append('\0');
         QByteArray pitm;
         appendBig(pitm, quint64(grid), 2);

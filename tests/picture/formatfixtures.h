@@ -15,7 +15,7 @@ namespace lumora::testdata {
 
 /// A PNG written by Qt; an orientation other than 1 adds an eXIf chunk before the pixels.
 [[nodiscard]] QByteArray pngBytes(const QImage& image, int orientation = 1);
-/// An interlaced (Adam7) RGB PNG written by libpng.
+/// An interlaced (Adam7) RGB PNG written by libpng, RGBA when the image has alpha.
 [[nodiscard]] QByteArray interlacedPngBytes(const QImage& image);
 /// A PNG whose header claims `size` instead of its own (its checksum made right again).
 [[nodiscard]] QByteArray withPngSize(QByteArray png, QSize size);
@@ -40,6 +40,9 @@ namespace lumora::testdata {
 /// A lossless WebP of `size` in one colour whose pixels are coded in no bits at all: every
 /// prefix code has one symbol (34 bytes, whatever the size).
 [[nodiscard]] QByteArray flatLosslessWebpBytes(QSize size, QRgb colour);
+/// A lossy WebP of `size` in one grey, as tight as libwebp makes it (564 KB for 16383 x
+/// 16383): its planes are filled directly, so no picture of that size is held as RGB.
+[[nodiscard]] QByteArray flatLossyWebpBytes(QSize size, quint8 grey);
 /// The head of a WebP that ends with an unknown chunk of `length` bytes after `webp`'s own
 /// chunks: the chunk's data is not included, the caller pads the file to it.
 [[nodiscard]] QByteArray withTrailingWebpChunk(const QByteArray& webp, quint32 length);
@@ -55,6 +58,10 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// A bilevel TIFF of a white page of `size` in one strip, CCITT Group 4 coded as scanners and
 /// `convert -monochrome -compress Group4` write them, with a black `box` on it.
 [[nodiscard]] QByteArray group4TiffBytes(QSize size, QRect box = {});
+/// A TIFF in one LZW strip of a picture's colours through a palette (at most 256 of them).
+[[nodiscard]] QByteArray paletteTiffBytes(const QImage& image);
+/// A TIFF in one strip of 16-bit grey, every pixel `grey` (0 to 65535).
+[[nodiscard]] QByteArray grey16TiffBytes(QSize size, quint16 grey);
 /// A TIFF of `size` in one deflated strip whose rows are made by `rowColour(y)`, written a
 /// row at a time so that no picture of that size is held.
 [[nodiscard]] QByteArray oneStripTiffBytes(QSize size, QRgb (*rowColour)(int y, int height));
@@ -66,6 +73,8 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// limited range.
 [[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
     int matrix = 6, bool fullRange = true);
+/// A HEIC of `bits` (10 or 12) a sample, as recent phones write them.
+[[nodiscard]] QByteArray deepHeicBytes(const QImage& image, int bits = 10);
 /// An AVIF written by libheif's AV1 encoder, with its container orientation.
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by

@@ -10,6 +10,7 @@
 #include "picture.h"
 #include "picturecheck.h"
 #include "pictureworker.h"
+#include "rowshrink.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void heicColours_data();
     void heicColours();
     void animatedFirstFrame();
+    void webpChunksSkipped();
     void flatPictures_data();
     void flatPictures();
     void badFiles_data();
@@ -134,6 +136,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("png, interlaced") << interlacedPngBytes(photo) << small << small << false;
     QTest::newRow("png, interlaced, own size")
         << interlacedPngBytes(photo) << large << photo.size() << false;
+    QTest::newRow("png, interlaced, alpha") << interlacedPngBytes(clear) << small << small << true;
+    QTest::newRow("png, interlaced, alpha, own size")
+        << interlacedPngBytes(clear) << large << photo.size() << true;
+    QTest::newRow("png, interlaced, odd bound")
+        << interlacedPngBytes(photo) << QSize(100, 50) << QSize(100, 75) << false;
     QTest::newRow("webp lossy, reduced") << webpBytes(photo, false) << small << small << false;
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
@@ -143,6 +150,7 @@ void tst_formats::goodFiles_data()
         << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
     QTest::newRow("tiff one strip, alpha")
         << tiffBytes(clear, 1, TiffLayout::OneStrip) << small << small << true;
+    QTest::newRow("tiff one strip, palette") << paletteTiffBytes(photo) << small << small << false;
     QTest::newRow("tiff tiles, odd bound")
         << tiffBytes(photo, 1, TiffLayout::Tiles) << QSize(100, 50) << QSize(100, 75) << false;
     QTest::newRow("tiff, own size") << tiffBytes(photo) << large << photo.size() << false;
@@ -150,6 +158,10 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, reduced") << heicBytes(photo) << small << small << false;
     QTest::newRow("heic, own size") << heicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, alpha") << heicBytes(clear) << small << small << true;
+    QTest::newRow("heic, 10 bits") << deepHeicBytes(photo) << small << small << false;
+    QTest::newRow("heic, 10 bits, own size")
+        << deepHeicBytes(photo) << large << photo.size() << false;
+    QTest::newRow("heic, 10 bits, alpha") << deepHeicBytes(clear) << small << small << true;
     // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
     QTest::newRow("heic grid, 3 x 2 tiles")
         << heicGridBytes(photo, QSize(256, 256)) << small << small << false;
@@ -326,6 +338,31 @@ void tst_formats::animatedFirstFrame()
     }
 }
 
+void tst_formats::webpChunksSkipped()
+{
+    // The reader skips the chunks it does not need unread: the EXIF block after them still
+    // turns the picture.
+    QByteArray bytes = webpBytes(quadrants(QSize(64, 48)), false, 6);
+    const qsizetype exif = bytes.indexOf("EXIF");
+    QVERIFY(exif > 12);
+    const auto little = [](quint32 v) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char(v >> (8 * i));
+        return out;
+    };
+    const QByteArray unknown(3 * 1024 * 1024 + 1, 'u'); // odd: padded by a byte
+    bytes.insert(exif, "UNKN" + little(quint32(unknown.size())) + unknown + '\0');
+    bytes.replace(4, 4, little(quint32(bytes.size() - 8)));
+    const QString path = m_dir.filePath("chunks.webp");
+    QVERIFY(writeFile(path, bytes));
+
+    const PictureRef picture = LoadPicture(path, QSize(640, 480));
+    QCOMPARE(picture->naturalSize, QSize(48, 64));
+    QVERIFY2(sameQuadrants(picture->image, {B, R, Y, G}),
+        qPrintable(describe(quadrantsOf(picture->image))));
+}
+
 void tst_formats::flatPictures_data()
 {
     // One-colour and bilevel pictures pack far tighter than a byte a pixel, and palette ones
@@ -357,6 +394,8 @@ void tst_formats::flatPictures_data()
     QTest::newRow("bmp 8 bit palette, preview")
         << qtBytes(redIndexes, "BMP") << preview << bmp << red;
     QTest::newRow("png 8 bit palette, preview") << pngBytes(redIndexes) << preview << bmp << red;
+    QTest::newRow("tiff one strip, 16-bit grey") << grey16TiffBytes(QSize(640, 480),
+        0x8080) << preview << QSize(640, 480) << qRgb(128, 128, 128);
     // Every prefix code of one symbol: no bits a pixel, 34 bytes whatever the size.
     QTest::newRow("webp lossless, flat, 34 bytes")
         << flatLosslessWebpBytes(QSize(4000, 3000), blue) << preview << QSize(4000, 3000) << blue;
@@ -451,6 +490,16 @@ void tst_formats::badFiles_data()
         "UklGRmwAAABXRUJQVlA4WAoAAAAIAAAAHwAAFwAAVlA4TCwAAAAvH8AFAB8gEEjaH3qN+RcQFPk/2vxEXySA"
         "INtmkpOc5AUOENH/2DbVX4CqX0VYSUYaAAAATU8AKgAAAAgAAP0SAAMAAAABAAgAAAAAAAA=")
                                           << -1;
+    // Found by fuzzing: a grey JPEG of 364 bytes that claims 32792 x 4096, which even the
+    // smallest DCT scale leaves far larger than the bound.
+    QTest::newRow("jpeg claims 32792 x 4096") << QByteArray::fromBase64(
+        "/9j/4AAGBwcGCAoQHy0wLSgwJSgpKP8BAAABAAEAAP/bAEMACAYGBwYFCAcHBwkJCAoMFA0MCwsMGRITDxQd"
+        "Gh8eHRocHCAkLicgIiwjHBwoNyksMDE0NDQfJzk9ODI8LjM0Mv/AAAsIEACAGAEBEQD/xAAfAAABBQEBAQEB"
+        "AQAAAAAAAAAAAQIDBAUGBwgJCgv/xAC1EAACAQMDAgQDBQUEBAAAAX0BAgMABBEFEiExQQYTUWEHInEUMoGR"
+        "oQgjQrHBFVLR8CQzYnKCCQoWFxgZGiUmJygpKjQ1Njc4OTpDREVGR0hJSlNUVVZXWFlaY2RlZmdoaWpzdHV2"
+        "d3h5eoOEhYaHQYmKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPEKCjFxsfIycrS09TV1tfY2drh4uPk"
+        "L+Xm5+jp6vHy8/T19vf4+fr/3QAEAAP/2gAIAQEAAD//2P/gAGAQSkZJAEbyqwAAAA==")
+                                              << -1;
 }
 
 void tst_formats::badFiles()
@@ -467,9 +516,12 @@ void tst_formats::badFiles()
     if (expected == 0 || (expected < 0 && !error)) {
         QVERIFY2(!error, qPrintable(QString("error %1").arg(error.value_or(0))));
         QVERIFY(picture && !picture->image.isNull());
-        // Whatever the header claimed, no more than about a screen-sized picture stays.
-        QVERIFY(qint64(picture->image.width()) * picture->image.height()
-            <= 4 * qint64(bound.width()) * bound.height());
+        // Whatever the header claimed, no more than about the picture that covers the bound
+        // stays (for a panorama, wider than the bound).
+        const QSize cover = rowshrink::coverSize(picture->naturalSize, bound);
+        QVERIFY(qint64(picture->image.width()) * picture->image.height() <= 4
+                * std::max(qint64(bound.width()) * bound.height(),
+                    qint64(cover.width()) * cover.height()));
         // An opaque picture holds opaque words, or painting it would show garbage.
         const QImage& image = picture->image;
         if (image.format() == QImage::Format_RGB32)

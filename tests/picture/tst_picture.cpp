@@ -6,6 +6,7 @@
 #include "picture.h"
 #include "picturecheck.h"
 #include "pictureworker.h"
+#include "resample.h"
 #include "testutil.h"
 
 #include <QBuffer>
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void stoppedDecodeGivesUp_data();
     void stoppedDecodeGivesUp();
     void workerSupersedesAndCancels();
+    void resampledWhileDecoding_data();
+    void resampledWhileDecoding();
     void decodedOnceWhileHeld_data();
     void decodedOnceWhileHeld();
     void workerReusesTheShownPicture();
@@ -845,6 +848,39 @@ void tst_picture::workerSupersedesAndCancels()
         QTest::qWait(200);
     }
     QCOMPARE(results.size(), 3);
+}
+
+void tst_picture::resampledWhileDecoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("target");
+    const QImage photo = photoLike(QSize(900, 600), 3);
+    QTest::newRow("upright, reduced") << jpegBytes(photo) << QSize(333, 222);
+    QTest::newRow("upright, grown") << jpegBytes(photo.scaled(90, 60)) << QSize(400, 300);
+    QTest::newRow("grey") << jpegBytes(photo.convertToFormat(QImage::Format_Grayscale8))
+                          << QSize(301, 200);
+    QTest::newRow("progressive") << jpegBytes(photo, 85, true) << QSize(450, 300);
+    QTest::newRow("turned by EXIF: resampled after")
+        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300);
+}
+
+void tst_picture::resampledWhileDecoding()
+{
+    // Resampled band by band as the rows arrive, or after the whole picture: the same pixels.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, target);
+    const QString path = m_dir.filePath(QStringLiteral("streamed.jpg"));
+    QVERIFY(writeFile(path, bytes));
+    const BoundRule bound = [&](QSize) { return target; };
+    const PictureRef whole = LoadPicture(path, bound);
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = bound;
+    request.target = bound;
+    const PictureRef streamed = decodeForDisplay(request);
+    QCOMPARE(streamed->naturalSize, whole->naturalSize);
+    QCOMPARE(streamed->image.size(), target);
+    QCOMPARE(streamed->image, resampled(whole->image, target));
 }
 
 void tst_picture::decodedOnceWhileHeld_data()

@@ -1,9 +1,12 @@
 #include "resample.h"
+#include "rowshrink.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 using namespace lumora;
@@ -90,6 +93,9 @@ private Q_SLOTS:
     void matchesTheExactFilter();
     void flatStaysFlat_data();
     void flatStaysFlat();
+    void rowsOfBytesAverageAsWords_data();
+    void rowsOfBytesAverageAsWords();
+    void besideRunsInOrder();
 };
 
 void tst_resample::matchesTheExactFilter_data()
@@ -175,6 +181,83 @@ void tst_resample::flatStaysFlat()
             for (int x = 0; x < to.width(); ++x)
                 QCOMPARE(reinterpret_cast<const QRgb*>(out.constScanLine(y))[x], QRgb(pixel));
     }
+}
+
+void tst_resample::rowsOfBytesAverageAsWords_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("uneven boxes") << QSize(203, 157) << QSize(61, 47);
+    QTest::newRow("a little smaller") << QSize(64, 48) << QSize(63, 41);
+    QTest::newRow("one column") << QSize(1, 90) << QSize(1, 7);
+    QTest::newRow("to one pixel") << QSize(40, 30) << QSize(1, 1);
+    QTest::newRow("as it is") << QSize(17, 9) << QSize(17, 9);
+    QTest::newRow("whole boxes") << QSize(60, 40) << QSize(20, 10);
+}
+
+void tst_resample::rowsOfBytesAverageAsWords()
+{
+    // Rows of three bytes a pixel, as files store them, summed straight: the same means as
+    // the same rows given as words.
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    const QImage source = noise(from, QImage::Format_RGB32);
+    rowshrink::RowShrinker words(from, to, QImage::Format_RGB32);
+    rowshrink::RowShrinker bytes(from, to, QImage::Format_RGB32);
+    QVERIFY(!words.isNull() && !bytes.isNull());
+    std::vector<uchar> row(size_t(from.width()) * 3);
+    for (int y = 0; y < from.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        words.addRow(line);
+        for (int x = 0; x < from.width(); ++x) {
+            row[size_t(x) * 3] = uchar(qRed(line[x]));
+            row[size_t(x) * 3 + 1] = uchar(qGreen(line[x]));
+            row[size_t(x) * 3 + 2] = uchar(qBlue(line[x]));
+        }
+        bytes.addBytesRow(row.data(), 3);
+    }
+    QCOMPARE(bytes.rows(), from.height());
+    const QImage a = words.take(), b = bytes.take();
+    QCOMPARE(b.size(), to);
+    QCOMPARE(b, a);
+    // And the means are the boxes' own: the first output pixel averages its box exactly.
+    const int boxW = int(std::ceil(double(from.width()) / to.width()));
+    const int boxH = int(std::ceil(double(from.height()) / to.height()));
+    if (from.width() % to.width() == 0 && from.height() % to.height() == 0) {
+        qint64 red = 0;
+        for (int y = 0; y < boxH; ++y)
+            for (int x = 0; x < boxW; ++x)
+                red += qRed(source.pixel(x, y));
+        QCOMPARE(qRed(b.pixel(0, 0)), int((red + boxW * boxH / 2) / (boxW * boxH)));
+    }
+}
+
+void tst_resample::besideRunsInOrder()
+{
+    // Bands averaged beside the decode arrive in the order given, one at a time, and a
+    // failure reaches the thread that waits.
+    std::vector<int> order;
+    std::atomic<int> running {0};
+    bool overlapped = false;
+    {
+        rowshrink::Beside beside;
+        for (int i = 0; i < 200; ++i)
+            beside.start([&, i] {
+                overlapped |= ++running > 1;
+                order.push_back(i);
+                --running;
+            });
+        beside.wait();
+        QCOMPARE(int(order.size()), 200);
+        beside.start([] { throw std::runtime_error("cut short"); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, beside.wait());
+        beside.start([&] { order.push_back(-1); });
+    } // the last is waited for on the way out
+    QVERIFY(!overlapped);
+    QCOMPARE(int(order.size()), 201);
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(order[size_t(i)], i);
+    QCOMPARE(order.back(), -1);
 }
 
 QTEST_GUILESS_MAIN(tst_resample)

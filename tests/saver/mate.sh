@@ -68,9 +68,9 @@ saver_running() {
   return 1
 }
 wait_until() { # what command...: polls for up to 30 s
-  local what=$1
+  local what=$1 end=$((SECONDS + 30))
   shift
-  for _ in $(seq 150); do
+  while [[ $SECONDS -lt $end ]]; do
     "$@" && return 0
     sleep 0.2
   done

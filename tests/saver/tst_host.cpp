@@ -2,9 +2,12 @@
 // run it: Xvfb, a stand-in host window (testhost), screenshots inside and outside the host's
 // rectangle, the end signals, the host's end of its window and windows that cannot be used.
 #include "badpictures.h"
+#include "formatfixtures.h"
+#include "photolike.h"
 #include "xsession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void drawsInsideHostFollowsItEndsOnSignal_data();
     void drawsInsideHostFollowsItEndsOnSignal();
     void endsWhenHostDestroysItsWindow();
+    void hostWindowGoesWhileDecoding_data();
+    void hostWindowGoesWhileDecoding();
     void rootWindowWithoutHost();
     void settingsErrorIsTheCaption();
     void oneCopyInEachHostWindow();
@@ -173,6 +178,35 @@ void tst_host::endsWhenHostDestroysItsWindow()
     QCOMPARE(saver->exitCode(), 0);
     const QByteArray errors = saver->readAllStandardError();
     QVERIFY2(!errors.contains("XCB error"), errors.constData());
+}
+
+void tst_host::hostWindowGoesWhileDecoding_data()
+{
+    QTest::addColumn<int>("afterMs");
+    for (const int ms : {60, 120, 200, 400})
+        QTest::addRow("%d ms after the start", ms) << ms;
+}
+
+void tst_host::hostWindowGoesWhileDecoding()
+{
+    // The window goes while the first HEIC decodes in the helper: the saver ends at once, on
+    // its own terms, however the decode was caught.
+    QFETCH(int, afterMs);
+    const QString heic = m_pictures.filePath(QStringLiteral("large.heic"));
+    if (!QFile::exists(heic))
+        QVERIFY(testdata::writeFile(heic, testdata::heicBytes(testdata::photoLike({3000, 2000}))));
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor({heic, heic}));
+    QVERIFY(folder);
+    const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
+    QTest::qWait(afterMs);
+    QVERIFY(host.destroy());
+    QVERIFY2(ends(*saver, 2000), "the saver outlived the host's window");
+    QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+    // 1 when the window was gone before the saver looked for it, and it said so.
+    const QByteArray errors = saver->readAllStandardError();
+    QVERIFY2(saver->exitCode() == 0 || errors.contains("no window"), errors.constData());
 }
 
 void tst_host::rootWindowWithoutHost()

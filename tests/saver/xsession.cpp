@@ -178,6 +178,10 @@ std::unique_ptr<QTemporaryDir> installSaver(const QByteArray& ini)
     auto folder = std::make_unique<QTemporaryDir>();
     if (!QFile::copy(QStringLiteral(LUMORA_EXE), folder->filePath(QStringLiteral("lumora"))))
         return nullptr;
+    // The helper that decodes HEIF pictures lives beside the programs, as installed.
+    if (!QFile::copy(
+            QStringLiteral(LUMORA_DECODER), folder->filePath(QStringLiteral("lumora-decoder"))))
+        return nullptr;
     if (!ini.isEmpty() && !testdata::writeFile(folder->filePath(QStringLiteral("lumora.ini")), ini))
         return nullptr;
     return folder;

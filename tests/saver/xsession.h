@@ -65,7 +65,8 @@ private:
     QString m_id;
 };
 
-/// A program folder holding a copy of lumora and, unless `ini` is empty, its "lumora.ini";
+/// A program folder holding a copy of lumora and its decoder helper and, unless `ini` is empty,
+/// its "lumora.ini";
 /// null when the copy fails.
 [[nodiscard]] std::unique_ptr<QTemporaryDir> installSaver(const QByteArray& ini);
 /// A "lumora.ini" that shows `pictures` in turn every second, stretched, in the single layout

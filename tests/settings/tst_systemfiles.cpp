@@ -2,6 +2,7 @@
 // Windows: the 8-bit code page of its lines, whether a folder or file may be written (found by
 // trying where rights decide), whether two names are one file, a new file made whole, and the
 // user's folder. Display-free, so it runs under Wine too.
+#include "app.h"
 #include "commandline.h"
 #include "errors.h"
 #include "filesystem.h"
@@ -10,8 +11,10 @@
 #include "testutil.h"
 #include "textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void sameFile();
     void createWhole();
     void userSettingsFolder();
+    void oneCopyPerUser();
 
 private:
 #ifndef Q_OS_WIN
@@ -216,6 +220,41 @@ void tst_systemfiles::userSettingsFolder()
     qputenv("XDG_CONFIG_HOME", "/tmp/lumora-config");
     QCOMPARE(filesystem::userSettingsFolder(), QStringLiteral("/tmp/lumora-config/lumora"));
     qputenv("XDG_CONFIG_HOME", before);
+}
+
+void tst_systemfiles::oneCopyPerUser()
+{
+    // Run again as a second copy of this program, which answers what it was told to expect.
+    const QByteArray expected = qgetenv("LUMORA_TEST_ANOTHER_COPY");
+    if (!expected.isEmpty()) {
+        QCOMPARE(App::prevInstance(), expected == "1");
+        return;
+    }
+    const auto secondCopySees = [](bool another) {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUMORA_TEST_ANOTHER_COPY"),
+            another ? QStringLiteral("1") : QStringLiteral("0"));
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("oneCopyPerUser")});
+        const bool finished = copy.waitForFinished(60000);
+        const QByteArray output = copy.readAll();
+        if (!finished || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+            qWarning("the second copy:\n%s", output.constData());
+        return finished && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+    };
+    // Linux keeps the lock in the runtime folder, which the copies share; Windows names it.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QVERIFY(!App::prevInstance());
+    QVERIFY2(secondCopySees(true), "a second copy did not see the first");
+    // Asked again, the first copy still holds it.
+    QVERIFY(!App::prevInstance());
+    QVERIFY2(secondCopySees(true), "the lock went on a second question");
+    // Given up, as before the end by a signal: the next copy runs.
+    App::releaseInstance();
+    QVERIFY2(secondCopySees(false), "a copy after the release saw another");
 }
 
 QTEST_GUILESS_MAIN(tst_systemfiles)

@@ -1,0 +1,12 @@
+#pragma once
+
+/// How the C heap holds on to the memory of decoded pictures, where the system's allocator
+/// lets us say so (glibc); elsewhere it decides alone.
+namespace lumora::heap {
+
+/// Blocks of `bytes` and more get pages of their own, given back the moment they are freed.
+void ownPagesFrom(int bytes);
+/// Hands memory that the heap keeps but no block uses back to the system.
+void giveBackUnused();
+
+} // namespace lumora::heap

@@ -1,0 +1,10 @@
+#include "heap.h"
+
+namespace lumora::heap {
+
+// The Windows heap gives large blocks their own pages and returns them when freed.
+void ownPagesFrom(int) { }
+
+void giveBackUnused() { }
+
+} // namespace lumora::heap
