@@ -8,6 +8,8 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Lumora"
+; The Start-menu entry has the name that the programs' messages give it.
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}\Lumora Screen Saver Settings.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumora"
 
 Name "${PRODUCT} ${VERSION}"
@@ -53,7 +55,8 @@ Section "Lumora"
   SetOutPath "$INSTDIR"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Lumora settings.lnk" "$INSTDIR\lumorasetup.exe"
+  ; The name the programs' messages give it.
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\lumorasetup.exe"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -77,7 +80,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   ; A lumora.ini an administrator saved beside the programs stays, as the user's settings do.
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\${PRODUCT}\Lumora settings.lnk"
+  Delete "${SHORTCUT}"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

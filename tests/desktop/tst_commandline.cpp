@@ -433,6 +433,9 @@ void tst_commandline::xscreensaverFile()
 
 void tst_commandline::installXScreenSaver()
 {
+    if (thisSystem == System::Windows)
+        QSKIP("XScreenSaver is a saver host of Linux desktops; on Windows the option is an "
+              "unknown switch, and the saver starts to read its settings");
     // The saver writes the user's file, naming itself by its full path.
     QTemporaryDir home;
     QProcess saver;

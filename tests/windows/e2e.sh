@@ -194,7 +194,7 @@ drive_c=$prefix/drive_c
 installed=("$drive_c/Program Files/Lumora/lumora.scr" "$drive_c/Program Files/Lumora/lumorasetup.exe"
   "$drive_c/Program Files/Lumora/lumora-decoder.exe" "$drive_c/Program Files/Lumora/uninstall.exe"
   "$drive_c/windows/system32/lumora.scr" "$drive_c/windows/system32/lumora-decoder.exe"
-  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora settings.lnk")
+  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora Screen Saver Settings.lnk")
 run "$work" "$build/lumora-1.00-setup.exe" /S
 finish "the installer"
 for f in "${installed[@]}"; do
