@@ -60,6 +60,16 @@ QImage redOneBit(QSize size)
     return image;
 }
 
+QImage halvesOneBit(QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    image.fill(0);
+    for (int y = size.height() / 2; y < size.height(); ++y)
+        std::memset(image.scanLine(y), 0xff, size_t(image.bytesPerLine()));
+    return image;
+}
+
 QImage bigPicture(QSize size)
 {
     QImage image(size, QImage::Format_RGB888);
@@ -80,6 +90,8 @@ const std::vector<Case>& cases()
             [] { return group4TiffBytes(QSize(2480, 3508), QRect(200, 300, 800, 40)); }},
         {"red-1bit.bmp", "BMP 2400 x 1800, 1 bit, red",
             [] { return qtBytes(redOneBit(QSize(2400, 1800)), "BMP"); }},
+        {"halves-1bit-8000.bmp", "BMP 8000 x 8000, 1 bit, two colours",
+            [] { return qtBytes(halvesOneBit(QSize(8000, 8000)), "BMP"); }},
         {"text-2gb.png", "PNG whose tEXt claims 2 GB",
             [] {
                 return withPngChunkClaiming(

@@ -299,14 +299,20 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
-    /// Reads the lines after the last one needed, which may not hold a NUL byte or be too long
-    /// either; they are not decoded.
-    void checkRest()
+    /// The lines after the last one needed, as their bytes; they may not hold a NUL byte or be
+    /// too long either.
+    QByteArrayList restLines()
     {
+        QByteArrayList rest;
+        // The line already loaded is a line of its own when nothing of it has been read.
+        if (m_pos == 0 && (m_ended || !m_line.isEmpty()))
+            rest.append(m_rawLine.toByteArray());
         QByteArrayView line;
         bool ended = false;
         if (m_ended)
-            while (m_lines.next(line, ended)) { }
+            while (m_lines.next(line, ended))
+                rest.append(line.toByteArray());
+        return rest;
     }
 
 private:
@@ -321,9 +327,11 @@ private:
         m_pos = 0;
         if (!m_lines.next(bytes, m_ended)) {
             m_line.clear();
+            m_rawLine = {};
             m_ended = false;
             return;
         }
+        m_rawLine = bytes;
         // Each text of the record takes an allocation, which costs more than reading it. Most
         // pictures keep the caption the dialog gives them, a single space: a literal needs no
         // memory at all.
@@ -404,6 +412,8 @@ private:
     qsizetype m_pos = 0;
     bool m_ended = false;
     bool m_windows1252 = false;
+    // The bytes of the line loaded last, valid until the next one is read.
+    QByteArrayView m_rawLine;
     int m_valueLine = 0;
 };
 
@@ -662,7 +672,7 @@ Settings parseLines(LineSplitter& lines, const QString& fileName)
         s.imageCaptions.append(in.readLine(&windows1252));
         keep(s.imageCaptions.constLast());
     }
-    in.checkRest();
+    s.extras = parseExtras(in.restLines());
     return s;
 }
 
@@ -716,7 +726,7 @@ QByteArray formatSettings(const Settings& record)
     for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
         out.caption(record.imageCaptions[i],
             [&] { return QStringLiteral("The caption of picture %1").arg(i + 1); });
-    return out.take();
+    return out.take() + formatExtras(record.extras);
 }
 
 bool Settings::keepsWindows1252(const QString& text) const
@@ -739,7 +749,7 @@ bool operator==(const Settings& a, const Settings& b)
         || a.intervalMs != b.intervalMs || a.showCaption != b.showCaption
         || a.reservedValue != b.reservedValue || a.captionColor != b.captionColor
         || a.tileImages != b.tileImages || a.imageFiles != b.imageFiles
-        || a.imageCaptions != b.imageCaptions)
+        || a.imageCaptions != b.imageCaptions || a.extras != b.extras)
         return false;
     // Where every text that fits goes in the code page, equal texts are written alike.
     if (textcodec::typedTextInAnsi()

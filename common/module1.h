@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regularfile.h"
+#include "showextras.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -57,6 +58,8 @@ struct Settings
     /// Windows installation): their lines are written back so, and so a path keeps naming its
     /// file. Every other line is UTF-8, as a text typed in the dialog is.
     QSet<QString> windows1252Texts;
+    /// The show's opt-in extras, kept after the last caption line.
+    Extras extras;
 
     /// The number of pictures; a 16-bit count, so at most 32767.
     [[nodiscard]] qint16 imageCount() const { return static_cast<qint16>(imageFiles.size()); }

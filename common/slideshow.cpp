@@ -1,5 +1,7 @@
 #include "slideshow.h"
 
+#include <QLocale>
+
 namespace lumora::slideshow {
 
 RunMode parseSwitch(const QString& commandLine)
@@ -30,6 +32,11 @@ QString captionText(const Module1::Settings& settings, int index)
     const QString caption
         = i >= 0 && i < settings.imageCaptions.size() ? settings.imageCaptions[i] : QString();
     return settings.titleText + Module1::crlf + file + Module1::crlf + caption;
+}
+
+QString dateLine(const QDateTime& taken)
+{
+    return QLocale().toString(taken.date(), QLocale::LongFormat);
 }
 
 QString notFoundCaption(const QString& titleText, const QString& path)

@@ -3,6 +3,7 @@
 #include "module1.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 /// The show's rules that need no window: the command-line switch, the next slide and the
@@ -25,6 +26,9 @@ enum class RunMode {
 
 /// The three caption lines for picture `index` (1-based, within the list).
 [[nodiscard]] QString captionText(const Module1::Settings& settings, int index);
+
+/// The caption's fourth line: the day a photo was taken, in the user's language.
+[[nodiscard]] QString dateLine(const QDateTime& taken);
 
 /// The caption for a picture file that does not exist.
 [[nodiscard]] QString notFoundCaption(const QString& titleText, const QString& path);

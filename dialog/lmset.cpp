@@ -4,6 +4,7 @@
 #include "cmnfunc.h"
 #include "controls.h"
 #include "errors.h"
+#include "extras.h"
 #include "filewrite.h"
 #include "module1.h"
 #include "msgbox.h"
@@ -286,6 +287,10 @@ void lmset::createControls()
     button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
     cmdExit->setToolTip(QStringLiteral("Leave without saving changes"));
     button(cmdHelp, this, "cmdHelp", QStringLiteral("Help"));
+    button(cmdMore, this, "cmdMore", QStringLiteral("More..."));
+    cmdMore->setToolTip(QStringLiteral("Shuffle, transitions and other extras"));
+    // Outside the Tab chain, which stays as the dialog has always had it.
+    cmdMore->setFocusPolicy(Qt::ClickFocus);
 
     struct Place
     {
@@ -312,6 +317,7 @@ void lmset::createControls()
         {Command1, 6360, 3360, 1335, 375, 8.25, 14},
         {cmdHelp, 120, 4080, 1335, 495, 8.25, 13},
         {cmdSave, 5160, 4200, 1215, 375, 8.25, 5},
+        {cmdMore, 4080, 4200, 975, 375, 8.25, -1},
         {cmdExit, 6600, 4200, 1095, 375, 8.25, 0},
     };
     for (const Place& p : places) {
@@ -344,6 +350,7 @@ void lmset::createControls()
     connect(cmdExit, &QPushButton::clicked, this, &lmset::cmdExit_Click);
     connect(cmdAddImage, &QPushButton::clicked, this, &lmset::cmdAddImage_Click);
     connect(cmdSave, &QPushButton::clicked, this, &lmset::cmdSave_Click);
+    connect(cmdMore, &QPushButton::clicked, this, &lmset::cmdMore_Click);
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
     connect(List1, &ListBox::keyDown, this, &lmset::List1_KeyDown);
     connect(Text1, &TextBox::clicked, this, &lmset::Text1_Click);
@@ -749,6 +756,14 @@ QString lmset::saveKeepingUnread(const QString& fname)
     Module1::saveSettings(path);
     m_unreadFiles.remove(path);
     return kept;
+}
+
+void lmset::cmdMore_Click()
+{
+    // The extras are edited like the other options: in the record, stored by Save.
+    ExtrasDialog extras(Module1::settings.extras, this);
+    if (extras.exec() == QDialog::Accepted)
+        Module1::settings.extras = extras.extras();
 }
 
 void lmset::cmdSave_Click()

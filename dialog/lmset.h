@@ -60,6 +60,8 @@ public:
     void List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void cmdSave_Click();
+    /// Opens the dialog of the show's extras.
+    void cmdMore_Click();
     void Text1_Click();
 
 protected:
@@ -114,6 +116,7 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdMore = nullptr;
     CommonDialog CommonDialog1;
     CommonDialog CMDimage;
 };

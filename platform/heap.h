@@ -8,5 +8,7 @@ namespace lumora::heap {
 void ownPagesFrom(int bytes);
 /// Hands memory that the heap keeps but no block uses back to the system.
 void giveBackUnused();
+/// How many blocks now have pages of their own; -1 where the allocator does not say.
+[[nodiscard]] long blocksWithOwnPages();
 
 } // namespace lumora::heap

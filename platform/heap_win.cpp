@@ -7,4 +7,9 @@ void ownPagesFrom(int) { }
 
 void giveBackUnused() { }
 
+long blocksWithOwnPages()
+{
+    return -1;
+}
+
 } // namespace lumora::heap

@@ -19,6 +19,14 @@ void ImageControl::setMessage(const QString& message)
     update();
 }
 
+void ImageControl::setSource(const QRectF& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     if (!m_picture || m_picture->image.isNull()) {
@@ -37,6 +45,14 @@ void ImageControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QImage& image = m_picture->image;
     const qreal ratio = devicePixelRatioF();
+    const bool whole = m_source == QRectF(0, 0, 1, 1);
+    if (!whole) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(rect()), image,
+            QRectF(m_source.x() * image.width(), m_source.y() * image.height(),
+                m_source.width() * image.width(), m_source.height() * image.height()));
+        return;
+    }
     if (image.size() == (size().toSizeF() * ratio).toSize()) {
         // Resampled for exactly this cell: drawn pixel for pixel, as sharp as it was made.
         QImage exact = image; // shares the pixels

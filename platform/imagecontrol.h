@@ -20,6 +20,10 @@ public:
     /// A text shown while the control has no picture, such as why it has none.
     void setMessage(const QString& message);
     [[nodiscard]] const QString& message() const noexcept { return m_message; }
+    /// The part of the picture shown, as fractions of its width and height; the whole picture
+    /// unless the show pans and zooms over it.
+    void setSource(const QRectF& source);
+    [[nodiscard]] const QRectF& source() const noexcept { return m_source; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +31,7 @@ protected:
 private:
     PictureRef m_picture;
     QString m_message;
+    QRectF m_source {0, 0, 1, 1};
 };
 
 } // namespace lumora

@@ -1,6 +1,8 @@
 #include "picture.h"
 
+#include "decodecontrol.h"
 #include "errors.h"
+#include "exifdate.h"
 #include "gif_decode.h"
 #include "heif_decode.h"
 #include "jpeg_decode.h"
@@ -68,6 +70,38 @@ QImage forDrawing(QImage image)
     }
 }
 
+/// A picture of any format in a format for drawing, reduced as shrinkToCover reduces. Colour
+/// comes first: scaling a 1-bit or indexed picture picks palette entries (black and white
+/// noise for a red 1-bit picture) where it should average colours. Such a picture is turned
+/// to colour a band of rows at a time as it is averaged, so that it is never held whole at
+/// four bytes a pixel.
+QImage colourAndShrink(QImage image, QSize bound, double slack)
+{
+    const QImage::Format format
+        = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QSize cover = rowshrink::coverSize(image.size(), bound);
+    const bool reduced
+        = image.width() > cover.width() * slack && image.height() > cover.height() * slack;
+    if (image.depth() >= 32 || image.format() == QImage::Format_Grayscale8 || !reduced)
+        return shrinkToCover(forDrawing(std::move(image)), bound, slack);
+    rowshrink::RowShrinker shrinker(image.size(), cover, format);
+    if (shrinker.isNull())
+        return {};
+    constexpr int bandRows = 64;
+    for (int top = 0; top < image.height(); top += bandRows) {
+        if (decode::interrupted())
+            return {};
+        const QImage band
+            = image.copy(0, top, image.width(), std::min(bandRows, image.height() - top))
+                  .convertToFormat(format);
+        if (band.isNull())
+            return {};
+        for (int y = 0; y < band.height(); ++y)
+            shrinker.addRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)));
+    }
+    return shrinker.take();
+}
+
 PictureRef makePicture(QImage image, QSize naturalSize)
 {
     auto picture = std::make_shared<Picture>();
@@ -96,9 +130,10 @@ PictureRef readWithQt(QIODevice& device, const char* format, QSize natural, bool
     }
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
-    // Colour first: scaling a 1-bit or indexed picture picks palette entries (black and
-    // white noise for a red 1-bit picture) where it should average colours.
-    return makePicture(shrinkToCover(forDrawing(std::move(image)), bound, 1.25), natural);
+    QImage shown = colourAndShrink(std::move(image), bound, 1.25);
+    if (shown.isNull())
+        raise(ErrorNumber::InvalidPicture, path);
+    return makePicture(std::move(shown), natural);
 }
 
 PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
@@ -167,6 +202,18 @@ PictureRef fromDecoded(Decoded decoded, const QString& path)
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
+/// The picture with the date its file says it was taken, when it says one.
+PictureRef withDateTaken(PictureRef picture, QFile& file, PictureFormat format)
+{
+    QDateTime taken = exif::photoDateTaken(file, format);
+    if (!taken.isValid())
+        return picture;
+    // The pixels are shared, not copied.
+    auto dated = std::make_shared<Picture>(*picture);
+    dated->taken = std::move(taken);
+    return dated;
+}
+
 QSize screenBound()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -196,25 +243,32 @@ PictureRef LoadPicture(
     if (!file)
         raise(ErrorNumber::InvalidPicture, path);
     // The content decides, not the name: a JPEG saved as ".gif" is still shown.
-    switch (sniffPictureFormat(file->peek(32))) {
+    const PictureFormat format = sniffPictureFormat(file->peek(32));
+    PictureRef picture;
+    switch (format) {
     case PictureFormat::Jpeg:
-        return loadJpeg(*file, bounded, targetFor, path);
+        picture = loadJpeg(*file, bounded, targetFor, path);
+        break;
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);
     case PictureFormat::Bmp:
         return loadBmp(*file, bounded, path);
     case PictureFormat::Png:
-        return fromDecoded(png::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Webp:
-        return fromDecoded(webp::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Tiff:
-        return fromDecoded(tiff::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Heif:
-        return fromDecoded(heif::decode(*file, file->size(), bounded), path);
-    case PictureFormat::Unknown:
+        picture = fromDecoded(png::decode(*file, file->size(), bounded), path);
         break;
+    case PictureFormat::Webp:
+        picture = fromDecoded(webp::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Tiff:
+        picture = fromDecoded(tiff::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Heif:
+        picture = fromDecoded(heif::decode(*file, file->size(), bounded), path);
+        break;
+    case PictureFormat::Unknown:
+        raise(ErrorNumber::InvalidPicture, path);
     }
-    raise(ErrorNumber::InvalidPicture, path);
+    return withDateTaken(std::move(picture), *file, format);
 }
 
 } // namespace lumora

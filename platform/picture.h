@@ -2,6 +2,7 @@
 
 #include "regularfile.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,9 @@ struct Picture
     QImage image;
     /// The picture's own size in pixels, upright (EXIF orientation applied).
     QSize naturalSize;
+    /// When the photo was taken (EXIF DateTimeOriginal), by the camera's clock; invalid when
+    /// the file does not say.
+    QDateTime taken;
 };
 
 /// One picture object that several cells show at once.

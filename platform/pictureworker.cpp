@@ -39,6 +39,7 @@ PictureRef decodeForDisplay(const PictureWorker::Request& request)
         return picture;
     auto shown = std::make_shared<Picture>();
     shown->naturalSize = picture->naturalSize;
+    shown->taken = picture->taken;
     shown->image = resampled(picture->image, target);
     return shown;
 }

@@ -4,12 +4,14 @@
 #include "blackout.h"
 #include "captionlabel.h"
 #include "errors.h"
+#include "fadeoverlay.h"
 #include "firstrun.h"
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
 #include "options.h"
 #include "settingsplace.h"
+#include "showrequest.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -21,44 +23,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
 namespace lumora {
 
 namespace {
-
-/// What the worker needs to know of the window to size a picture for its cell, taken on the
-/// window's thread: the worker reads no widget.
-struct CellGeometry
-{
-    layout::TwipsRect window;
-    double twipsPerPixel = 15;
-    qreal devicePixelRatio = 1;
-    QSize screenPixels;
-    bool tile = false;
-    bool stretch = true;
-    qint16 tileIndex = 0;
-
-    /// Device pixels of the cell a picture of `natural` pixels goes into; empty when it has
-    /// no proportions to take.
-    [[nodiscard]] QSize cellPixels(QSize natural) const
-    {
-        const auto w = static_cast<float>(natural.width() * twipsPerPixel);
-        const auto h = static_cast<float>(natural.height() * twipsPerPixel);
-        if (!(w > 0.0f) || !(h > 0.0f))
-            return {};
-        const layout::TwipsRect cell = tile
-            ? layout::layoutTile(window, w, h, stretch, tileIndex).rect
-            : layout::layoutSingle(window, w, h, stretch).cells[0];
-        // As the cell is placed: its edges rounded to pixels.
-        const auto px
-            = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
-        const QSizeF logical(
-            px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
-        return (logical * devicePixelRatio).toSize();
-    }
-};
 
 /// The notice's colours: contrast 16:1.
 const QColor noticeBackground(0x20, 0x20, 0x20);
@@ -73,7 +44,8 @@ Form1::Startup Form1::fromProgram()
 
 Form1::Form1(Startup startup)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this))
+      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this)),
+      tmrTransition(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("lumora"));
@@ -82,12 +54,17 @@ Form1::Form1(Startup startup)
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_clock.start();
+    m_show = std::make_unique<show::ShowState>(Module1::settings, windowTwips());
 
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
     tmrDisplay->setInterval(options::defaultIntervalMs);
     tmrExit->setObjectName(QStringLiteral("tmrExit"));
     connect(tmrDisplay, &Timer::timeout, this, &Form1::tmrDisplay_Timer);
     connect(tmrExit, &Timer::timeout, this, &Form1::tmrExit_Timer);
+    tmrTransition->setObjectName(QStringLiteral("tmrTransition"));
+    tmrTransition->setTimerType(Qt::PreciseTimer);
+    connect(tmrTransition, &QTimer::timeout, this, &Form1::tmrTransition_Timer);
 
     const auto px = [](float twips) { return Twips::toPixels(twips); };
     // Created bottom to top; the caption and the About button stay above every picture.
@@ -98,6 +75,9 @@ Form1::Form1(Startup startup)
         cell->setObjectName(QStringLiteral("Image1_%1").arg(index));
         Image1[static_cast<std::size_t>(index)] = cell;
     }
+
+    // Over the pictures, under the caption and the button.
+    m_fade = new FadeOverlay(this);
 
     Label1 = new CaptionLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -149,8 +129,7 @@ Form1::~Form1() = default;
 
 void Form1::stopDecoding()
 {
-    m_tickDue = false;
-    m_next.reset();
+    m_show->dropReady();
     if (m_worker)
         m_worker->cancel();
 }
@@ -166,8 +145,6 @@ void Form1::Form_Load()
         unload();
         return;
     }
-    m_cellCount = 1;
-    m_tileIndex = 0;
     cmdOK->hide();
 
     if (m_startup.host) {
@@ -203,18 +180,21 @@ void Form1::Form_Load()
         }
     }
 
+    if (Module1::settings.extras.background == Module1::Background::Black) {
+        // Black where no picture is; the About button keeps its own face.
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setBackgroundRole(QPalette::Window);
+    }
+
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
-    const bool tile = Module1::settings.tileImages != 0;
-    const layout::StartLayout start = layout::startLayout(windowTwips(), tile);
-    m_cellCount = start.cellCount;
-    for (std::size_t i = 0; i < Image1.size(); ++i) {
-        placeCell(static_cast<int>(i), start.cells[i]);
-        // Tile cells show nothing until a picture reaches their quadrant.
-        Image1[i]->setVisible(!tile);
-    }
-    if (!tile) {
-        Label1->move(Twips::toPixels(start.labelLeft), Label1->y());
+    m_show = std::make_unique<show::ShowState>(
+        Module1::settings, windowTwips(), Twips::perPixel(screen()));
+    applyFrame(show::Step::Unchanged);
+    if (Module1::settings.tileImages == 0) {
+        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
         Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
     }
     scaleCaption();
@@ -268,7 +248,9 @@ void Form1::runShow()
             setFocus();
             grabKeyboard();
             // The other screens go black; a host's window is one screen's worth.
-            m_blackout = std::make_unique<Blackout>(*this);
+            m_blackout = std::make_unique<Blackout>(*this,
+                Module1::settings.extras.otherScreens == Module1::OtherScreens::Pictures,
+                m_startup.decoding);
             followPrimaryScreen();
             first = false;
         }
@@ -336,6 +318,8 @@ void Form1::followPrimaryScreen()
 void Form1::unload()
 {
     m_blackout.reset();
+    tmrTransition->stop();
+    m_fade->finish();
     tmrDisplay->setEnabled(false);
     stopDecoding();
     tmrExit->setEnabled(false);
@@ -360,95 +344,82 @@ void Form1::placeCell(int index, const layout::TwipsRect& rect)
 
 void Form1::keepOverlaysInFront()
 {
+    m_fade->raise();
     Label1->raise();
     cmdOK->raise();
 }
 
-void Form1::placeOverlayControls()
+double Form1::now() const
 {
-    const layout::Overlays overlays = layout::placeOverlays(
-        windowTwips(), static_cast<float>(Twips::fromPixels(Image1[0]->x())));
-    Label1->move(
-        Twips::toPixels(overlays.labelTopLeft.x()), Twips::toPixels(overlays.labelTopLeft.y()));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(Module1::settings.captionColor));
-    Label1->setPalette(palette);
-    cmdOK->move(Twips::toPixels(overlays.button.left), Twips::toPixels(overlays.button.top));
+    return static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
 }
 
-void Form1::applyOverlays()
+void Form1::applyFrame(show::Step step)
 {
-    placeOverlayControls();
+    const show::Frame& frame = m_show->frame();
+    // A start-up that could not read the settings says why in the caption, and nothing else.
+    const bool ownCaption = !m_settingsError.isEmpty();
+    if (step != show::Step::Unchanged && !ownCaption)
+        Label1->setText(frame.caption);
+    if (!frame.captionVisible)
+        Label1->hide();
+    if (step == show::Step::Failed)
+        return;
+    for (std::size_t i = 0; i < Image1.size(); ++i) {
+        ImageControl* cell = Image1[i];
+        const show::CellFrame& f = frame.cells[i];
+        if (cell->picture() != f.picture)
+            cell->setPicture(f.picture);
+        cell->setSource(f.sourceAt(now(), m_show->motionMs()));
+        placeCell(static_cast<int>(i), f.rect);
+    }
+    for (const int index : frame.stacking)
+        Image1[static_cast<std::size_t>(index)]->raise();
+    keepOverlaysInFront();
+    Label1->move(
+        Twips::toPixels(frame.captionTopLeft.x()), Twips::toPixels(frame.captionTopLeft.y()));
+    if (frame.captionColor) {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(*frame.captionColor));
+        Label1->setPalette(palette);
+    }
+    cmdOK->move(Twips::toPixels(frame.button.left), Twips::toPixels(frame.button.top));
     // Inside a host's window nobody could press it: the host takes the input.
-    if (watchesInput()) {
+    const bool completed = step == show::Step::Shown || step == show::Step::Empty;
+    if (completed && frame.buttonShown && watchesInput()) {
         cmdOK->show();
         cmdOK->setFocus();
     }
+    for (std::size_t i = 0; i < Image1.size(); ++i)
+        Image1[i]->setVisible(frame.cells[i].visible);
 }
 
 void Form1::tmrDisplay_Timer()
 {
-    const Module1::Settings& s = Module1::settings;
-    if (s.imageCount() <= 0) {
-        // Nothing to index: say so, and how to add pictures.
-        Module1::slideIndex = 0;
-        Label1->setText(slideshow::emptyListCaption(s.titleText));
-        if (!s.showCaption.isTrue(true))
-            Label1->hide();
-        applyOverlays();
-        return;
-    }
-    if (!m_next) {
-        // Still decoding: the picture on screen stays until the next one is ready, which is
-        // then shown at once for its whole display time.
-        m_tickDue = true;
+    if (m_blackout)
+        m_blackout->tick();
+    const show::Step step = m_show->tick(now());
+    if (step == show::Step::Waiting) {
+        // Still decoding: the picture on screen stays until the next one is ready.
         if (!m_worker || !m_worker->busy())
             requestNext();
         return;
     }
-    showNext();
-}
-
-void Form1::showNext()
-{
-    const DecodeResult ready = std::move(*m_next);
-    m_next.reset();
-    showPicture(ready);
-    requestNext();
+    if (step == show::Step::Empty) {
+        Module1::slideIndex = 0;
+        applyFrame(step);
+        return;
+    }
+    showPicture(step);
 }
 
 void Form1::requestNext()
 {
     const Module1::Settings& s = Module1::settings;
-    const int next = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
+    const int next = m_show->upcoming();
     if (next <= 0)
         return;
-    CellGeometry geometry;
-    geometry.window = windowTwips();
-    geometry.twipsPerPixel = Twips::perPixel(screen());
-    geometry.devicePixelRatio = devicePixelRatioF();
-    geometry.screenPixels
-        = (size().toSizeF() * geometry.devicePixelRatio).toSize().expandedTo({1, 1});
-    geometry.tile = s.tileImages != 0;
-    geometry.stretch = s.stretchToFit.isTrue(true);
-    geometry.tileIndex = m_tileIndex;
-
-    PictureWorker::Request request;
-    request.path = s.picturePath(next);
-    // Decoded no larger than its cell shows it, once the header has told its size; the
-    // bound is in device pixels, as a high-density screen shows the cell.
-    request.bound = [geometry](QSize natural) {
-        const QSize cell = geometry.cellPixels(natural);
-        return cell.isEmpty() ? geometry.screenPixels
-                              : cell.expandedTo({1, 1}).boundedTo(geometry.screenPixels);
-    };
-    // Resampled once to its cell and painted pixel for pixel. A cell that runs far past the
-    // screen (a panorama) keeps the decoded size, which covers the screen.
-    request.target = [geometry](QSize natural) {
-        const QSize cell = geometry.cellPixels(natural);
-        const QSize most = geometry.screenPixels * 2;
-        return cell.width() <= most.width() && cell.height() <= most.height() ? cell : QSize();
-    };
+    PictureWorker::Request request = decodeRequest(*m_show, *this, s.picturePath(next));
     // However short the interval, the picture is shown once it is ready.
     if (!m_worker)
         m_worker = std::make_unique<PictureWorker>(m_startup.decoding);
@@ -457,11 +428,10 @@ void Form1::requestNext()
 
 void Form1::pictureDecoded(const DecodeResult& result)
 {
-    m_next = result;
-    if (!m_tickDue)
+    const show::Step step = m_show->pictureDecoded(result, now());
+    if (step == show::Step::Unchanged)
         return;
-    m_tickDue = false;
-    showNext();
+    showPicture(step);
     // The display time counts from when the picture appeared.
     if (tmrDisplay->isEnabled()) {
         tmrDisplay->setEnabled(false);
@@ -469,94 +439,78 @@ void Form1::pictureDecoded(const DecodeResult& result)
     }
 }
 
-void Form1::showPicture(const DecodeResult& result)
+void Form1::showPicture(show::Step step)
 {
-    const Module1::Settings& s = Module1::settings;
-    Module1::slideIndex = slideshow::nextSlide(Module1::slideIndex, s.imageCount());
-    const QString path = s.imageFiles[Module1::slideIndex - 1];
-    Label1->setText(slideshow::captionText(s, Module1::slideIndex));
-    if (!s.showCaption.isTrue(true))
-        Label1->hide();
-
-    try {
-        if (!result.picture)
-            throw Error(result.error ? result.error : ErrorNumber::InvalidPicture);
-        const bool tile = s.tileImages != 0;
-        const bool stretch = s.stretchToFit.isTrue(true);
-        const double k = Twips::perPixel(screen());
-        const layout::TwipsRect window = windowTwips();
-        PictureRef picture = result.picture;
-        const auto h = static_cast<float>(picture->naturalSize.height() * k);
-        const auto w = static_cast<float>(picture->naturalSize.width() * k);
-        // Everything that can fail is done before the first cell changes, so a failed tick
-        // leaves the previous picture on screen.
-        if (!tile) {
-            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
-            m_tpic = std::move(picture);
-            for (ImageControl* cell : Image1)
-                cell->hide();
-            m_cellCount = single.cellCount;
-            for (int i = 0; i < m_cellCount; ++i) {
-                Image1[static_cast<std::size_t>(i)]->setPicture(m_tpic);
-                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
-            }
-            applyOverlays();
-            for (int i = 0; i < m_cellCount; ++i)
-                Image1[static_cast<std::size_t>(i)]->show();
-        } else {
-            const layout::TilePlacement placement
-                = layout::layoutTile(window, w, h, stretch, m_tileIndex);
-            m_tpic = std::move(picture);
-            ImageControl* cell = Image1[static_cast<std::size_t>(placement.cell)];
-            cell->hide();
-            cell->setPicture(m_tpic);
-            placeCell(placement.cell, placement.rect);
-            cell->raise();
-            keepOverlaysInFront();
-            cell->show();
-            m_tileIndex = placement.nextTileIndex;
-            Label1->setText(QString());
-            applyOverlays();
-        }
-    } catch (const Error& e) {
-        Label1->setText(e.number() == ErrorNumber::FileNotFound
-                ? slideshow::notFoundCaption(s.titleText, path)
-                : slideshow::cannotBeShownCaption(s.titleText, path));
-    }
+    // A transition starts from what is on screen now; a window not yet shown has nothing to
+    // start from.
+    const bool transition
+        = step == show::Step::Shown && m_show->phase() == show::Phase::InTransition;
+    if (transition && isVisible())
+        m_fade->start(stillOfCells());
+    else if (transition)
+        m_show->endTransition();
+    Module1::slideIndex = m_show->slideIndex();
+    applyFrame(step);
+    if (m_fade->running() || (step == show::Step::Shown && m_show->pansAndZooms()))
+        startFrames();
     Q_EMIT pictureShown();
+    requestNext();
+}
+
+QImage Form1::stillOfCells() const
+{
+    return FadeOverlay::stillOf(*this, {Label1, cmdOK});
+}
+
+void Form1::tmrTransition_Timer()
+{
+    const double t = now();
+    if (m_show->pansAndZooms())
+        moveCells(t);
+    if (m_fade->running()) {
+        const double progress = m_show->progress(t);
+        if (m_show->phase() == show::Phase::InTransition)
+            m_fade->setOpacity(1 - progress);
+        else
+            endTransition();
+    }
+    if (!m_fade->running() && !m_show->pansAndZooms())
+        tmrTransition->stop();
+}
+
+void Form1::moveCells(double nowMs)
+{
+    const show::Frame& frame = m_show->frame();
+    for (std::size_t i = 0; i < Image1.size(); ++i)
+        if (frame.cells[i].picture)
+            Image1[i]->setSource(frame.cells[i].sourceAt(nowMs, m_show->motionMs()));
+}
+
+void Form1::startFrames()
+{
+    const QScreen* shown = screen();
+    const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+    tmrTransition->setInterval(std::max(1, static_cast<int>(std::lround(1000 / hz))));
+    if (!tmrTransition->isActive())
+        tmrTransition->start();
+}
+
+void Form1::endTransition()
+{
+    // Nothing is drawn between transitions: the still's buffer goes with it.
+    m_fade->finish();
+    m_show->endTransition();
+    // Pictures that pan and zoom keep moving.
+    if (!m_show->pansAndZooms() || !m_loaded)
+        tmrTransition->stop();
 }
 
 void Form1::relayout()
 {
-    const Module1::Settings& s = Module1::settings;
-    const bool stretch = s.stretchToFit.isTrue(true);
-    const double k = Twips::perPixel(screen());
-    const layout::TwipsRect window = windowTwips();
-    const auto twipsOf = [k](const PictureRef& p) {
-        return std::pair {static_cast<float>(p->naturalSize.width() * k),
-            static_cast<float>(p->naturalSize.height() * k)};
-    };
-    try {
-        if (s.tileImages != 0) {
-            for (int q = 0; q < static_cast<int>(Image1.size()); ++q) {
-                const PictureRef& p = Image1[static_cast<std::size_t>(q)]->picture();
-                if (!p)
-                    continue;
-                const auto [w, h] = twipsOf(p);
-                const layout::TilePlacement placement
-                    = layout::layoutTile(window, w, h, stretch, static_cast<qint16>(q));
-                placeCell(placement.cell, placement.rect);
-            }
-        } else if (m_tpic) {
-            const auto [w, h] = twipsOf(m_tpic);
-            const layout::SingleLayout single = layout::layoutSingle(window, w, h, stretch);
-            for (int i = 0; i < single.cellCount; ++i)
-                placeCell(i, single.cells[static_cast<std::size_t>(i)]);
-        }
-    } catch (const Error&) {
-        // A picture with no proportions was never laid out in the first place.
-    }
-    placeOverlayControls();
+    // A still of the old size would not match the pictures laid out anew.
+    endTransition();
+    m_show->resize(windowTwips(), Twips::perPixel(screen()));
+    applyFrame(show::Step::Unchanged);
 }
 
 void Form1::endShow()

@@ -4,7 +4,9 @@
 #include "layout.h"
 #include "picture.h"
 #include "pictureworker.h"
+#include "showstate.h"
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -15,11 +17,13 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QWindow;
 
 namespace lumora {
 
 class Blackout;
+class FadeOverlay;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -55,6 +59,8 @@ public:
 
     void tmrDisplay_Timer();
     void tmrExit_Timer();
+    /// One frame of a transition, at the display's refresh rate while it runs.
+    void tmrTransition_Timer();
     void cmdOK_Click();
     void Form_Click();
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
@@ -67,14 +73,17 @@ public:
     /// The host gave its window a new size: the show is laid out for it again.
     void hostResized(QSize size);
 
-    [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
+    [[nodiscard]] qint16 cellCount() const noexcept { return m_show->cellCount(); }
     [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
-    [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
+    [[nodiscard]] qint16 tileIndex() const noexcept { return m_show->tileIndex(); }
     /// The picture the last successful tick loaded.
-    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_tpic; }
+    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_show->tpic(); }
     /// True while a tick waits for its picture to finish decoding; it is shown the moment it
     /// is ready.
-    [[nodiscard]] bool waitingForPicture() const noexcept { return m_tickDue; }
+    [[nodiscard]] bool waitingForPicture() const noexcept
+    {
+        return m_show->phase() == show::Phase::WaitingForPicture;
+    }
 
     /// Lays the pictures on screen out again for the window's present size.
     void relayout();
@@ -98,10 +107,20 @@ private:
     void unload();
     void runShow();
     [[nodiscard]] layout::TwipsRect windowTwips() const;
+    [[nodiscard]] double now() const;
     void placeCell(int index, const layout::TwipsRect& rect);
-    void placeOverlayControls();
-    void applyOverlays();
+    /// Puts the show's frame on the controls; a completed tick also shows and focuses the About
+    /// button.
+    void applyFrame(show::Step step);
     void keepOverlaysInFront();
+    /// A still of the pictures as they are on screen now, without the caption and the button.
+    [[nodiscard]] QImage stillOfCells() const;
+    /// Stops a running transition where it stands.
+    void endTransition();
+    /// Draws frames at the display's refresh rate until the motion ends.
+    void startFrames();
+    /// Moves the pictures that pan and zoom to where they are at `nowMs`.
+    void moveCells(double nowMs);
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
     /// Moves and sizes the window, and lays the show out again for it.
@@ -110,12 +129,11 @@ private:
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
     /// Asks the worker for the picture after the one on screen.
     void requestNext();
-    /// Shows the picture decoded ahead and asks for the one after it.
-    void showNext();
     void pictureDecoded(const DecodeResult& result);
-    /// The tick's visible rules, in one place: advances the slide, writes the caption, lays
-    /// out the decoded picture or reports why there is none.
-    void showPicture(const DecodeResult& result);
+    /// The tick's visible rules, in one place: what the show's step decided (the slide, the
+    /// caption, the decoded picture's layout or why there is none) goes on screen, and the
+    /// next picture is asked for.
+    void showPicture(show::Step step);
     /// Drops the picture decoded ahead and stops the one decoding.
     void stopDecoding();
     /// Says, over the whole window, why there is nothing to show and how to choose pictures.
@@ -128,19 +146,17 @@ private:
     Startup m_startup;
     Timer* tmrDisplay;
     Timer* tmrExit;
+    QTimer* tmrTransition;
     std::array<ImageControl*, 4> Image1 {};
     QLabel* Label1;
     QPushButton* cmdOK;
-    PictureRef m_tpic;
+    FadeOverlay* m_fade;
     std::unique_ptr<PictureWorker> m_worker;
-    /// The next slide's picture, decoded ahead: the one picture kept beyond those on screen.
-    std::optional<DecodeResult> m_next;
-    /// A tick came before its picture was decoded.
-    bool m_tickDue = false;
+    /// The show's rules and what they put on screen; made again when the settings are read.
+    std::unique_ptr<show::ShowState> m_show;
+    QElapsedTimer m_clock;
 
-    qint16 m_cellCount = 1;
     qint16 m_exitFlag = 0;
-    qint16 m_tileIndex = 0;
     // The first pointer position seen, in twips; (0, 0) counts as not yet recorded.
     float m_lastX = 0;
     float m_lastY = 0;

@@ -1,5 +1,6 @@
 #include "commondialog.h"
 #include "controls.h"
+#include "extras.h"
 #include "lmset.h"
 #include "module1.h"
 #include "msgbox.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -168,6 +170,8 @@ private Q_SLOTS:
         row("cmdHelp", {120, 4080, 1335, 495}, 8.25, "Help", "");
         row("cmdSave", {5160, 4200, 1215, 375}, 8.25, "Save", "Save curent settings");
         row("cmdExit", {6600, 4200, 1095, 375}, 8.25, "Exit", "Leave without saving changes");
+        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "More...",
+            "Shuffle, transitions and other extras");
     }
     void layout()
     {
@@ -1456,6 +1460,96 @@ private Q_SLOTS:
         save->setFocus();
         QTest::keyClick(save, Qt::Key_Return);
         QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+    }
+
+    void extras_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK, then Save stores them") << true;
+        QTest::newRow("Cancel keeps them as they were") << false;
+    }
+    void extras()
+    {
+        QFETCH(bool, ok);
+        // A file with extras, one of them from a newer version.
+        Settings file = threePictures();
+        file.extras.transition = Module1::Transition::Crossfade;
+        file.extras.transitionMs = 1500;
+        file.extras.keepProportions = true;
+        file.extras.unknownLines = {"Newer=3"};
+        writeSettings(ini(), file);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        bool seen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* more = qobject_cast<ExtrasDialog*>(QApplication::activeModalWidget());
+            if (!more)
+                return;
+            auto* shuffle = more->findChild<QCheckBox*>(QStringLiteral("chkShuffle"));
+            auto* keep = more->findChild<QCheckBox*>(QStringLiteral("chkKeepProportions"));
+            auto* black = more->findChild<QCheckBox*>(QStringLiteral("chkBlack"));
+            auto* transition = more->findChild<QComboBox*>(QStringLiteral("cmbTransition"));
+            auto* time = more->findChild<QSlider*>(QStringLiteral("sldTransitionMs"));
+            auto* timeText = more->findChild<QLabel*>(QStringLiteral("lblTransitionMs"));
+            if (!shuffle || !keep || !black || !transition || !time || !timeText)
+                return more->reject();
+            // The controls show the file's extras.
+            seen = !shuffle->isChecked() && keep->isChecked() && !black->isChecked()
+                && transition->currentText() == QStringLiteral("Crossfade") && time->isEnabled()
+                && time->value() == 1500 && timeText->text() == QStringLiteral("1500 ms");
+            QTest::mouseClick(shuffle, Qt::LeftButton);
+            QTest::mouseClick(keep, Qt::LeftButton);
+            black->setChecked(true);
+            transition->setCurrentIndex(2);
+            time->setValue(time->maximum());
+            QTest::mouseClick(
+                more->findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
+        });
+        // A real click there reaches the button: nothing lies over it.
+        QWidget* more = control(dialog, "cmdMore");
+        QCOMPARE(dialog.childAt(more->geometry().center()), more);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(box.prompts(), QStringList {"Current Screensaver options saved"});
+
+        const QByteArray written = readAll(ini());
+        const QByteArray plain = Module1::formatSettings(threePictures());
+        QVERIFY(written.startsWith(plain));
+        QCOMPARE(written.mid(plain.size()),
+            ok ? QByteArray("[Lumora]\r\nShuffle=1\r\nTransition=panzoom\r\nTransitionMs=3000\r\n"
+                            "Background=black\r\nNewer=3\r\n")
+               : QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n"
+                            "KeepProportions=1\r\nNewer=3\r\n"));
+    }
+
+    void extrasOfAnOptionSet()
+    {
+        // Opening a set brings its extras; turning the last one off writes no block at all.
+        Settings set = threePictures();
+        set.extras.dateLine = true;
+        writeSettings(ini(), set);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QVERIFY(Module1::settings.extras.dateLine);
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* more = qobject_cast<ExtrasDialog*>(QApplication::activeModalWidget());
+            if (!more)
+                return;
+            if (auto* date = more->findChild<QCheckBox*>(QStringLiteral("chkDateLine")))
+                date->setChecked(false);
+            // The time means nothing without a transition.
+            if (auto* time = more->findChild<QSlider*>(QStringLiteral("sldTransitionMs")))
+                QVERIFY(!time->isEnabled());
+            more->accept();
+        });
+        dialog.cmdMore_Click();
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(readAll(ini()), Module1::formatSettings(threePictures()));
     }
 
     void exitSavesNothing_data()

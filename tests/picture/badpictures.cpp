@@ -1,5 +1,6 @@
 #include "badpictures.h"
 
+#include "formatfixtures.h"
 #include "photolike.h"
 
 #include <QBuffer>
@@ -532,6 +533,24 @@ QList<BadPicture> makeBadPictureCorpus(const QDir& folder)
         patch32(rle4, 30, 2); // ...and RLE4 over data coded for RLE8
         add("rle4-mixed.bmp", rle4, -1, "RLE4 over bytes coded as RLE8");
     }
+
+    // Pictures that pack far tighter than a byte a pixel, and files whose claims would cost
+    // far more than they hold.
+    add("bilevel.png", bilevelPngBytes(QSize(1920, 1080), qRgb(0x33, 0x66, 0x99)), 0,
+        "a one-colour PNG of 1920 x 1080 at one bit a pixel, 347 bytes");
+    add("page.tif", group4TiffBytes(QSize(2480, 3508), QRect(200, 300, 800, 40)), 0,
+        "an A4 page in one Group 4 strip, 580 bytes");
+    {
+        QImage red(QSize(2400, 1800), QImage::Format_Mono);
+        red.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 0)});
+        red.fill(0);
+        add("red-1bit.bmp", qtBytes(red, "BMP"), 0, "a red BMP at one bit a pixel");
+    }
+    add("text-2gb.png",
+        withPngChunkClaiming(qtBytes(quadrants(QSize(16, 16)), "PNG"), "tEXt", 0x7FFFFFFFu), 481,
+        "a PNG whose text chunk claims 2 GB, its pixels inside the claim");
+    add("flat-16383.webp", flatLosslessWebpBytes(QSize(16383, 16383), qRgb(0, 0, 255)), 481,
+        "a lossless WebP of 16383 x 16383 in 34 bytes, which libwebp would hold whole");
 
     folder.mkdir("x.jpg");
     corpus.append({"x.jpg", 481, "a folder named x.jpg"});

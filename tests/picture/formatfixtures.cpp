@@ -507,7 +507,7 @@ bool canEncodeHeic()
 namespace {
 
 QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
-    int quality, int matrix, bool fullRange, int bits = 8)
+    int quality, int matrix, bool fullRange, int bits = 8, const QByteArray& exif = {})
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
@@ -560,10 +560,19 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
     options->output_nclx_profile = nclx.get();
     options->macOS_compatibility_workaround_no_nclx_profile = 0; // write the colr box
     heif_image_set_nclx_color_profile(picture.get(), nclx.get());
+    heif_image_handle* handle = nullptr;
     if (heif_context_encode_image(
-            context.get(), picture.get(), encoder.get(), options.get(), nullptr)
+            context.get(), picture.get(), encoder.get(), options.get(), &handle)
             .code
         != heif_error_Ok)
+        return {};
+    // libheif puts the Exif item's offset field in front of the TIFF structure itself.
+    const bool dated = exif.isEmpty()
+        || heif_context_add_exif_metadata(context.get(), handle, exif.constData(), int(exif.size()))
+                .code
+            == heif_error_Ok;
+    heif_image_handle_release(handle);
+    if (!dated)
         return {};
     QByteArray bytes;
     heif_writer writer {1, [](heif_context*, const void* data, size_t size, void* user) {
@@ -755,6 +764,119 @@ QByteArray withHeicSize(QByteArray heic, QSize size)
         putBig32(heic, at + 12, quint32(size.height()));
     }
     return heic;
+}
+
+namespace {
+
+/// Writes `v` in `bytes` bytes at the end of `out`.
+void put(QByteArray& out, quint32 v, int bytes, bool bigEndian)
+{
+    for (int i = 0; i < bytes; ++i) {
+        const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
+        out.append(char((v >> shift) & 0xFF));
+    }
+}
+
+quint32 get(QByteArrayView in, qsizetype at, int bytes, bool bigEndian)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i) {
+        const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
+        v |= quint32(quint8(in[at + i])) << shift;
+    }
+    return v;
+}
+
+/// An IFD entry: tag, type, count and its four value bytes.
+void entry(QByteArray& out, quint16 tag, quint16 type, quint32 count, quint32 value, bool big)
+{
+    put(out, tag, 2, big);
+    put(out, type, 2, big);
+    put(out, count, 4, big);
+    put(out, value, 4, big);
+}
+
+/// An Exif IFD at `at` with DateTimeOriginal, followed by its text.
+QByteArray exifIfd(qint64 at, const QByteArray& taken, bool big)
+{
+    QByteArray out;
+    put(out, 1, 2, big);
+    entry(out, 0x9003, 2, quint32(taken.size() + 1), quint32(at + 18), big);
+    put(out, 0, 4, big);
+    return out + taken + '\0';
+}
+
+} // namespace
+
+QByteArray exifDateBlock(const QByteArray& taken, bool bigEndian)
+{
+    QByteArray out(bigEndian ? QByteArray("MM\0*", 4) : QByteArray("II*\0", 4));
+    put(out, 8, 4, bigEndian);
+    put(out, 1, 2, bigEndian);
+    entry(out, 0x8769, 4, 1, 26, bigEndian); // the Exif IFD
+    put(out, 0, 4, bigEndian);
+    return out + exifIfd(26, taken, bigEndian);
+}
+
+QByteArray jpegWithExif(const QByteArray& jpeg, const QByteArray& exif)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + exif;
+    QByteArray segment("\xFF\xE1", 2);
+    put(segment, quint32(payload.size() + 2), 2, true);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+QByteArray pngWithExif(const QImage& image, const QByteArray& exif)
+{
+    QByteArray png = qtBytes(image, "PNG");
+    png.insert(8 + 25, pngChunk("eXIf", exif)); // after IHDR
+    return png;
+}
+
+QByteArray webpWithExif(const QImage& image, const QByteArray& exif)
+{
+    const QByteArray simple = encodeWebp(image, false);
+    return riff(vp8x(0x08, image.size()) + bitstreamChunks(simple) + riffChunk("EXIF", exif));
+}
+
+QByteArray heicWithExif(const QImage& image, const QByteArray& exif)
+{
+    return heifBytes(heif_compression_HEVC, image, 1, 80, 6, true, 8, exif);
+}
+
+QByteArray tiffWithDate(const QImage& image, const QByteArray& taken)
+{
+    QByteArray tiff = tiffBytes(image);
+    if (tiff.size() < 8)
+        return {};
+    const bool big = tiff.startsWith("MM");
+    const quint32 first = get(tiff, 4, 4, big);
+    const quint32 count = get(tiff, first, 2, big);
+    // The first IFD again at the end, with one entry more: the Exif IFD's place.
+    if (tiff.size() % 2)
+        tiff.append('\0');
+    const qint64 ifd = tiff.size();
+    const qint64 exifAt = ifd + 2 + (count + 1) * 12 + 4;
+    QByteArray entries;
+    bool placed = false;
+    for (quint32 i = 0; i < count; ++i) {
+        const QByteArray one = tiff.mid(first + 2 + i * 12, 12);
+        if (!placed && get(one, 0, 2, big) > 0x8769) {
+            entry(entries, 0x8769, 4, 1, quint32(exifAt), big);
+            placed = true;
+        }
+        entries += one;
+    }
+    if (!placed)
+        entry(entries, 0x8769, 4, 1, quint32(exifAt), big);
+    put(tiff, count + 1, 2, big);
+    tiff += entries;
+    put(tiff, 0, 4, big);
+    tiff += exifIfd(exifAt, taken, big);
+    QByteArray start;
+    put(start, quint32(ifd), 4, big);
+    tiff.replace(4, 4, start);
+    return tiff;
 }
 
 } // namespace lumora::testdata

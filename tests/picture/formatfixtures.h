@@ -83,4 +83,16 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 
+/// An EXIF (TIFF) block whose Exif IFD says the photo was taken at `taken`, in the file's form
+/// "YYYY:MM:DD HH:MM:SS".
+[[nodiscard]] QByteArray exifDateBlock(const QByteArray& taken, bool bigEndian = true);
+/// Pictures that carry `exif` where their format keeps it: a JPEG's APP1 segment, a PNG's eXIf
+/// chunk, an extended WebP's EXIF chunk, a HEIC's Exif item.
+[[nodiscard]] QByteArray jpegWithExif(const QByteArray& jpeg, const QByteArray& exif);
+[[nodiscard]] QByteArray pngWithExif(const QImage& image, const QByteArray& exif);
+[[nodiscard]] QByteArray webpWithExif(const QImage& image, const QByteArray& exif);
+[[nodiscard]] QByteArray heicWithExif(const QImage& image, const QByteArray& exif);
+/// A TIFF whose own first IFD points at an Exif IFD that says `taken`.
+[[nodiscard]] QByteArray tiffWithDate(const QImage& image, const QByteArray& taken);
+
 } // namespace lumora::testdata

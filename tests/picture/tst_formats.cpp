@@ -145,6 +145,9 @@ void tst_formats::goodFiles_data()
     QTest::newRow("webp lossless, own size")
         << webpBytes(photo, true) << large << photo.size() << false;
     QTest::newRow("webp, alpha") << webpBytes(clear, true) << small << small << true;
+    // Averaged in colour a band at a time, not scaled by palette index.
+    QTest::newRow("bmp palette, reduced") << qtBytes(photo.convertToFormat(QImage::Format_Indexed8),
+        "BMP") << small << small << false;
     QTest::newRow("tiff strips, reduced") << tiffBytes(photo) << small << small << false;
     QTest::newRow("tiff one strip")
         << tiffBytes(photo, 1, TiffLayout::OneStrip) << small << small << false;
@@ -183,8 +186,9 @@ void tst_formats::goodFiles()
 
     PictureRef picture;
     {
-        // None of these readers leans on Qt's: its allocation limit, lowered below the size
-        // of every picture here, refuses nothing, and nothing is printed.
+        // None of these readers leans on Qt's limits: its allocation limit, lowered below the
+        // size of every picture here, refuses nothing (the BMP reader, Qt's, is allowed what
+        // the file vouches for), and nothing is printed.
         const QtReaderLimit limit(1);
         const MessageCatcher messages;
         picture = LoadPicture(path, bound);
@@ -420,11 +424,23 @@ void tst_formats::flatPictures()
     const QImage& image = picture->image;
     QVERIFY(image.width() <= natural.width() && image.height() <= natural.height());
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!near(image.pixel(x, y), colour))
-                QFAIL(qPrintable(
-                    QString("%1 at %2, %3").arg(QColor(image.pixel(x, y)).name()).arg(x).arg(y)));
+    // As loaded, and as the dialog's preview and the show make it: resampled to the cell.
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [bound](QSize) { return bound; };
+    request.target = [bound](QSize) { return bound; };
+    const QImage shown = decodeForDisplay(request)->image;
+    QCOMPARE(shown.size(), bound);
+    for (const QImage* each : {&image, &shown})
+        for (int y = 0; y < each->height(); ++y)
+            for (int x = 0; x < each->width(); ++x)
+                if (!near(each->pixel(x, y), colour))
+                    QFAIL(qPrintable(QString("%1 at %2, %3 of %4 x %5")
+                                         .arg(QColor(each->pixel(x, y)).name())
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(each->width())
+                                         .arg(each->height())));
 }
 
 void tst_formats::badFiles_data()

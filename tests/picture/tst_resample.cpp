@@ -1,3 +1,4 @@
+#include "heap.h"
 #include "resample.h"
 #include "rowshrink.h"
 
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void rowsOfBytesAverageAsWords_data();
     void rowsOfBytesAverageAsWords();
     void besideRunsInOrder();
+    void bigBlocksGetTheirOwnPages();
 };
 
 void tst_resample::matchesTheExactFilter_data()
@@ -258,6 +261,30 @@ void tst_resample::besideRunsInOrder()
     for (int i = 0; i < 200; ++i)
         QCOMPARE(order[size_t(i)], i);
     QCOMPARE(order.back(), -1);
+}
+
+void tst_resample::bigBlocksGetTheirOwnPages()
+{
+    // A decode buffer freed raises the allocator's own threshold to its size, after which
+    // buffers up to it stay in the heap between pictures; the worker's setting keeps them
+    // apart, so that freeing one gives its memory back.
+#if defined(Q_OS_LINUX) && !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(heap::blocksWithOwnPages() >= 0, "glibc's allocator is not reached");
+#else
+    if (heap::blocksWithOwnPages() < 0)
+        QSKIP("this system's allocator does not count its blocks");
+#endif
+    {
+        // Written to, so that the compiler keeps the pair.
+        const auto large = std::make_unique<char[]>(24 << 20);
+        QVERIFY(large);
+    }
+    heap::ownPagesFrom(1 << 20);
+    const long before = heap::blocksWithOwnPages();
+    auto buffer = std::make_unique<char[]>(4 << 20);
+    QCOMPARE(heap::blocksWithOwnPages(), before + 1);
+    buffer.reset();
+    QCOMPARE(heap::blocksWithOwnPages(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_resample)

@@ -3,7 +3,9 @@
 #include "badpictures.h"
 #include "cmnfunc.h"
 #include "errors.h"
+#include "fadeoverlay.h"
 #include "form1.h"
+#include "formatfixtures.h"
 #include "hyperlnk.h"
 #include "layout.h"
 #include "lmreg.h"
@@ -46,6 +48,7 @@ struct ShowFile
     qint32 colour = 255;
     int tile = 0;
     QList<std::pair<QString, QString>> pictures;
+    QByteArray extras; // the lines after the last caption
 };
 
 QByteArray number(qint64 n)
@@ -63,7 +66,7 @@ QByteArray iniBytes(const ShowFile& f)
         out += p.first.toUtf8() + "\r\n";
     for (const auto& p : f.pictures)
         out += p.second.toUtf8() + "\r\n";
-    return out;
+    return out + f.extras;
 }
 
 QImage solid(QSize size, QColor colour)
@@ -191,6 +194,12 @@ private Q_SLOTS:
     void hiddenCaptionStillTakesNotFound();
     void captionShowsMarkupAsTyped();
     void tileTicks();
+    void shuffledKeptOnBlack_data();
+    void shuffledKeptOnBlack();
+    void crossfadeFrames();
+    void panZoomFrames();
+    void dateLine_data();
+    void dateLine();
     void emptyList();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
@@ -560,6 +569,219 @@ void tst_form1::tileTicks()
         QVERIFY(stackIndex(cell(form, 0)) > stackIndex(cell(form, 2)));
         QVERIFY(stackIndex(label) > stackIndex(cell(form, 0)));
         QVERIFY(stackIndex(child<QPushButton>(form, "cmdOK")) > stackIndex(cell(form, 0)));
+    });
+}
+
+void tst_form1::shuffledKeptOnBlack_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::newRow("single") << 0;
+    QTest::newRow("tiles") << 1;
+}
+
+void tst_form1::shuffledKeptOnBlack()
+{
+    QFETCH(int, tile);
+    Sandbox box;
+    ShowFile f;
+    f.tile = tile;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.tall, QStringLiteral("Tall")},
+        {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nShuffle=1\r\nBackground=black\r\nKeepProportions=1\r\n";
+    box.write(f);
+    const QHash<QString, QSize> natural {
+        {box.wide, {90, 60}}, {box.tall, {40, 100}}, {box.square, {64, 64}}};
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        auto* about = child<QPushButton>(form, "cmdOK");
+        QList<int> order;
+        int black = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (i > 0)
+                tick(form);
+            // slideIndex names the picture on screen, whatever the order.
+            const int shown = Module1::slideIndex;
+            order << shown;
+            const QString path = f.pictures[shown - 1].first;
+            QCOMPARE(form.tpic()->naturalSize, natural[path]);
+            if (tile == 0)
+                QVERIFY2(label->text().contains(path), qPrintable(label->text()));
+            // Each cell keeps its picture's shape.
+            const QSize n = natural[path];
+            for (int c = 0; c < 4; ++c) {
+                const ImageControl* one = cell(form, c);
+                if (!one->isVisible() || one->picture() != form.tpic())
+                    continue;
+                QVERIFY(std::abs(one->width() * n.height() - one->height() * n.width())
+                    <= 2 * std::max(n.width(), n.height()));
+            }
+            // Black where no picture, caption or button is.
+            const QImage shot = form.grab().toImage();
+            const int w = form.width(), h = form.height();
+            for (const QPoint p : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, h - 2),
+                     QPoint(w / 4, h - 2), QPoint(w - 2, h / 4)}) {
+                bool covered = label->geometry().contains(p) || about->geometry().contains(p);
+                for (int c = 0; c < 4; ++c)
+                    covered = covered
+                        || (cell(form, c)->isVisible() && cell(form, c)->picture()
+                            && cell(form, c)->geometry().contains(p));
+                if (covered)
+                    continue;
+                QCOMPARE(shot.pixelColor(p * shot.devicePixelRatio()), QColor(Qt::black));
+                ++black;
+            }
+        }
+        // A wide and a tall picture leave part of the window uncovered.
+        QVERIFY(black > 0);
+        // Three rounds of the three pictures, never one twice in a row.
+        for (int round = 0; round < 3; ++round) {
+            QList<int> one = order.mid(round * 3, 3);
+            std::sort(one.begin(), one.end());
+            QCOMPARE(one, QList<int>({1, 2, 3}));
+        }
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(order[i] != order[i - 1]);
+    });
+}
+
+void tst_form1::crossfadeFrames()
+{
+    Sandbox box;
+    ShowFile f;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* fade = form.findChild<FadeOverlay*>(QStringLiteral("fade"));
+        auto* frames = form.findChild<QTimer*>(QStringLiteral("tmrTransition"));
+        QVERIFY(fade && frames);
+        // The first picture may fade in over the empty window.
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        QVERIFY(!frames->isActive());
+        const qreal ratio = form.devicePixelRatioF();
+        const QPoint at = cell(form, 0)->geometry().center();
+        const QColor red = form.grab().toImage().pixelColor(at * ratio);
+
+        tick(form);
+        // The new picture and its caption are there at once, under the old one's still.
+        QVERIFY(fade->running());
+        QVERIFY(frames->isActive());
+        QVERIFY(child<QLabel>(form, "Label1")->text().contains(box.square));
+        QCOMPARE(fade->still().size(), form.size() * ratio);
+        QCOMPARE(fade->still().pixelColor(at * ratio), red);
+        QVERIFY(
+            form.children().indexOf(fade) < form.children().indexOf(child<QLabel>(form, "Label1")));
+
+        // Frames sampled while it runs, each with the old picture's strength at that frame.
+        QList<std::pair<qreal, QColor>> samples;
+        QElapsedTimer clock;
+        clock.start();
+        while (fade->running() && clock.elapsed() < 20000) {
+            samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
+            QTest::qWait(40);
+        }
+        QVERIFY(!fade->running());
+        QVERIFY(!frames->isActive());
+        QVERIFY(fade->still().isNull());
+        const QColor blue = form.grab().toImage().pixelColor(at * ratio);
+        QVERIFY(blue.blue() > 200 && blue.red() < 50);
+        int between = 0;
+        qreal last = 1;
+        for (const auto& [strength, colour] : samples) {
+            QVERIFY(strength <= last);
+            last = strength;
+            if (strength > 0.05 && strength < 0.95)
+                ++between;
+            // The old picture over the new one, blended by its strength.
+            const auto blend = [s = strength](int old, int now) { return old * s + now * (1 - s); };
+            QVERIFY2(std::abs(colour.red() - blend(red.red(), blue.red())) <= 4
+                    && std::abs(colour.blue() - blend(red.blue(), blue.blue())) <= 4,
+                qPrintable(QStringLiteral("%1: %2").arg(strength).arg(colour.name())));
+        }
+        QVERIFY2(between >= 3, qPrintable(QString::number(samples.size())));
+    });
+}
+
+void tst_form1::panZoomFrames()
+{
+    Sandbox box;
+    ShowFile f;
+    f.tile = 1;
+    f.pictures = {{box.wide, QStringLiteral("Wide")}, {box.square, QStringLiteral("Square")}};
+    f.extras = "[Lumora]\r\nTransition=panzoom\r\nTransitionMs=300\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* frames = form.findChild<QTimer*>(QStringLiteral("tmrTransition"));
+        QVERIFY(frames);
+        tick(form);
+        const QRectF whole(0, 0, 1, 1);
+        // Each quadrant's picture moves on its own, within itself, between the transitions too.
+        QElapsedTimer clock;
+        clock.start();
+        std::array<QRectF, 2> first {cell(form, 0)->source(), cell(form, 1)->source()};
+        std::array<int, 2> moved {};
+        while (clock.elapsed() < 10000 && (moved[0] < 3 || moved[1] < 3)) {
+            QTest::qWait(100);
+            QVERIFY(frames->isActive());
+            for (int c = 0; c < 2; ++c) {
+                const QRectF now = cell(form, c)->source();
+                QVERIFY(whole.contains(now));
+                QVERIFY(now.width() >= 1 / 1.1 - 1e-9 && now.width() <= 1);
+                if (now != first[std::size_t(c)])
+                    ++moved[std::size_t(c)];
+                first[std::size_t(c)] = now;
+            }
+        }
+        QVERIFY(moved[0] >= 3 && moved[1] >= 3);
+        // Made a tenth larger than its cell, as the nearest view shows it.
+        const qreal ratio = form.devicePixelRatioF();
+        for (int c = 0; c < 2; ++c) {
+            const QSize made = cell(form, c)->picture()->image.size();
+            const QSizeF wanted = cell(form, c)->size().toSizeF() * ratio * 1.1;
+            QVERIFY2(std::abs(made.width() - wanted.width()) <= 2
+                    && std::abs(made.height() - wanted.height()) <= 2,
+                qPrintable(QStringLiteral("%1x%2").arg(made.width()).arg(made.height())));
+        }
+    });
+}
+
+void tst_form1::dateLine_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("DateLine=1") << true;
+    QTest::newRow("off") << false;
+}
+
+void tst_form1::dateLine()
+{
+    QFETCH(bool, on);
+    Sandbox box;
+    const QString dated = box.dir.filePath(QStringLiteral("dated.jpg"));
+    testdata::writeFile(dated,
+        testdata::jpegWithExif(testdata::jpegBytes(solid({80, 60}, Qt::blue)),
+            testdata::exifDateBlock("2023:07:14 18:05:09")));
+    ShowFile f;
+    f.pictures = {{dated, QStringLiteral("Dated")}, {box.wide, QStringLiteral("Undated")}};
+    if (on)
+        f.extras = "[Lumora]\r\nDateLine=1\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        auto* label = child<QLabel>(form, "Label1");
+        QCOMPARE(form.tpic()->taken, QDateTime(QDate(2023, 7, 14), QTime(18, 5, 9)));
+        const QString three = QStringLiteral("Title\r\n") + dated + QStringLiteral("\r\nDated");
+        // A fourth line with the day, in the user's language.
+        QCOMPARE(label->text(),
+            on ? three + QStringLiteral("\r\n")
+                    + QLocale().toString(QDate(2023, 7, 14), QLocale::LongFormat)
+               : three);
+        // A picture without a date keeps three lines.
+        tick(form);
+        QCOMPARE(
+            label->text(), QStringLiteral("Title\r\n") + box.wide + QStringLiteral("\r\nUndated"));
     });
 }
 

@@ -4,7 +4,9 @@
 #include "badpictures.h"
 #include "captionlabel.h"
 #include "endsignals.h"
+#include "fadeoverlay.h"
 #include "form1.h"
+#include "imagecontrol.h"
 #include "msgbox.h"
 #include "timer.h"
 #include "twips.h"
@@ -89,6 +91,8 @@ private Q_SLOTS:
     void endSignals();
     void blackWindowInput_data();
     void blackWindowInput();
+    void picturesOnOtherScreens();
+    void extrasInsideHostWindow();
 };
 
 void tst_hostmode::insideHostWindow()
@@ -319,6 +323,109 @@ void tst_hostmode::blackWindowInput()
     QCOMPARE(flag != 0, ends);
     // The black windows go with the show.
     QTRY_COMPARE(blackWindow(), nullptr);
+}
+
+void tst_hostmode::picturesOnOtherScreens()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    Sandbox box(false);
+    // Three pictures told apart by their size.
+    QStringList paths;
+    QByteArray ini = "Title\r\n 1  20000  1  3  0 \r\n 255  0  0  0  0 \r\n";
+    for (int i = 0; i < 3; ++i) {
+        QImage image(40 + 10 * i, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        paths << box.dir.filePath(QStringLiteral("p%1.bmp").arg(i + 1));
+        testdata::writeFile(paths.back(), testdata::bmpBytes(image));
+        ini += paths.back().toUtf8() + "\r\n";
+    }
+    ini += " \r\n \r\n \r\n[Lumora]\r\nTransition=crossfade\r\nTransitionMs=2500\r\n"
+           "OtherScreens=pictures\r\nBackground=black\r\n";
+    testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")), ini);
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    qint16 flag = 0;
+    runShow(form, [&] {
+        QWidget* other = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("otherscreen") && w->isVisible())
+                other = w;
+        QVERIFY(other);
+        QScreen* primary = QGuiApplication::primaryScreen();
+        QScreen* second = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
+        QCOMPARE(other->geometry(), second->geometry());
+        QCOMPARE(blackWindow(), nullptr);
+        auto* cell = other->findChild<ImageControl*>(QStringLiteral("Image1_0"));
+        QVERIFY(cell);
+        const auto widthShown
+            = [&] { return cell->picture() ? cell->picture()->naturalSize.width() : 0; };
+        // The picture after the main screen's, in the other screen's own layout.
+        QCOMPARE(form.tpic()->naturalSize.width(), 40);
+        QTRY_COMPARE_WITH_TIMEOUT(widthShown(), 50, 10000);
+        QVERIFY(cell->isVisible());
+        QCOMPARE(cell->height(), second->geometry().height());
+        QCOMPARE(cell->width(), second->geometry().height() * 50 / 30);
+        // Each tick moves both on, wrapping, and the other screen blends too.
+        auto* fade = other->findChild<FadeOverlay*>(QStringLiteral("fade"));
+        QVERIFY(fade);
+        for (const auto& [main, beside] : {std::pair {50, 60}, std::pair {60, 40}}) {
+            QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+            form.tmrDisplay_Timer();
+            QTRY_COMPARE_WITH_TIMEOUT(form.tpic()->naturalSize.width(), main, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(widthShown(), beside, 10000);
+            QVERIFY(fade->running());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        // Input there still ends the show.
+        QTest::mouseClick(other, Qt::LeftButton, {}, {50, 50});
+        flag = form.exitFlag();
+    });
+    QVERIFY(flag != 0);
+}
+
+void tst_hostmode::extrasInsideHostWindow()
+{
+    Sandbox box(false);
+    QImage tall(30, 90, QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    const QString second = box.dir.filePath(QStringLiteral("tall.bmp"));
+    testdata::writeFile(second, testdata::bmpBytes(tall));
+    testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")),
+        "Title\r\n 1  20000  1  2  0 \r\n 255  0  0  0  0 \r\n" + box.picture.toUtf8() + "\r\n"
+            + second.toUtf8()
+            + "\r\n \r\n \r\n[Lumora]\r\nTransition=crossfade\r\nTransitionMs=300\r\n"
+              "Background=black\r\nKeepProportions=1\r\nOtherScreens=pictures\r\n");
+    QWindow host;
+    host.resize(400, 300);
+    host.show();
+    Form1 form({box.dir.path(), QString(), [] { return true; }, &host, {400, 300}});
+    runShow(form, [&] {
+        auto* fade = form.findChild<FadeOverlay*>(QStringLiteral("fade"));
+        QVERIFY(fade);
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        bool faded = false;
+        const auto watch
+            = QObject::connect(&form, &Form1::pictureShown, [&] { faded = fade->running(); });
+        const QSize natural = form.tpic()->naturalSize;
+        form.tmrDisplay_Timer();
+        QTRY_VERIFY_WITH_TIMEOUT(form.tpic()->naturalSize != natural, 10000);
+        QObject::disconnect(watch);
+        // The transition runs in the host's window too, and ends.
+        QVERIFY(faded);
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 10000);
+        // The tall picture twice, each copy in its own half and in its own shape, on black.
+        auto* left = form.findChild<QWidget*>(QStringLiteral("Image1_0"));
+        auto* right = form.findChild<QWidget*>(QStringLiteral("Image1_1"));
+        QVERIFY(left->isVisible() && right->isVisible());
+        QCOMPARE(left->geometry(), QRect(50, 0, 100, 300));
+        QCOMPARE(right->geometry(), QRect(250, 0, 100, 300));
+        const QImage shot = form.grab().toImage();
+        QCOMPARE(shot.pixelColor(200, 150), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(100, 150), QColor(Qt::green));
+        // A host's window is one screen's worth: no windows on the other screens.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible() || w == &form || w->objectName() != "otherscreen",
+                qPrintable(w->objectName()));
+    });
 }
 
 QTEST_MAIN(tst_hostmode)

@@ -23,10 +23,12 @@
 
 using namespace lumora;
 using namespace lumora::test;
+using Module1::Extras;
 using Module1::OptionValue;
 using Module1::Settings;
 
 Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(Extras)
 
 namespace {
 
@@ -235,6 +237,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
+    void extrasBlock_data();
+    void extrasBlock();
     void mixedEncodings();
     void pathLongerThanAPath();
     void unstorableValues_data();
@@ -314,6 +318,9 @@ void tst_settings::parse_data()
         << record(QStringLiteral("T"),
                {{QStringLiteral("/p/a"), QStringLiteral("/p/c.bmp")},
                    {QStringLiteral("b.bmp"), QStringLiteral("last")}});
+    QTest::newRow("a caption that reads like the extras' heading is a caption")
+        << QByteArray("T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/a.gif\r\n[Lumora]\r\nShuffle=1\r\n")
+        << record(QStringLiteral("T"), {{QStringLiteral("/a.gif"), QStringLiteral("[Lumora]")}});
     QTest::newRow("lines beyond the count are ignored")
         << QByteArray(
                "T\r\n1 5000 1 1 0\r\n65535 0 0 0 0\r\n/a.gif\r\n \r\nx\r\ny\r\nz\r\n1\r\n2\r\n")
@@ -452,6 +459,14 @@ void tst_settings::roundTrip_data()
     odd.captionColor = std::numeric_limits<qint32>::max();
     odd.tileImages = -1;
     QTest::newRow("extreme and text values") << odd;
+
+    Settings extras
+        = record(QStringLiteral("E"), {{QStringLiteral("/p/a.jpg"), QStringLiteral(" ")}});
+    extras.extras.shuffle = true;
+    extras.extras.transition = Module1::Transition::Crossfade;
+    extras.extras.transitionMs = 2500;
+    extras.extras.unknownLines = {"Later=1"};
+    QTest::newRow("extras") << extras;
 }
 
 void tst_settings::roundTrip()
@@ -477,6 +492,110 @@ void tst_settings::exactBytes()
                    "\"/b,c.jpg\"\r\n \r\ntwo\r\n"));
     QCOMPARE(Module1::formatSettings(Settings()),
         QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::extrasBlock_data()
+{
+    QTest::addColumn<QByteArray>("tail"); // what follows the last caption line
+    QTest::addColumn<Extras>("expected");
+    QTest::addColumn<QByteArray>("written"); // what a save writes after it
+
+    const Extras none;
+    QTest::newRow("no block") << QByteArray() << none << QByteArray();
+
+    Extras all;
+    all.shuffle = true;
+    all.transition = Module1::Transition::PanZoom;
+    all.transitionMs = 3000;
+    all.dateLine = true;
+    all.otherScreens = Module1::OtherScreens::Pictures;
+    all.background = Module1::Background::Black;
+    all.keepProportions = true;
+    const QByteArray allWritten = "[Lumora]\r\nShuffle=1\r\nTransition=panzoom\r\n"
+                                  "TransitionMs=3000\r\nDateLine=1\r\nOtherScreens=pictures\r\n"
+                                  "Background=black\r\nKeepProportions=1\r\n";
+    QTest::newRow("every extra, in the order written") << allWritten << all << allWritten;
+    QTest::newRow("keys and values in any case, spaces, any order, LF")
+        << QByteArray("[LUMORA]\nkeepproportions = 1\n BACKGROUND=Black\notherscreens=PICTURES\n"
+                      "dateline=1\ntransitionms= 3000 \ntransition=PanZoom\nSHUFFLE=1\n")
+        << all << allWritten;
+    QTest::newRow("last line without a line end") << QByteArray("[Lumora]\r\nDateLine=1") << [] {
+        Extras e;
+        e.dateLine = true;
+        return e;
+    }() << QByteArray("[Lumora]\r\nDateLine=1\r\n");
+
+    Extras fade;
+    fade.transition = Module1::Transition::Crossfade;
+    fade.transitionMs = 300;
+    QTest::newRow("shortest transition time")
+        << QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=300\r\n") << fade
+        << QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=300\r\n");
+    QTest::newRow("out of range and unknown values fall back to the defaults") << QByteArray(
+        "[Lumora]\r\nShuffle=2\r\nTransition=wipe\r\nTransitionMs=299\r\n"
+        "DateLine=yes\r\nOtherScreens=mirror\r\nBackground=red\r\n"
+        "KeepProportions=-1\r\n") << none << QByteArray();
+    QTest::newRow("time above the range")
+        << QByteArray("[Lumora]\r\nTransitionMs=3001\r\n") << none << QByteArray();
+    QTest::newRow("time that is not a number")
+        << QByteArray("[Lumora]\r\nTransitionMs=1e3\r\n") << none << QByteArray();
+    QTest::newRow("a block of defaults is not written")
+        << QByteArray("[Lumora]\r\nShuffle=0\r\nTransition=none\r\nTransitionMs=1000\r\n") << none
+        << QByteArray();
+
+    Extras kept;
+    kept.shuffle = true;
+    kept.unknownLines = {"Future=7", "", "  # a note, \xE9t\xE9", "Shuffle"};
+    QTest::newRow("unknown lines written back as read, after the known ones")
+        << QByteArray(
+               "[Lumora]\r\nFuture=7\r\n\r\nshuffle=1\r\n  # a note, \xE9t\xE9\r\nShuffle\r\n")
+        << kept
+        << QByteArray(
+               "[Lumora]\r\nShuffle=1\r\nFuture=7\r\n\r\n  # a note, \xE9t\xE9\r\nShuffle\r\n");
+    Extras onlyUnknown;
+    onlyUnknown.unknownLines = {"Future=7"};
+    QTest::newRow("unknown lines alone keep the block") << QByteArray(
+        "[Lumora]\r\nFuture=7\r\n") << onlyUnknown << QByteArray("[Lumora]\r\nFuture=7\r\n");
+    QTest::newRow("lines before the block are not ours")
+        << QByteArray("x\r\nShuffle=1\r\n[Lumora]\r\nDateLine=1\r\n") <<
+        [] {
+            Extras e;
+            e.dateLine = true;
+            return e;
+        }()
+        << QByteArray("[Lumora]\r\nDateLine=1\r\n");
+    QTest::newRow("keys without a block are not read")
+        << QByteArray("Shuffle=1\r\n") << none << QByteArray();
+}
+
+void tst_settings::extrasBlock()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(Extras, expected);
+    QFETCH(QByteArray, written);
+    // One picture, so the block follows a caption line.
+    const QByteArray head = "T\r\n 1  5000  1  1  0 \r\n 65535  0  0  0  0 \r\n/a.jpg\r\n \r\n";
+    Settings got;
+    try {
+        got = Module1::parseSettings(head + tail, QStringLiteral("t.ini"));
+    } catch (const Error& e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(got.imageFiles, QStringList {QStringLiteral("/a.jpg")});
+    QCOMPARE(got.extras.shuffle, expected.shuffle);
+    QCOMPARE(got.extras.transition, expected.transition);
+    QCOMPARE(got.extras.transitionMs, expected.transitionMs);
+    QCOMPARE(got.extras.dateLine, expected.dateLine);
+    QCOMPARE(got.extras.otherScreens, expected.otherScreens);
+    QCOMPARE(got.extras.background, expected.background);
+    QCOMPARE(got.extras.keepProportions, expected.keepProportions);
+    QCOMPARE(got.extras.unknownLines, expected.unknownLines);
+    QCOMPARE(Module1::formatSettings(got), head + written);
+    // What was written reads back to the same record, through a file as option sets are.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("set.csv"));
+    Module1::writeSettingsFile(file, got);
+    QVERIFY(Module1::readSettingsFile(file) == got);
 }
 
 void tst_settings::mixedEncodings()

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "layout.h"
+#include "module1.h"
+#include "picture.h"
+#include "pictureworker.h"
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <deque>
+#include <optional>
+#include <random>
+
+/// The show's rules as a state machine that needs no window: it takes ticks, decoded pictures
+/// and the window's size, and hands the window what to draw.
+namespace lumora::show {
+
+/// A picture's natural size in twips, from its pixels: the one place the show converts it.
+[[nodiscard]] QSizeF naturalTwips(QSize pixels, double twipsPerPixel);
+
+/// Where pictures go: the single-or-tile choice, made here and nowhere else.
+struct Placement
+{
+    layout::TwipsRect window;
+    bool tile = false;
+    bool stretch = true;
+    /// Each picture keeps its shape, centred in its cell and within the window.
+    bool keepProportions = false;
+
+    /// The cells a picture of `w` x `h` twips takes when it arrives at quadrant `tileIndex`.
+    struct Cells
+    {
+        /// Cells in use: 1 or 2 in the single layout, the quadrant's one cell in the tile one.
+        int count = 1;
+        std::array<int, 2> index {0, 1};
+        std::array<layout::TwipsRect, 2> rect;
+        /// The single layout's cellCount.
+        qint16 cellCount = 1;
+        qint16 nextTileIndex = 0;
+    };
+    /// Raises 481 for a picture without height, whose proportions cannot be taken.
+    [[nodiscard]] Cells place(float w, float h, qint16 tileIndex) const;
+};
+
+/// The order of the pictures: the list's order with wrap-around, or shuffled rounds in which
+/// every picture comes once, never the same one twice in a row across a round's end.
+class Sequence
+{
+public:
+    Sequence(int count = 0, bool shuffle = false, quint32 seed = 0);
+    /// The picture after the one on screen (1-based); 0 for an empty list.
+    [[nodiscard]] int upcoming() const;
+    /// Moves on to the upcoming picture and returns it.
+    int advance();
+    /// The picture on screen; 0 before the first.
+    [[nodiscard]] int current() const noexcept { return m_current; }
+
+private:
+    void deal();
+
+    int m_count = 0;
+    bool m_shuffle = false;
+    int m_current = 0;
+    std::mt19937 m_random;
+    std::deque<int> m_round;
+};
+
+enum class Phase {
+    WaitingForPicture, ///< a tick came before its picture was decoded
+    Showing,
+    InTransition, ///< the new picture blends over the old one
+};
+
+/// One image cell as the window shows it.
+struct CellFrame
+{
+    PictureRef picture;
+    layout::TwipsRect rect;
+    bool visible = false;
+    /// Pan and zoom: the part of the picture shown (fractions of its size) moves from `from`
+    /// to `to` in a straight line, from `shownAt` over the show's motion time.
+    QRectF from {0, 0, 1, 1};
+    QRectF to {0, 0, 1, 1};
+    double shownAt = 0;
+
+    /// The part of the picture shown at `nowMs`, for a motion of `durationMs`.
+    [[nodiscard]] QRectF sourceAt(double nowMs, double durationMs) const;
+};
+
+/// Everything the window shows, in twips relative to its client area.
+struct Frame
+{
+    std::array<CellFrame, 4> cells;
+    /// Cell numbers from the bottom of the stacking order to its top; the caption and the
+    /// About button stay above them.
+    std::array<int, 4> stacking {1, 3, 2, 0};
+    QString caption;
+    /// False once the caption is hidden; no step of the show makes it visible again.
+    bool captionVisible = true;
+    /// Set by the first step that places the caption; the window's design colour until then.
+    std::optional<qint32> captionColor;
+    QPointF captionTopLeft;
+    layout::TwipsRect button;
+    /// Shown from the first tick that completes.
+    bool buttonShown = false;
+};
+
+/// What a step did to the frame.
+enum class Step {
+    Unchanged,
+    Waiting, ///< no picture was ready: the window should have one decoded
+    Shown, ///< a tick completed: the window shows the new frame and focuses the button
+    Failed, ///< the picture could not be shown: only the caption changed
+    Empty, ///< the list holds no picture: the caption says so
+};
+
+/// The show of one settings record.
+class ShowState
+{
+public:
+    /// `settings` must outlive the state; `seed` drives the shuffle.
+    ShowState(const Module1::Settings& settings, const layout::TwipsRect& window,
+        double twipsPerPixel = 15, quint32 seed = std::random_device {}());
+
+    [[nodiscard]] Phase phase() const noexcept { return m_phase; }
+    [[nodiscard]] const Frame& frame() const noexcept { return m_frame; }
+    /// The picture on screen (1-based), 0 before the first tick.
+    [[nodiscard]] int slideIndex() const noexcept { return m_sequence.current(); }
+    /// The picture to decode next; 0 for an empty list.
+    [[nodiscard]] int upcoming() const { return m_sequence.upcoming(); }
+    [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
+    [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
+    /// The picture the last successful tick showed.
+    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_tpic; }
+    /// Where the upcoming picture goes, for sizing its decode.
+    [[nodiscard]] Placement placement() const { return m_placement; }
+    [[nodiscard]] bool hasReady() const noexcept { return m_ready.has_value(); }
+
+    /// Moves the order on by `count` pictures before the first tick: another screen shows the
+    /// pictures that follow the main screen's.
+    void skipAhead(int count);
+
+    /// The display timer fired at `nowMs`.
+    Step tick(double nowMs);
+    /// The upcoming picture was decoded; shown at once when a tick waits for it.
+    Step pictureDecoded(DecodeResult result, double nowMs);
+    /// Forgets the picture decoded ahead and any tick that waits for it.
+    void dropReady();
+    /// The window has a new size: every picture on screen is laid out for it again.
+    void resize(const layout::TwipsRect& window, double twipsPerPixel);
+
+    /// How far the running transition is, 0 to 1; 1 when none runs. A transition that has run
+    /// its time ends here.
+    double progress(double nowMs);
+    /// True when the pictures pan and zoom: the window draws frames for as long as they are on
+    /// screen, not only during a transition.
+    [[nodiscard]] bool pansAndZooms() const noexcept;
+    /// How long each picture's motion lasts: its display time and the transition that takes
+    /// it off the screen.
+    [[nodiscard]] double motionMs() const noexcept;
+
+    /// Ends a running transition at once, as when the window cannot show it.
+    void endTransition();
+
+private:
+    Step show(const DecodeResult& result, double nowMs);
+    void placeOverlays();
+    [[nodiscard]] QSizeF twipsOf(const PictureRef& picture) const;
+    /// A new picture's motion: about 10 % of zoom, in or out, towards or from a part of it.
+    void chooseMotion(CellFrame& cell, double nowMs);
+
+    const Module1::Settings& m_settings;
+    Placement m_placement;
+    double m_twipsPerPixel;
+    Sequence m_sequence;
+    Phase m_phase = Phase::Showing;
+    Frame m_frame;
+    std::optional<DecodeResult> m_ready;
+    PictureRef m_tpic;
+    qint16 m_cellCount = 1;
+    qint16 m_tileIndex = 0;
+    double m_transitionStart = 0;
+    std::mt19937 m_random;
+};
+
+} // namespace lumora::show
