@@ -217,7 +217,10 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 0
 fi
 mkdir "$work/full"
-mount -t tmpfs -o size=64m tmpfs "$work/full"
+if ! mount -t tmpfs -o size=64m tmpfs "$work/full"; then
+  echo "SKIP: the full disk needs a tmpfs mounted, which this machine refuses even root"
+  exit 0
+fi
 mounted=$work/full
 ln -s "$work/full" "$prefix/dosdevices/t:"
 mkdir "$work/full/app"
