@@ -167,8 +167,8 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         throw Error::forFile(ErrorNumber::PermissionDenied, fname);
     if (exists) {
-        // The file's own rights decide (its ACL, its read-only attribute): asked by opening it
-        // for writing, which changes nothing. A read-only file stays read-only.
+        // Its ACL decides, asked by opening it for writing, which changes nothing: a file we
+        // may not write is not replaced either.
         Handle probe(::CreateFileW(target.c_str(), GENERIC_WRITE,
             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
             FILE_ATTRIBUTE_NORMAL, nullptr));

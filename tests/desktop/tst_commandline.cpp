@@ -208,6 +208,8 @@ void tst_commandline::saverOnWindows_data()
     QTest::newRow("--root is no host here") << args("--root") << run(RunMode::Other, "--root");
     QTest::newRow("--window-id is no host here")
         << args("--window-id 42") << run(RunMode::Other, "--window-id 42");
+    QTest::newRow("--install-xscreensaver ends")
+        << args("--install-xscreensaver") << run(RunMode::Other, "--install-xscreensaver");
     QTest::newRow("--foo ends without a word") << args("--foo") << run(RunMode::Other, "--foo");
     QTest::newRow("/S --help shows") << args("/S --help") << run(RunMode::Show, "/S --help");
     QTest::newRow("--help") << args("--help") << ends(Action::Help, "--help");
@@ -434,8 +436,8 @@ void tst_commandline::xscreensaverFile()
 void tst_commandline::installXScreenSaver()
 {
     if (thisSystem == System::Windows)
-        QSKIP("XScreenSaver is a saver host of Linux desktops; on Windows the option is an "
-              "unknown switch, and the saver starts to read its settings");
+        QSKIP("XScreenSaver is an X11 saver host; on Windows the option is text that is no switch "
+              "and ends the saver (saverOnWindows)");
     // The saver writes the user's file, naming itself by its full path.
     QTemporaryDir home;
     QProcess saver;

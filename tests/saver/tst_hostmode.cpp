@@ -271,7 +271,11 @@ void tst_hostmode::endSignals()
     {
         EndSignals signals;
         QSignalSpy received(&signals, &EndSignals::received);
+        QCOMPARE(signals.receivedSignal(), std::nullopt);
         QCOMPARE(::raise(signalNumber), 0);
+        // Asked before the event loop has run: the one that came is known all the same, as
+        // when it arrives while the show is ending.
+        QCOMPARE(signals.receivedSignal(), std::optional<int>(signalNumber));
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
         QCOMPARE(int(lastRaised), 0);
