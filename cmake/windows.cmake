@@ -20,8 +20,10 @@ endif()
 # programs, with no console of their own.
 set_target_properties(lumora PROPERTIES SUFFIX .scr WIN32_EXECUTABLE ON)
 set_target_properties(lumorasetup PROPERTIES WIN32_EXECUTABLE ON)
-# Both at the top of the build, beside the installer.
-set_target_properties(lumora lumorasetup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# All three at the top of the build, beside the installer: the decoding helper is looked for
+# beside the program that starts it. It stays a console program; Qt starts it with no window.
+set_target_properties(lumora lumorasetup lumora-decoder
+  PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The icon, made from the one the Linux desktop uses.
 find_program(LUMORA_RSVG rsvg-convert REQUIRED)
@@ -58,6 +60,7 @@ function(lumora_windows_resources target file description)
 endfunction()
 lumora_windows_resources(lumora lumora.scr "Lumora picture slideshow screen saver")
 lumora_windows_resources(lumorasetup lumorasetup.exe "Lumora screen saver settings")
+lumora_windows_resources(lumora-decoder lumora-decoder.exe "Lumora picture decoder")
 
 # The installer, made by `cmake --build build-windows --target installer`.
 find_program(LUMORA_MAKENSIS makensis)
@@ -65,9 +68,11 @@ if(LUMORA_MAKENSIS)
   set(installer ${CMAKE_BINARY_DIR}/lumora-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${installer}
     COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
-            -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup> -DICON=${ico}
+            -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup>
+            -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico}
             -DOUTFILE=${installer} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
-    DEPENDS lumora lumorasetup ${ico} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+    DEPENDS lumora lumorasetup lumora-decoder ${ico}
+            ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
     VERBATIM)
   add_custom_target(installer ALL DEPENDS ${installer})
 endif()

@@ -1,12 +1,15 @@
 ; The Lumora installer: both programs in Program Files, the saver again in the system folder
 ; where Screen Saver Settings lists savers, a Start-menu entry for the settings, an uninstaller.
-; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DICON=lumora.ico
-;          -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
+; Each program finds its decoding helper, lumora-decoder.exe, beside itself.
+; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DDECODER=lumora-decoder.exe
+;          -DICON=lumora.ico -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Lumora"
+; The Start-menu entry has the name that the programs' messages give it.
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}\Lumora Screen Saver Settings.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumora"
 
 Name "${PRODUCT} ${VERSION}"
@@ -44,13 +47,16 @@ Section "Lumora"
   SetOutPath "$INSTDIR"
   File "/oname=lumora.scr" "${SAVER}"
   File "/oname=lumorasetup.exe" "${SETUP}"
+  File "/oname=lumora-decoder.exe" "${DECODER}"
   ; The 64-bit saver belongs in the 64-bit system folder, which Screen Saver Settings reads.
   SetOutPath "$SYSDIR"
   File "/oname=lumora.scr" "${SAVER}"
+  File "/oname=lumora-decoder.exe" "${DECODER}"
   SetOutPath "$INSTDIR"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Lumora settings.lnk" "$INSTDIR\lumorasetup.exe"
+  ; The name the programs' messages give it.
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\lumorasetup.exe"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -67,12 +73,14 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SYSDIR\lumora.scr"
+  Delete "$SYSDIR\lumora-decoder.exe"
   Delete "$INSTDIR\lumora.scr"
   Delete "$INSTDIR\lumorasetup.exe"
+  Delete "$INSTDIR\lumora-decoder.exe"
   Delete "$INSTDIR\uninstall.exe"
   ; A lumora.ini an administrator saved beside the programs stays, as the user's settings do.
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\${PRODUCT}\Lumora settings.lnk"
+  Delete "${SHORTCUT}"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -636,15 +636,19 @@ void tst_picture::pathErrors_data()
     QTest::addColumn<int>("expected");
     const QString dir = m_dir.path();
     QVERIFY(writeFile(dir + "/plain.bmp", bmpBytes(quadrants(QSize(8, 8)))));
-    QVERIFY(QFile::link(dir + "/nowhere.jpg", dir + "/dangling.jpg"));
 
     QTest::newRow("missing file") << dir + "/missing.jpg" << ErrorNumber::FileNotFound;
+#ifdef Q_OS_UNIX
+    // On Windows QFile::link makes a shell shortcut, a file of its own, and devices have no
+    // path in a folder.
+    QVERIFY(QFile::link(dir + "/nowhere.jpg", dir + "/dangling.jpg"));
     QTest::newRow("dangling link") << dir + "/dangling.jpg" << ErrorNumber::FileNotFound;
+    QTest::newRow("a device") << "/dev/zero" << ErrorNumber::InvalidPicture;
+#endif
     QTest::newRow("empty path") << QString() << ErrorNumber::FileNotFound;
     QTest::newRow("missing folder") << dir + "/nofolder/a.jpg" << ErrorNumber::PathNotFound;
     QTest::newRow("a file as folder") << dir + "/plain.bmp/a.jpg" << ErrorNumber::PathNotFound;
     QTest::newRow("a folder") << dir << ErrorNumber::InvalidPicture;
-    QTest::newRow("a device") << "/dev/zero" << ErrorNumber::InvalidPicture;
 }
 
 void tst_picture::pathErrors()

@@ -989,7 +989,8 @@ void tst_settings::saveOnFullDisk()
     // A small drive of its own to fill (scripts/test-windows maps a small tmpfs as one).
     const QString drive = qEnvironmentVariable("LUMORA_TEST_SMALL_DRIVE");
     if (drive.isEmpty())
-        QSKIP("needs a small drive to fill, named by LUMORA_TEST_SMALL_DRIVE");
+        QSKIP("needs a small drive to fill, named by LUMORA_TEST_SMALL_DRIVE (scripts/test-windows "
+              "maps one when run as root)");
     if (readOnlyFolder)
         QSKIP("a read-only folder does not stop writes on Windows: ACLs do");
     QTemporaryDir dir(drive + QStringLiteral("/full-XXXXXX"));

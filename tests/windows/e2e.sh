@@ -32,6 +32,7 @@ cleanup() {
   # What a failed run may have left installed goes too.
   rm -rf "$work" "$prefix/drive_c/lumora-e2e" "$prefix/drive_c/Program Files/Lumora" \
     "$prefix/drive_c/windows/system32/lumora.scr" \
+    "$prefix/drive_c/windows/system32/lumora-decoder.exe" \
     "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora"
 }
 trap cleanup EXIT
@@ -94,7 +95,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # --- The programs as files: linked statically, every DLL they import is one of Windows' own
 # (the ones Wine's system folder holds, or an API set), and their version resources.
 "$here/wine-run" --prefix="$prefix" cmd /c exit 0 # the prefix, made once
-for exe in lumora.scr lumorasetup.exe; do
+for exe in lumora.scr lumorasetup.exe lumora-decoder.exe; do
   while read -r dll; do
     [[ $dll == api-ms-win-* ]] && continue
     [[ -n $(find "$prefix/drive_c/windows/system32" -maxdepth 1 -iname "$dll") ]] ||
@@ -109,7 +110,7 @@ for exe in lumora.scr lumorasetup.exe; do
 done
 [[ $(wrestool -x --raw -t16 "$build/lumora.scr" | strings -el) == *"screen saver"* ]] ||
   fail "lumora.scr's description does not say it is a screen saver"
-echo "PASS: lumora.scr and lumorasetup.exe import only Windows' DLLs and carry version 1.00, name and icon"
+echo "PASS: lumora.scr, lumorasetup.exe and lumora-decoder.exe import only Windows' DLLs and carry version 1.00, name and icon"
 
 # A red picture in a folder whose name holds a letter outside ASCII: C:\lumora-e2e\Zoë.
 pictures=$prefix/drive_c/lumora-e2e/Zoë
@@ -121,7 +122,7 @@ picture="C:\\\\lumora-e2e\\\\$zoe\\\\red.bmp"
 
 # --- The show.
 mkdir "$work/saver"
-cp "$build/lumora.scr" "$work/saver/"
+cp "$build/lumora.scr" "$build/lumora-decoder.exe" "$work/saver/"
 printf "Sommer bei $zoe\r\n 1  5000  0  1  0 \r\n 65535  0  0  0  0 \r\n$picture\r\n \r\n" \
   >"$work/saver/lumora.ini"
 run "$work/saver" lumora.scr /S
@@ -160,7 +161,7 @@ box_text() {
   xclip -o -selection clipboard 2>/dev/null
 }
 setup_session() { # folder old-bytes: the dialog in a copy of lumorasetup.exe in the folder
-  cp "$build/lumorasetup.exe" "$1/"
+  cp "$build/lumorasetup.exe" "$build/lumora-decoder.exe" "$1/"
   printf "$2" >"$1/lumora.ini"
   run "$1" lumorasetup.exe
   wait_for "no dialog window" named "$dialog_caption"
@@ -191,8 +192,9 @@ echo "PASS: lumorasetup.exe opened a Windows-1252 lumora.ini, Save wrote the exa
 # --- The installer and the uninstaller, silent (/S), as an administrator: Wine's user is one.
 drive_c=$prefix/drive_c
 installed=("$drive_c/Program Files/Lumora/lumora.scr" "$drive_c/Program Files/Lumora/lumorasetup.exe"
-  "$drive_c/Program Files/Lumora/uninstall.exe" "$drive_c/windows/system32/lumora.scr"
-  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora settings.lnk")
+  "$drive_c/Program Files/Lumora/lumora-decoder.exe" "$drive_c/Program Files/Lumora/uninstall.exe"
+  "$drive_c/windows/system32/lumora.scr" "$drive_c/windows/system32/lumora-decoder.exe"
+  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora Screen Saver Settings.lnk")
 run "$work" "$build/lumora-1.00-setup.exe" /S
 finish "the installer"
 for f in "${installed[@]}"; do
@@ -215,7 +217,10 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 0
 fi
 mkdir "$work/full"
-mount -t tmpfs -o size=40m tmpfs "$work/full"
+if ! mount -t tmpfs -o size=64m tmpfs "$work/full"; then
+  echo "SKIP: the full disk needs a tmpfs mounted, which this machine refuses even root"
+  exit 0
+fi
 mounted=$work/full
 ln -s "$work/full" "$prefix/dosdevices/t:"
 mkdir "$work/full/app"
@@ -229,8 +234,8 @@ text=$(box_text "$box")
 [[ $text == *"Disk full"* ]] || fail "the message after a full disk's Save says: $text"
 printf "$old" >"$work/old.ini"
 cmp "$work/full/app/lumora.ini" "$work/old.ini" || fail "the full disk's Save changed lumora.ini"
-left=$(cd "$work/full/app" && ls -A | tr '\n' ' ')
-[[ $left == "lumora.ini lumorasetup.exe " ]] || fail "the full disk's Save left: $left"
+left=$(cd "$work/full/app" && LC_ALL=C ls -A | tr '\n' ' ')
+[[ $left == "lumora-decoder.exe lumora.ini lumorasetup.exe " ]] || fail "the full disk's Save left: $left"
 focus "$box"
 xdotool key Return
 wait_for "the message box did not close" gone "$box"
