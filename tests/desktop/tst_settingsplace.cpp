@@ -114,7 +114,7 @@ void tst_settingsplace::place()
     QFETCH(bool, expectBeside);
     QFETCH(QByteArray, expectedBytes);
     if (!folderWritable && !Unprivileged::permissionsBind())
-        QSKIP(Unprivileged::permissionsDoNotBind);
+        QSKIP(Unprivileged::foldersStayWritableUnderWine);
 
     Installation inst;
     if (besideFile != 0) {
@@ -160,7 +160,7 @@ void tst_settingsplace::unreadableDefault()
         return;
     }
     if (!Unprivileged::permissionsBind())
-        QSKIP(Unprivileged::permissionsDoNotBind);
+        QSKIP(Unprivileged::foldersStayWritableUnderWine);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, QFileDevice::Permissions()));
@@ -185,7 +185,7 @@ void tst_settingsplace::bothProgramsUseTheUserFile()
         return;
     }
     if (!Unprivileged::permissionsBind())
-        QSKIP(Unprivileged::permissionsDoNotBind);
+        QSKIP(Unprivileged::foldersStayWritableUnderWine);
     Installation inst;
     writeAll(inst.beside, systemDefault);
     QVERIFY(QFile::setPermissions(inst.beside, readOnlyFile));

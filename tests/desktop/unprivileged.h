@@ -45,7 +45,7 @@ public:
         QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
         return refused;
     }
-    static constexpr const char* permissionsDoNotBind
+    static constexpr const char* foldersStayWritableUnderWine
         = "a folder made read-only takes new files here (Windows decides by ACLs, which Wine "
           "does not keep); the Linux build runs these cases as another account";
 
