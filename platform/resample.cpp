@@ -20,6 +20,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 beside the SSE2 baseline, chosen at run time. Not on Windows: GCC there does not align
+// the stack for 32-byte vectors, and a spilled one faults.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+#define LUMORA_RESAMPLE_AVX2 1
+#include <immintrin.h>
+#define LUMORA_AVX2_TARGET __attribute__((target("avx2")))
+#endif
 
 namespace lumora {
 
@@ -115,13 +122,13 @@ constexpr int bytesPerPixel = Channels == 1 ? 1 : 4;
 constexpr int alphaByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
 constexpr int colourByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 1;
 
-/// One combined row: the `n` rows `in` weighted by `w`, `values` bytes each, kept as 16-bit
-/// values with `shift` fewer fraction bits than the weights.
+/// One combined row: the `n` rows `in` weighted by `w`, `values` bytes each (those from `from`
+/// on), kept as 16-bit values with `shift` fewer fraction bits than the weights.
 inline void combineRows(const uchar* const* in, const std::int16_t* w, int n, size_t values,
-    int shift, std::int16_t* out)
+    int shift, std::int16_t* out, size_t from = 0)
 {
     const std::int32_t half = 1 << (shift - 1);
-    size_t v = 0;
+    size_t v = from;
 #if defined(__SSE2__)
     // Sixteen bytes at a time through every row, summed in registers: two rows a step, each
     // multiply-add pairing a byte of one with the same byte of the next and their weights.
@@ -217,6 +224,92 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
     }
 }
 
+#if defined(LUMORA_RESAMPLE_AVX2)
+/// combineRows with 256-bit registers: the same pairs of rows and weights, sixteen bytes widened
+/// at once, so that each multiply-add covers twice the values. The sums are the same integers.
+LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16_t* w, int n,
+    size_t values, int shift, std::int16_t* out)
+{
+    const std::int32_t half = 1 << (shift - 1);
+    const __m256i rounding = _mm256_set1_epi32(half);
+    const __m128i by = _mm_cvtsi32_si128(shift);
+    const __m256i zero = _mm256_setzero_si256();
+    size_t v = 0;
+    for (; v + 32 <= values; v += 32) {
+        __m256i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
+        for (int i = 0; i < n; i += 2) {
+            const bool pair = i + 1 < n;
+            const uchar* a = in[i] + v;
+            const uchar* b = pair ? in[i + 1] + v : in[i] + v;
+            const std::uint16_t second = pair ? std::uint16_t(w[i + 1]) : 0;
+            const __m256i weights
+                = _mm256_set1_epi32(int(std::uint16_t(w[i]) | std::uint32_t(second) << 16));
+            // Widened in order: lane by lane, the interleave below keeps values 0-3 and 8-11
+            // in one register, 4-7 and 12-15 in the other, which the final pack puts back.
+            const __m256i a0
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)));
+            const __m256i b0
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+            const __m256i a1
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16)));
+            const __m256i b1
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16)));
+            s0 = _mm256_add_epi32(s0, _mm256_madd_epi16(_mm256_unpacklo_epi16(a0, b0), weights));
+            s1 = _mm256_add_epi32(s1, _mm256_madd_epi16(_mm256_unpackhi_epi16(a0, b0), weights));
+            s2 = _mm256_add_epi32(s2, _mm256_madd_epi16(_mm256_unpacklo_epi16(a1, b1), weights));
+            s3 = _mm256_add_epi32(s3, _mm256_madd_epi16(_mm256_unpackhi_epi16(a1, b1), weights));
+        }
+        // No lambda here: it would not be compiled for AVX2.
+        s0 = _mm256_sra_epi32(_mm256_add_epi32(s0, rounding), by);
+        s1 = _mm256_sra_epi32(_mm256_add_epi32(s1, rounding), by);
+        s2 = _mm256_sra_epi32(_mm256_add_epi32(s2, rounding), by);
+        s3 = _mm256_sra_epi32(_mm256_add_epi32(s3, rounding), by);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + v), _mm256_packs_epi32(s0, s1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + v + 16), _mm256_packs_epi32(s2, s3));
+    }
+    combineRows(in, w, n, values, shift, out, v);
+}
+
+/// Two neighbouring output pixels of 32-bit colour at once, one a 128-bit lane: `p0` and `p1`
+/// their first taps in the combined row, `pairs` the weights of both, a pair of taps in four
+/// lanes for the first pixel then four for the second, `pairCount` pairs each. Written as the
+/// two output words.
+template<int Channels>
+LUMORA_AVX2_TARGET inline void combineColumnsWide(const std::int16_t* p0, const std::int16_t* p1,
+    const std::int32_t* pairs, int pairCount, int shift, uchar* px)
+{
+    // Two pixels' four channels each, a b, as a0 b0 a1 b1 ...: each multiply-add then pairs
+    // one channel of both taps with their two weights.
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14,
+        15, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    __m256i sum = _mm256_setzero_si256();
+    for (int i = 0; i < pairCount; ++i, p0 += 8, p1 += 8, pairs += 8) {
+        const __m256i taps = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p0))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p1)), 1);
+        sum = _mm256_add_epi32(sum,
+            _mm256_madd_epi16(_mm256_shuffle_epi8(taps, interleave),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs))));
+    }
+    sum = _mm256_sra_epi32(
+        _mm256_add_epi32(sum, _mm256_set1_epi32(1 << (shift - 1))), _mm_cvtsi32_si128(shift));
+    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(sum, sum), sum);
+    std::uint32_t words[2] = {std::uint32_t(_mm256_cvtsi256_si32(packed)),
+        std::uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)))};
+    for (std::uint32_t& word : words) {
+        if constexpr (Channels == 3) {
+            word |= 0xff000000u;
+        } else {
+            const std::uint32_t alpha = word >> 24;
+            for (int c = 0; c < 24; c += 8)
+                if ((word >> c & 0xff) > alpha)
+                    word = (word & ~(0xffu << c)) | alpha << c;
+        }
+    }
+    std::memcpy(px, words, 8);
+}
+#endif
+
 /// Everything the bands of one resample share: the weights, the fixed-point shifts, where the
 /// source's and the result's rows are. Each band only reads the source and writes its own rows.
 /// Integer throughout: 14-bit weights, and the combined row kept as 16-bit values with as many
@@ -228,8 +321,15 @@ struct Plan
     int downShift = 0, acrossShift = 0;
     std::vector<std::int32_t> pairs;
     int pairSpan = 0;
+    /// AVX2 is there: the same sums, twice the values an instruction.
+    bool wide = false;
+    /// The columns' pairs of weights for two neighbouring outputs at once, when wide: for each
+    /// pair of taps, four lanes of the first output's, then four of the second's.
+    std::vector<std::int32_t> widePairs;
     const uchar* inBits = nullptr;
     qsizetype inStride = 0;
+    /// Source rows held at once when they are used again further down; 0 when all are held.
+    int ringRows = 0;
     uchar* outBits = nullptr;
     qsizetype outStride = 0;
     int outW = 0;
@@ -274,30 +374,67 @@ Plan planFor(int channels, QSize source, QSize size)
                 4, pair);
         }
     }
+#if defined(LUMORA_RESAMPLE_AVX2)
+    plan.wide = __builtin_cpu_supports("avx2");
+#endif
+    if (plan.wide && channels >= 3) {
+        const size_t span = size_t(plan.pairSpan);
+        plan.widePairs.assign(size_t(plan.outW / 2) * span * 8, 0);
+        for (int o = 0; o + 1 < plan.outW; o += 2)
+            for (int half = 0; half < 2; ++half)
+                for (size_t i = 0; i < span; ++i)
+                    std::copy_n(plan.pairs.data() + (size_t(o + half) * span + i) * 4, 4,
+                        plan.widePairs.data()
+                            + ((size_t(o / 2) * span + i) * 2 + size_t(half)) * 4);
+    }
     return plan;
 }
 
 /// Rows `from`..`end` of the result. Each new row combines the source rows that fall on it
 /// first, while whole rows can be added at once, then the columns of that one row: nothing
 /// larger than a row is kept between the passes.
-template<int Channels>
-void makeRows(const Plan& plan, int from, int end)
+/// Always inlined, so that it is compiled for the instructions of the function it is made in.
+template<int Channels, bool Wide>
+[[gnu::always_inline]] inline void makeRows(const Plan& plan, int from, int end)
 {
     constexpr int inStep = bytesPerPixel<Channels>;
     const Taps& down = plan.down;
     const Taps& across = plan.across;
-    // Room past the last pixel for the second read of an odd tap count's last pair.
-    std::vector<std::int16_t> row(plan.values + 4, 0);
+    // Room past the last pixel for the reads of a last pair of taps, which have weight zero:
+    // the second of an odd count's, and those of a neighbour's longer run when two outputs are
+    // made at once.
+    std::vector<std::int16_t> row(plan.values + size_t(across.span + 2) * 4, 0);
     std::vector<const uchar*> rows(size_t(down.span));
     for (int y = from; y < end; ++y) {
         const int first = down.first[size_t(y)];
         const int n = down.count[size_t(y)];
-        for (int i = 0; i < n; ++i)
-            rows[size_t(i)] = plan.inBits + plan.inStride * (first + i);
-        combineRows(rows.data(), down.weights.data() + size_t(y) * size_t(down.span), n,
-            plan.values, plan.downShift, row.data());
+        for (int i = 0; i < n; ++i) {
+            const int r = plan.ringRows > 0 ? (first + i) % plan.ringRows : first + i;
+            rows[size_t(i)] = plan.inBits + plan.inStride * r;
+        }
+        const std::int16_t* wy = down.weights.data() + size_t(y) * size_t(down.span);
+#if defined(LUMORA_RESAMPLE_AVX2)
+        if constexpr (Wide)
+            combineRowsWide(rows.data(), wy, n, plan.values, plan.downShift, row.data());
+        else
+#endif
+            combineRows(rows.data(), wy, n, plan.values, plan.downShift, row.data());
         uchar* out = plan.outBits + plan.outStride * y;
-        for (int o = 0; o < plan.outW; ++o) {
+        int o = 0;
+#if defined(LUMORA_RESAMPLE_AVX2)
+        if constexpr (Wide && Channels >= 3) {
+            const size_t span = size_t(plan.pairSpan);
+            for (; o + 1 < plan.outW; o += 2) {
+                const int pairCount
+                    = (std::max(across.count[size_t(o)], across.count[size_t(o) + 1]) + 1) / 2;
+                combineColumnsWide<Channels>(row.data() + size_t(across.first[size_t(o)]) * inStep,
+                    row.data() + size_t(across.first[size_t(o) + 1]) * inStep,
+                    plan.widePairs.data() + size_t(o / 2) * span * 8, pairCount, plan.acrossShift,
+                    out + size_t(o) * inStep);
+            }
+        }
+#endif
+        for (; o < plan.outW; ++o) {
             const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
             const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
             combineColumns<Channels>(p, wx,
@@ -307,18 +444,41 @@ void makeRows(const Plan& plan, int from, int end)
     }
 }
 
+template<int Channels>
+void makeRowsNarrow(const Plan& plan, int from, int end)
+{
+    makeRows<Channels, false>(plan, from, end);
+}
+
+#if defined(LUMORA_RESAMPLE_AVX2)
+template<int Channels>
+LUMORA_AVX2_TARGET void makeRowsWide(const Plan& plan, int from, int end)
+{
+    makeRows<Channels, true>(plan, from, end);
+}
+#endif
+
 void makeRowsOf(const Plan& plan, int from, int end)
 {
+#if defined(LUMORA_RESAMPLE_AVX2)
+    if (plan.wide) {
+        switch (plan.channels) {
+        case 1:
+            return makeRowsWide<1>(plan, from, end);
+        case 4:
+            return makeRowsWide<4>(plan, from, end);
+        default:
+            return makeRowsWide<3>(plan, from, end);
+        }
+    }
+#endif
     switch (plan.channels) {
     case 1:
-        makeRows<1>(plan, from, end);
-        break;
+        return makeRowsNarrow<1>(plan, from, end);
     case 4:
-        makeRows<4>(plan, from, end);
-        break;
+        return makeRowsNarrow<4>(plan, from, end);
     default:
-        makeRows<3>(plan, from, end);
-        break;
+        return makeRowsNarrow<3>(plan, from, end);
     }
 }
 
@@ -339,13 +499,19 @@ struct StreamResampler::State
     Plan plan;
     QImage result;
     std::vector<int> firstRow; // of each band, and the end
+    std::vector<int> reads; // the first source row each band reads
     std::vector<int> needs; // the source rows each band reads
     std::unique_ptr<std::atomic<bool>[]> claimed;
+    std::vector<char> made; // under the mutex
     int nextToSubmit = 0;
     std::mutex mutex;
     std::condition_variable done;
     int finished = 0;
     std::exception_ptr failure;
+    /// The resampler's own source rows, when it has them.
+    std::unique_ptr<uchar[]> ring;
+    /// The first band that may still read a row of the ring.
+    int firstLive = 0;
 
     [[nodiscard]] int bands() const { return int(needs.size()); }
 
@@ -362,14 +528,35 @@ struct StreamResampler::State
         const std::lock_guard lock(mutex);
         if (failed && !failure)
             failure = failed;
-        if (++finished == bands())
-            done.notify_all();
+        made[size_t(band)] = 1;
+        ++finished;
+        done.notify_all();
+    }
+
+    /// Returns once band `band` is made, making it here when no helper has begun it.
+    void await(int band)
+    {
+        run(band);
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return made[size_t(band)] != 0; });
     }
 };
 
 StreamResampler::StreamResampler(
     const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
     : m_state(std::make_shared<State>())
+{
+    start(bits, stride, source, format, size);
+}
+
+StreamResampler::StreamResampler(QSize source, QImage::Format format, QSize size)
+    : m_state(std::make_shared<State>())
+{
+    start(nullptr, 0, source, format, size);
+}
+
+void StreamResampler::start(
+    const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
 {
     State& state = *m_state;
     state.result = QImage(size, format);
@@ -389,11 +576,47 @@ StreamResampler::StreamResampler(
     for (int first = 0; first < size.height(); first += step) {
         state.firstRow.push_back(first);
         const int last = std::min(size.height(), first + step) - 1;
+        state.reads.push_back(state.plan.down.first[size_t(first)]);
         state.needs.push_back(
             state.plan.down.first[size_t(last)] + state.plan.down.count[size_t(last)]);
     }
     state.firstRow.push_back(size.height());
     state.claimed = std::make_unique<std::atomic<bool>[]>(state.needs.size());
+    state.made.assign(state.needs.size(), 0);
+    if (bits)
+        return;
+    // Room for two bands' rows and a strip of the decode: a row is only used again once the
+    // band two back is made, which the helpers have long done by then.
+    int span = 0;
+    for (int band = 0; band < state.bands(); ++band)
+        span = std::max(span, state.needs[size_t(band)] - state.reads[size_t(band)]);
+    const int rows = std::min(source.height(), 2 * span + 32);
+    const qsizetype rowBytes
+        = qsizetype(source.width()) * (format == QImage::Format_Grayscale8 ? 1 : 4);
+    // Rows of 64 bytes, each starting on its own cache line.
+    state.plan.inStride = (rowBytes + 63) / 64 * 64;
+    state.ring.reset(new (std::nothrow) uchar[size_t(state.plan.inStride) * size_t(rows)]);
+    if (!state.ring) {
+        state.result = QImage();
+        return;
+    }
+    state.plan.inBits = state.ring.get();
+    state.plan.ringRows = rows < source.height() ? rows : 0;
+}
+
+uchar* StreamResampler::sourceRow(int y)
+{
+    State& state = *m_state;
+    if (!state.ring || state.bands() == 0)
+        return nullptr;
+    const int rows = state.plan.ringRows;
+    if (rows == 0)
+        return state.ring.get() + state.plan.inStride * y;
+    // The row this one replaces: every band that reads it, or one above it, is made first.
+    const int replaced = y - rows;
+    while (state.firstLive < state.bands() && state.reads[size_t(state.firstLive)] <= replaced)
+        state.await(state.firstLive++);
+    return state.ring.get() + state.plan.inStride * (y % rows);
 }
 
 StreamResampler::~StreamResampler()
