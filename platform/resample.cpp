@@ -336,7 +336,7 @@ struct Plan
     size_t values = 0;
 };
 
-Plan planFor(int channels, QSize source, QSize size)
+Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructions use)
 {
     Plan plan;
     plan.channels = channels;
@@ -375,7 +375,7 @@ Plan planFor(int channels, QSize source, QSize size)
         }
     }
 #if defined(LUMORA_RESAMPLE_AVX2)
-    plan.wide = __builtin_cpu_supports("avx2");
+    plan.wide = use == Instructions::Widest && __builtin_cpu_supports("avx2");
 #endif
     if (plan.wide && channels >= 3) {
         const size_t span = size_t(plan.pairSpan);
@@ -542,27 +542,27 @@ struct StreamResampler::State
     }
 };
 
-StreamResampler::StreamResampler(
-    const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
+StreamResampler::StreamResampler(const uchar* bits, qsizetype stride, QSize source,
+    QImage::Format format, QSize size, Instructions use)
     : m_state(std::make_shared<State>())
 {
-    start(bits, stride, source, format, size);
+    start(bits, stride, source, format, size, use);
 }
 
 StreamResampler::StreamResampler(QSize source, QImage::Format format, QSize size)
     : m_state(std::make_shared<State>())
 {
-    start(nullptr, 0, source, format, size);
+    start(nullptr, 0, source, format, size, Instructions::Widest);
 }
 
-void StreamResampler::start(
-    const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
+void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
+    QImage::Format format, QSize size, Instructions use)
 {
     State& state = *m_state;
     state.result = QImage(size, format);
     if (state.result.isNull() || source.isEmpty())
         return;
-    state.plan = planFor(channelsOf(format), source, size);
+    state.plan = planFor(channelsOf(format), source, size, use);
     state.plan.inBits = bits;
     state.plan.inStride = stride;
     // Taken once here: the bands must not each ask the picture for its rows.
@@ -660,13 +660,13 @@ QImage StreamResampler::finish()
     return std::move(state.result);
 }
 
-QImage resampled(const QImage& image, QSize size)
+QImage resampled(const QImage& image, QSize size, Instructions use)
 {
     if (image.isNull() || size.isEmpty() || image.size() == size)
         return image;
     const auto run = [&](const QImage& source) {
         StreamResampler resample(
-            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size);
+            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size, use);
         resample.rowsArrived(source.height());
         QImage result = resample.finish();
         if (result.isNull())

@@ -6,9 +6,14 @@
 
 namespace lumora {
 
+/// The instructions a resample may use: the SSE2 baseline of every x86-64 processor, or the
+/// widest this one has (AVX2). The pixels are the same either way.
+enum class Instructions { Baseline, Widest };
+
 /// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
 /// shrinks, so that it averages the pixels that fall on each new one).
-[[nodiscard]] QImage resampled(const QImage& image, QSize size);
+[[nodiscard]] QImage resampled(
+    const QImage& image, QSize size, Instructions use = Instructions::Widest);
 
 /// The same resample of a picture that is still being decoded, top row first: the bands of the
 /// result whose source rows have all arrived are made on Qt's pool threads while the decode goes
@@ -18,8 +23,8 @@ class StreamResampler
 public:
     /// A source of `source` pixels in `format` (RGB32, ARGB32_Premultiplied or Grayscale8) at
     /// `bits`, `stride` bytes a row, in memory that stays put, resampled to `size`.
-    StreamResampler(
-        const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size);
+    StreamResampler(const uchar* bits, qsizetype stride, QSize source, QImage::Format format,
+        QSize size, Instructions use = Instructions::Widest);
     /// The same for a source written into the resampler's own rows (sourceRow), a few bands'
     /// worth that are used again further down: the whole source is never held.
     StreamResampler(QSize source, QImage::Format format, QSize size);
@@ -40,8 +45,8 @@ public:
     [[nodiscard]] QImage finish();
 
 private:
-    void start(
-        const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size);
+    void start(const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size,
+        Instructions use);
 
     struct State;
     std::shared_ptr<State> m_state;
