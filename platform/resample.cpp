@@ -39,15 +39,25 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int weightBits = 14;
 constexpr int weightOne = 1 << weightBits;
 
-double lanczos3(double x)
+/// lanczos3 at `n` points `x0`, `x0 + d`, ... into `w`: the sines are stepped by rotation from
+/// the first point's, not taken afresh at each (a picture's axes have tens of thousands of taps).
+void lanczos3Run(double x0, double d, int n, double* w)
 {
-    x = std::abs(x);
-    if (x < 1e-9)
-        return 1.0;
-    if (x >= 3.0)
-        return 0.0;
-    const double px = pi * x;
-    return 3.0 * std::sin(px) * std::sin(px / 3.0) / (px * px);
+    const double a = pi * x0, step = pi * d;
+    double s1 = std::sin(a), c1 = std::cos(a), s3 = std::sin(a / 3), c3 = std::cos(a / 3);
+    const double ds1 = std::sin(step), dc1 = std::cos(step);
+    const double ds3 = std::sin(step / 3), dc3 = std::cos(step / 3);
+    for (int i = 0; i < n; ++i) {
+        const double x = x0 + i * d;
+        const double ax = std::abs(x);
+        // Both sines are odd, so their product is the same at -x.
+        w[i] = ax < 1e-9 ? 1.0 : ax >= 3.0 ? 0.0 : 3.0 * s1 * s3 / (pi * pi * x * x);
+        const double n1 = s1 * dc1 + c1 * ds1, n3 = s3 * dc3 + c3 * ds3;
+        c1 = c1 * dc1 - s1 * ds1;
+        c3 = c3 * dc3 - s3 * ds3;
+        s1 = n1;
+        s3 = n3;
+    }
 }
 
 /// For each output position along one axis, the first input position and the weights of the
@@ -80,11 +90,10 @@ Taps tapsFor(int in, int out)
         const int lo = int(std::ceil(centre - support));
         const int hi = int(std::floor(centre + support));
         const int n = std::min(hi - lo + 1, taps.span);
+        lanczos3Run((lo - centre) / stretch, 1.0 / stretch, n, w.data());
         double sum = 0;
-        for (int i = 0; i < n; ++i) {
-            w[size_t(i)] = lanczos3((lo + i - centre) / stretch);
+        for (int i = 0; i < n; ++i)
             sum += w[size_t(i)];
-        }
         // Edge pixels are repeated: the weights of positions outside fold onto the edge, so
         // each output's taps are a run of real inputs.
         const int firstIn = std::clamp(lo, 0, in - 1);
