@@ -234,10 +234,11 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
 }
 
 #if defined(LUMORA_RESAMPLE_AVX2)
-/// combineRows with 256-bit registers: the same pairs of rows and weights, sixteen bytes widened
-/// at once, so that each multiply-add covers twice the values. The sums are the same integers.
-LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16_t* w, int n,
-    size_t values, int shift, std::int16_t* out)
+/// combineRows with 256-bit registers: the same pairs of rows and weights (`pairs` holds each
+/// pair of weights as one word), sixteen bytes widened at once, so that each multiply-add covers
+/// twice the values. The sums are the same integers.
+LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16_t* w,
+    const std::int32_t* pairs, int n, size_t values, int shift, std::int16_t* out)
 {
     const std::int32_t half = 1 << (shift - 1);
     const __m256i rounding = _mm256_set1_epi32(half);
@@ -250,9 +251,7 @@ LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16
             const bool pair = i + 1 < n;
             const uchar* a = in[i] + v;
             const uchar* b = pair ? in[i + 1] + v : in[i] + v;
-            const std::uint16_t second = pair ? std::uint16_t(w[i + 1]) : 0;
-            const __m256i weights
-                = _mm256_set1_epi32(int(std::uint16_t(w[i]) | std::uint32_t(second) << 16));
+            const __m256i weights = _mm256_set1_epi32(pairs[i / 2]);
             // Widened in order: lane by lane, the interleave below keeps values 0-3 and 8-11
             // in one register, 4-7 and 12-15 in the other, which the final pack puts back.
             const __m256i a0
@@ -279,43 +278,51 @@ LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16
     combineRows(in, w, n, values, shift, out, v);
 }
 
-/// Two neighbouring output pixels of 32-bit colour at once, one a 128-bit lane: `p0` and `p1`
-/// their first taps in the combined row, `pairs` the weights of both, a pair of taps in four
-/// lanes for the first pixel then four for the second, `pairCount` pairs each. Written as the
-/// two output words.
+/// Four neighbouring output pixels of 32-bit colour at once, two in each register, one a
+/// 128-bit lane: `p` their first taps in the combined row, `pairs` the weights of all four, a pair
+/// of taps in four lanes for each output in turn, `pairCount` pairs each. Written as the four
+/// output words.
 template<int Channels>
-LUMORA_AVX2_TARGET inline void combineColumnsWide(const std::int16_t* p0, const std::int16_t* p1,
-    const std::int32_t* pairs, int pairCount, int shift, uchar* px)
+LUMORA_AVX2_TARGET inline void combineColumnsWide(
+    const std::int16_t* const* p, const std::int32_t* pairs, int pairCount, int shift, uchar* px)
 {
     // Two pixels' four channels each, a b, as a0 b0 a1 b1 ...: each multiply-add then pairs
     // one channel of both taps with their two weights.
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14,
         15, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    __m256i sum = _mm256_setzero_si256();
-    for (int i = 0; i < pairCount; ++i, p0 += 8, p1 += 8, pairs += 8) {
-        const __m256i taps = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p0))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p1)), 1);
-        sum = _mm256_add_epi32(sum,
-            _mm256_madd_epi16(_mm256_shuffle_epi8(taps, interleave),
+    const auto load = [](const std::int16_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+    for (int i = 0, at = 0; i < pairCount; ++i, at += 8, pairs += 16) {
+        const __m256i first
+            = _mm256_inserti128_si256(_mm256_castsi128_si256(load(p[0] + at)), load(p[1] + at), 1);
+        const __m256i second
+            = _mm256_inserti128_si256(_mm256_castsi128_si256(load(p[2] + at)), load(p[3] + at), 1);
+        low = _mm256_add_epi32(low,
+            _mm256_madd_epi16(_mm256_shuffle_epi8(first, interleave),
                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs))));
+        high = _mm256_add_epi32(high,
+            _mm256_madd_epi16(_mm256_shuffle_epi8(second, interleave),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs + 8))));
     }
-    sum = _mm256_sra_epi32(
-        _mm256_add_epi32(sum, _mm256_set1_epi32(1 << (shift - 1))), _mm_cvtsi32_si128(shift));
-    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(sum, sum), sum);
-    std::uint32_t words[2] = {std::uint32_t(_mm256_cvtsi256_si32(packed)),
-        std::uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)))};
-    for (std::uint32_t& word : words) {
-        if constexpr (Channels == 3) {
-            word |= 0xff000000u;
-        } else {
-            const std::uint32_t alpha = word >> 24;
-            for (int c = 0; c < 24; c += 8)
-                if ((word >> c & 0xff) > alpha)
-                    word = (word & ~(0xffu << c)) | alpha << c;
-        }
+    const __m256i rounding = _mm256_set1_epi32(1 << (shift - 1));
+    const __m128i by = _mm_cvtsi32_si128(shift);
+    low = _mm256_sra_epi32(_mm256_add_epi32(low, rounding), by);
+    high = _mm256_sra_epi32(_mm256_add_epi32(high, rounding), by);
+    // Packed lane by lane the words come as 0 2 | 1 3; saturating packs clamp each channel.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(low, high), low);
+    __m128i words = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5)));
+    if constexpr (Channels == 3) {
+        words = _mm_or_si128(words, _mm_set1_epi32(int(0xff000000u)));
+    } else {
+        // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+        const __m128i alpha = _mm_shuffle_epi8(
+            words, _mm_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
+        words = _mm_min_epu8(words, alpha);
     }
-    std::memcpy(px, words, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), words);
 }
 #endif
 
@@ -332,9 +339,11 @@ struct Plan
     int pairSpan = 0;
     /// AVX2 is there: the same sums, twice the values an instruction.
     bool wide = false;
-    /// The columns' pairs of weights for two neighbouring outputs at once, when wide: for each
-    /// pair of taps, four lanes of the first output's, then four of the second's.
+    /// The columns' pairs of weights for four neighbouring outputs at once, when wide: for each
+    /// pair of taps, four lanes of each output's in turn; and how many pairs the longest of the
+    /// four has.
     std::vector<std::int32_t> widePairs;
+    std::vector<int> widePairCount;
     const uchar* inBits = nullptr;
     qsizetype inStride = 0;
     /// Source rows held at once when they are used again further down; 0 when all are held.
@@ -388,13 +397,18 @@ Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructio
 #endif
     if (plan.wide && channels >= 3) {
         const size_t span = size_t(plan.pairSpan);
-        plan.widePairs.assign(size_t(plan.outW / 2) * span * 8, 0);
-        for (int o = 0; o + 1 < plan.outW; o += 2)
-            for (int half = 0; half < 2; ++half)
+        const int quads = plan.outW / 4;
+        plan.widePairs.assign(size_t(quads) * span * 16, 0);
+        plan.widePairCount.assign(size_t(quads), 0);
+        for (int q = 0; q < quads; ++q)
+            for (int k = 0; k < 4; ++k) {
+                const int o = q * 4 + k;
+                plan.widePairCount[size_t(q)]
+                    = std::max(plan.widePairCount[size_t(q)], (across.count[size_t(o)] + 1) / 2);
                 for (size_t i = 0; i < span; ++i)
-                    std::copy_n(plan.pairs.data() + (size_t(o + half) * span + i) * 4, 4,
-                        plan.widePairs.data()
-                            + ((size_t(o / 2) * span + i) * 2 + size_t(half)) * 4);
+                    std::copy_n(plan.pairs.data() + (size_t(o) * span + i) * 4, 4,
+                        plan.widePairs.data() + ((size_t(q) * span + i) * 4 + size_t(k)) * 4);
+            }
     }
     return plan;
 }
@@ -414,6 +428,7 @@ template<int Channels, bool Wide>
     // made at once.
     std::vector<std::int16_t> row(plan.values + size_t(across.span + 2) * 4, 0);
     std::vector<const uchar*> rows(size_t(down.span));
+    std::vector<std::int32_t> rowPairs(size_t(down.span + 1) / 2);
     for (int y = from; y < end; ++y) {
         const int first = down.first[size_t(y)];
         const int n = down.count[size_t(y)];
@@ -423,9 +438,15 @@ template<int Channels, bool Wide>
         }
         const std::int16_t* wy = down.weights.data() + size_t(y) * size_t(down.span);
 #if defined(LUMORA_RESAMPLE_AVX2)
-        if constexpr (Wide)
-            combineRowsWide(rows.data(), wy, n, plan.values, plan.downShift, row.data());
-        else
+        if constexpr (Wide) {
+            for (int i = 0; i < n; i += 2) {
+                const std::uint16_t second = i + 1 < n ? std::uint16_t(wy[i + 1]) : 0;
+                rowPairs[size_t(i / 2)]
+                    = std::int32_t(std::uint16_t(wy[i]) | std::uint32_t(second) << 16);
+            }
+            combineRowsWide(
+                rows.data(), wy, rowPairs.data(), n, plan.values, plan.downShift, row.data());
+        } else
 #endif
             combineRows(rows.data(), wy, n, plan.values, plan.downShift, row.data());
         uchar* out = plan.outBits + plan.outStride * y;
@@ -433,13 +454,12 @@ template<int Channels, bool Wide>
 #if defined(LUMORA_RESAMPLE_AVX2)
         if constexpr (Wide && Channels >= 3) {
             const size_t span = size_t(plan.pairSpan);
-            for (; o + 1 < plan.outW; o += 2) {
-                const int pairCount
-                    = (std::max(across.count[size_t(o)], across.count[size_t(o) + 1]) + 1) / 2;
-                combineColumnsWide<Channels>(row.data() + size_t(across.first[size_t(o)]) * inStep,
-                    row.data() + size_t(across.first[size_t(o) + 1]) * inStep,
-                    plan.widePairs.data() + size_t(o / 2) * span * 8, pairCount, plan.acrossShift,
-                    out + size_t(o) * inStep);
+            for (; o + 3 < plan.outW; o += 4) {
+                const std::int16_t* p[4];
+                for (int k = 0; k < 4; ++k)
+                    p[k] = row.data() + size_t(across.first[size_t(o + k)]) * inStep;
+                combineColumnsWide<Channels>(p, plan.widePairs.data() + size_t(o / 4) * span * 16,
+                    plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * inStep);
             }
         }
 #endif
