@@ -11,6 +11,7 @@
 //   bench_tick [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 9 runs
 
 #include "childprocess.h"
+#include "heap.h"
 #include "layout.h"
 #include "picture.h"
 #include "pictureworker.h"
@@ -181,6 +182,9 @@ bool libjpegDecode(const QString& file, int eighths)
 /// The child: runs one variant `runs` times and prints each run's milliseconds.
 int child(const std::string& mode, const QString& file, int runs)
 {
+    // The heap as the worker's thread keeps it: large blocks get pages of their own, so that a
+    // warm run still pays for first touching its buffers, as each picture of a show does.
+    lumora::heap::ownPagesFrom(1 << 20);
     QImage screen(screenW, screenH, QImage::Format_RGB32);
     screen.fill(Qt::black);
     if (mode == "resident")
