@@ -2,6 +2,7 @@
 
 #include "decodecontrol.h"
 #include "errors.h"
+#include "heap.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -538,7 +539,11 @@ struct StreamResampler::State
     int finished = 0;
     std::exception_ptr failure;
     /// The resampler's own source rows, when it has them.
-    std::unique_ptr<uchar[]> ring;
+    struct FreeBlock
+    {
+        void operator()(uchar* block) const { heap::freeLargeBlock(block); }
+    };
+    std::unique_ptr<uchar[], FreeBlock> ring;
     /// The first band that may still read a row of the ring.
     int firstLive = 0;
 
@@ -588,7 +593,8 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
     QImage::Format format, QSize size, Instructions use)
 {
     State& state = *m_state;
-    state.result = QImage(size, format);
+    // Written on the pool's threads: thousands of first-touch faults there otherwise.
+    state.result = imageOnLargePages(size, format);
     if (state.result.isNull() || source.isEmpty())
         return;
     state.plan = planFor(channelsOf(format), source, size, use);
@@ -619,12 +625,21 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
     int span = 0;
     for (int band = 0; band < state.bands(); ++band)
         span = std::max(span, state.needs[size_t(band)] - state.reads[size_t(band)]);
-    const int rows = std::min(source.height(), 2 * span + 32);
     const qsizetype rowBytes
         = qsizetype(source.width()) * (format == QImage::Format_Grayscale8 ? 1 : 4);
     // Rows of 64 bytes, each starting on its own cache line.
-    state.plan.inStride = (rowBytes + 63) / 64 * 64;
-    state.ring.reset(new (std::nothrow) uchar[size_t(state.plan.inStride) * size_t(rows)]);
+    const qsizetype ringStride = (rowBytes + 63) / 64 * 64;
+    state.plan.inStride = ringStride;
+    int rows = std::min(source.height(), 2 * span + 32);
+    // Cut to whole large pages where that still leaves the rows of a band and more, for first
+    // touching them on the decode's own thread is a fault a large page, not every 4 KiB.
+    constexpr qsizetype largePage = qsizetype(2) << 20;
+    qsizetype ringBytes = ringStride * rows;
+    if (const qsizetype whole = ringBytes / largePage * largePage; whole > 0) {
+        rows = std::max(int(whole / ringStride), std::min(source.height(), span + 48));
+        ringBytes = std::max(whole, ringStride * rows);
+    }
+    state.ring.reset(static_cast<uchar*>(heap::largeBlock(size_t(ringBytes))));
     if (!state.ring) {
         state.result = QImage();
         return;
@@ -687,6 +702,20 @@ QImage StreamResampler::finish()
     if (decode::interrupted())
         throw Error(ErrorNumber::InvalidPicture);
     return std::move(state.result);
+}
+
+QImage imageOnLargePages(QSize size, QImage::Format format)
+{
+    if (size.isEmpty())
+        return {};
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    // Rows of whole 32-bit words, as QImage has them.
+    const qsizetype stride = (qsizetype(size.width()) * depth + 31) / 32 * 4;
+    void* block = heap::largeBlock(size_t(stride) * size_t(size.height()));
+    if (!block)
+        return {};
+    return QImage(static_cast<uchar*>(block), size.width(), size.height(), stride, format,
+        heap::freeLargeBlock, block);
 }
 
 QImage resampled(const QImage& image, QSize size, Instructions use)

@@ -6,6 +6,10 @@
 
 namespace lumora {
 
+/// A picture of `size` in `format` whose pixels lie in a block that the system may back with
+/// large pages (heap::largeBlock); null when there is no room.
+[[nodiscard]] QImage imageOnLargePages(QSize size, QImage::Format format);
+
 /// The instructions a resample may use: the SSE2 baseline of every x86-64 processor, or the
 /// widest this one has (AVX2). The pixels are the same either way.
 enum class Instructions { Baseline, Widest };

@@ -462,7 +462,7 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     if (streamed) {
         context->resample.emplace(upright, format, target);
     } else {
-        image = QImage(upright, format);
+        image = imageOnLargePages(upright, format);
         if (image.isNull())
             return {};
     }
