@@ -608,14 +608,18 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
     const int most = std::clamp(int(std::thread::hardware_concurrency()) * 2, 1, 16);
     const int count = std::clamp(size.height() / 32, 1, most);
     const int step = (size.height() + count - 1) / count;
-    for (int first = 0; first < size.height(); first += step) {
+    for (int first = 0; first < size.height(); first += step)
         state.firstRow.push_back(first);
-        const int last = std::min(size.height(), first + step) - 1;
-        state.reads.push_back(state.plan.down.first[size_t(first)]);
+    // The last band can only begin once the decode is done: halved, so that less is left then.
+    if (const int rest = size.height() - state.firstRow.back(); rest >= 32)
+        state.firstRow.push_back(state.firstRow.back() + rest / 2);
+    state.firstRow.push_back(size.height());
+    for (size_t band = 0; band + 1 < state.firstRow.size(); ++band) {
+        const int last = state.firstRow[band + 1] - 1;
+        state.reads.push_back(state.plan.down.first[size_t(state.firstRow[band])]);
         state.needs.push_back(
             state.plan.down.first[size_t(last)] + state.plan.down.count[size_t(last)]);
     }
-    state.firstRow.push_back(size.height());
     state.claimed = std::make_unique<std::atomic<bool>[]>(state.needs.size());
     state.made.assign(state.needs.size(), 0);
     if (bits)
