@@ -49,8 +49,12 @@ private:
     void add(const quint32* row);
     template<typename Sum, bool swapped>
     void accumulate(Sum* sums, const quint32* row);
-    template<typename Sum>
-    void accumulateRgb(Sum* sums);
+    template<typename Sum, typename Value>
+    void accumulateRgb(Sum* sums, const Value* values);
+    template<typename Value>
+    void writeRgbMeans(const Value* values);
+    template<typename Value>
+    void addRgbValues(std::vector<Value>& values, const uchar* row);
     template<typename Sum>
     void writeMeans(Sum* sums);
     void flush();
@@ -59,13 +63,22 @@ private:
     QSize m_source;
     std::vector<std::uint32_t> m_colCount;
     std::vector<double> m_colScale;
+    // Each output column takes this many source columns or one more.
+    std::uint32_t m_colFewest = 0;
     // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
     bool m_wide = false;
     std::vector<std::uint32_t> m_sums;
     std::vector<std::uint64_t> m_wideSums;
     std::vector<QRgb> m_convert;
-    // The 8-bit R, G, B rows of the box being filled, summed value by value.
-    std::vector<std::uint32_t> m_rgbRows;
+    // The 8-bit R, G, B rows of the box being filled, summed value by value: in 16 bits
+    // while a box's column of values cannot overflow them, which halves what is written.
+    bool m_rgbNarrow = true;
+    std::vector<std::uint16_t> m_rgbRows16;
+    std::vector<std::uint32_t> m_rgbRows32;
+    // A box of those rows alone is averaged at once: its sums, then its means, three values
+    // an output pixel, and each value's column scale. Empty where a box's sums overflow.
+    std::vector<std::int32_t> m_rgbMeans;
+    std::vector<double> m_rgbScale;
     int m_rgbRowsInBox = 0;
     int m_row = 0;
     int m_outRow = 0;
@@ -92,6 +105,36 @@ public:
 private:
     struct Job;
     std::shared_ptr<Job> m_job;
+};
+
+/// Bands of rows handed from the decoding thread to their averaging, in order, a few at a time:
+/// the decoder fills one band while the ones before are averaged on a thread of Qt's pool, and
+/// waits only when every band is full. The oldest band is averaged by whoever is free: the
+/// pool's thread, or the decoder itself when every band is full and no thread has begun, so a
+/// busy machine slows the decode no more than averaging on the one thread would.
+class BandRing
+{
+public:
+    /// Averages a band of `rows` rows.
+    using Average = std::function<void(const uchar* band, int rows)>;
+
+    /// `count` bands (at least 2) of `bytes` each, handed to `average`.
+    BandRing(int count, size_t bytes, Average average);
+    /// Waits for the band being averaged; the bands not begun are dropped.
+    ~BandRing();
+    BandRing(const BandRing&) = delete;
+    BandRing& operator=(const BandRing&) = delete;
+
+    /// The band to fill next, once one is free.
+    [[nodiscard]] uchar* next();
+    /// Hands over the band `next` gave, filled with `rows` rows.
+    void publish(int rows);
+    /// Waits until every band handed over is averaged; raises what the averaging raised.
+    void finish();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace lumora::rowshrink

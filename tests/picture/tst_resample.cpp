@@ -3,10 +3,13 @@
 #include "rowshrink.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -98,6 +101,9 @@ private Q_SLOTS:
     void rowsOfBytesAverageAsWords_data();
     void rowsOfBytesAverageAsWords();
     void besideRunsInOrder();
+    void bandRingAveragesInOrder_data();
+    void bandRingAveragesInOrder();
+    void bandRingDropsWhatIsNotBegun();
     void bigBlocksGetTheirOwnPages();
 };
 
@@ -196,6 +202,15 @@ void tst_resample::rowsOfBytesAverageAsWords_data()
     QTest::newRow("to one pixel") << QSize(40, 30) << QSize(1, 1);
     QTest::newRow("as it is") << QSize(17, 9) << QSize(17, 9);
     QTest::newRow("whole boxes") << QSize(60, 40) << QSize(20, 10);
+    // Runs of one to four columns a pixel are summed by code of their own, longer ones by one
+    // loop for all.
+    QTest::newRow("two or three columns") << QSize(50, 10) << QSize(20, 5);
+    QTest::newRow("four or five columns") << QSize(90, 40) << QSize(20, 9);
+    QTest::newRow("five or six columns") << QSize(100, 20) << QSize(19, 4);
+    // Boxes too tall for sums of 16 bits, and boxes whose sums outgrow an int, then 32 bits.
+    QTest::newRow("tall boxes") << QSize(7, 700) << QSize(3, 2);
+    QTest::newRow("sums beyond an int") << QSize(3000, 3000) << QSize(1, 1);
+    QTest::newRow("sums beyond 32 bits") << QSize(4800, 4800) << QSize(1, 1);
 }
 
 void tst_resample::rowsOfBytesAverageAsWords()
@@ -261,6 +276,111 @@ void tst_resample::besideRunsInOrder()
     for (int i = 0; i < 200; ++i)
         QCOMPARE(order[size_t(i)], i);
     QCOMPARE(order.back(), -1);
+}
+
+namespace {
+
+/// Keeps every thread of Qt's pool busy until it is destroyed.
+class BusyPool
+{
+public:
+    BusyPool()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([this] {
+                m_started.release();
+                m_release.acquire();
+            });
+        m_started.acquire(pool->maxThreadCount());
+    }
+    ~BusyPool()
+    {
+        m_release.release(QThreadPool::globalInstance()->maxThreadCount());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    BusyPool(const BusyPool&) = delete;
+    BusyPool& operator=(const BusyPool&) = delete;
+
+private:
+    QSemaphore m_started;
+    QSemaphore m_release;
+};
+
+} // namespace
+
+void tst_resample::bandRingAveragesInOrder_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<bool>("poolBusy");
+    QTest::newRow("two bands") << 2 << false;
+    QTest::newRow("sixteen bands") << 16 << false;
+    // With no thread of the pool to spare, the decoder averages every band itself.
+    QTest::newRow("no thread free") << 4 << true;
+}
+
+void tst_resample::bandRingAveragesInOrder()
+{
+    // Bands handed over are averaged in the order given, one at a time, each with the rows it
+    // was filled with, and a failure reaches the thread that finishes.
+    QFETCH(int, bands);
+    QFETCH(bool, poolBusy);
+    const std::unique_ptr<BusyPool> busy(poolBusy ? new BusyPool : nullptr);
+    std::vector<int> order, rows;
+    std::atomic<int> running {0};
+    bool overlapped = false;
+    {
+        rowshrink::BandRing ring(bands, sizeof(int), [&](const uchar* band, int count) {
+            overlapped |= ++running > 1;
+            int value = 0;
+            std::memcpy(&value, band, sizeof value);
+            order.push_back(value);
+            rows.push_back(count);
+            --running;
+        });
+        for (int i = 0; i < 500; ++i) {
+            uchar* band = ring.next();
+            std::memcpy(band, &i, sizeof i);
+            ring.publish(i % 7);
+        }
+        ring.finish();
+    }
+    QVERIFY(!overlapped);
+    QCOMPARE(int(order.size()), 500);
+    for (int i = 0; i < 500; ++i) {
+        QCOMPARE(order[size_t(i)], i);
+        QCOMPARE(rows[size_t(i)], i % 7);
+    }
+
+    int averaged = 0;
+    rowshrink::BandRing failing(bands, 1, [&](const uchar*, int count) {
+        ++averaged;
+        if (count == 3)
+            throw std::runtime_error("cut short");
+    });
+    for (int i = 0; i < 40; ++i) {
+        (void)failing.next();
+        failing.publish(i);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, failing.finish());
+    QCOMPARE(averaged, 4); // none after the band that failed
+}
+
+void tst_resample::bandRingDropsWhatIsNotBegun()
+{
+    // A decode given up drops the bands not yet averaged, and no thread that begins later
+    // averages them: what the averaging reads may be gone.
+    std::atomic<int> averaged {0};
+    {
+        const BusyPool busy;
+        rowshrink::BandRing ring(4, 16, [&](const uchar*, int) { ++averaged; });
+        for (int i = 0; i < 3; ++i) {
+            (void)ring.next();
+            ring.publish(16);
+        }
+    } // the ring goes first, then the pool's threads are let go
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(averaged.load(), 0);
 }
 
 void tst_resample::bigBlocksGetTheirOwnPages()
