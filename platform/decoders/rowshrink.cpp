@@ -57,7 +57,9 @@ RowShrinker::RowShrinker(QSize source, QSize out, QImage::Format format)
         m_image = QImage(); // it only ever reduces
     if (m_image.isNull())
         return;
-    m_image.fill(format == QImage::Format_RGB32 ? 0xff000000 : 0);
+    // Not filled now: each row is written as its box is averaged, and take() fills the rows
+    // that never arrived, so a picture's pages are first touched where its rows are made.
+    m_blank = format == QImage::Format_RGB32 ? 0xff000000 : 0;
     m_colCount.assign(size_t(out.width()), 0);
     for (int x = 0; x < source.width(); ++x)
         ++m_colCount[size_t(qint64(x) * out.width() / source.width())];
@@ -299,6 +301,7 @@ void RowShrinker::flush()
         else
             writeRgbMeans(m_rgbRows32.data());
         m_rowsInBox = 0;
+        m_written = m_outRow + 1;
         return;
     }
     if (m_rgbRowsInBox > 0) {
@@ -316,11 +319,19 @@ void RowShrinker::flush()
     else
         writeMeans(m_sums.data());
     m_rowsInBox = 0;
+    m_written = m_outRow + 1;
 }
 
 QImage RowShrinker::take()
 {
     flush();
+    // Boxes follow one another without a gap: the rows below the last written are all that
+    // never arrived.
+    for (int y = m_written; y < m_image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(line, line + m_image.width(), m_blank);
+    }
+    m_written = m_image.height();
     return std::move(m_image);
 }
 

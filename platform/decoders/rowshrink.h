@@ -82,6 +82,9 @@ private:
     int m_rgbRowsInBox = 0;
     int m_row = 0;
     int m_outRow = 0;
+    // The output rows written so far, and what the rest are filled with.
+    int m_written = 0;
+    QRgb m_blank = 0;
     int m_rowsInBox = 0;
 };
 

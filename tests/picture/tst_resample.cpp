@@ -100,6 +100,8 @@ private Q_SLOTS:
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
     void rowsOfBytesAverageAsWords();
+    void rowsThatNeverArriveStayBlank_data();
+    void rowsThatNeverArriveStayBlank();
     void besideRunsInOrder();
     void bandRingAveragesInOrder_data();
     void bandRingAveragesInOrder();
@@ -248,6 +250,52 @@ void tst_resample::rowsOfBytesAverageAsWords()
                 red += qRed(source.pixel(x, y));
         QCOMPARE(qRed(b.pixel(0, 0)), int((red + boxW * boxH / 2) / (boxW * boxH)));
     }
+}
+
+void tst_resample::rowsThatNeverArriveStayBlank_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("asBytes");
+    QTest::newRow("opaque, half the rows as bytes") << QImage::Format_RGB32 << 50 << true;
+    QTest::newRow("opaque, no rows") << QImage::Format_RGB32 << 0 << true;
+    QTest::newRow("clear, a third of the rows as words")
+        << QImage::Format_ARGB32_Premultiplied << 33 << false;
+}
+
+void tst_resample::rowsThatNeverArriveStayBlank()
+{
+    // A file cut short: the output rows no source row reached are black, or clear, never
+    // what the memory held before.
+    QFETCH(QImage::Format, format);
+    QFETCH(int, rows);
+    QFETCH(bool, asBytes);
+    const QSize from(120, 100), to(40, 25);
+    const QRgb blank = format == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    // Memory just freed by a picture of bright pixels is likely to be handed out again.
+    {
+        QImage(to, format).fill(0xffffffffu);
+    }
+    rowshrink::RowShrinker shrinker(from, to, format);
+    QVERIFY(!shrinker.isNull());
+    const std::vector<uchar> bytes(size_t(from.width()) * 3, 200);
+    const std::vector<QRgb> words(size_t(from.width()), qRgba(200, 200, 200, 255));
+    for (int y = 0; y < rows; ++y) {
+        if (asBytes)
+            shrinker.addBytesRow(bytes.data(), 3);
+        else
+            shrinker.addRow(words.data());
+    }
+    const QImage out = shrinker.take();
+    const int reached = (rows * to.height() + from.height() - 1) / from.height();
+    for (int y = 0; y < to.height(); ++y)
+        for (int x = 0; x < to.width(); ++x) {
+            const QRgb pixel = reinterpret_cast<const QRgb*>(out.constScanLine(y))[x];
+            if (y < reached)
+                QCOMPARE(pixel, qRgba(200, 200, 200, 255));
+            else
+                QCOMPARE(pixel, blank);
+        }
 }
 
 void tst_resample::besideRunsInOrder()
