@@ -3,7 +3,6 @@
 #include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -333,65 +332,6 @@ QImage RowShrinker::take()
     }
     m_written = m_image.height();
     return std::move(m_image);
-}
-
-struct Beside::Job
-{
-    std::function<void()> work;
-    std::atomic<bool> claimed {false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::exception_ptr failure;
-
-    void run()
-    {
-        std::exception_ptr failed;
-        try {
-            work();
-        } catch (...) {
-            failed = std::current_exception();
-        }
-        const std::lock_guard lock(mutex);
-        failure = failed;
-        done = true;
-        finished.notify_all();
-    }
-};
-
-Beside::~Beside()
-{
-    try {
-        wait();
-    } catch (...) {
-        // The caller that cares waited before; here only the rows it reads must stay.
-    }
-}
-
-void Beside::start(std::function<void()> work)
-{
-    wait();
-    m_job = std::make_shared<Job>();
-    m_job->work = std::move(work);
-    QThreadPool::globalInstance()->start([job = m_job] {
-        if (!job->claimed.exchange(true))
-            job->run();
-    });
-}
-
-void Beside::wait()
-{
-    if (!m_job)
-        return;
-    const std::shared_ptr<Job> job = std::move(m_job);
-    if (!job->claimed.exchange(true)) {
-        job->run();
-    } else {
-        std::unique_lock lock(job->mutex);
-        job->finished.wait(lock, [&] { return job->done; });
-    }
-    if (job->failure)
-        std::rethrow_exception(job->failure);
 }
 
 struct BandRing::State

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,27 +89,21 @@ private:
     int m_rowsInBox = 0;
 };
 
-/// Runs one piece of work at a time on a thread of Qt's pool while the caller goes on (the
-/// averaging of one band of rows while the next is decoded), in the order given. Waiting for
-/// work that no thread has begun does it on the waiting thread.
-class Beside
+/// The bytes of a band of rows for a BandRing, where a row (or a strip) is smaller: a band
+/// stays in the processor's cache while it is decoded.
+constexpr qint64 ringBandBytes = 256 * 1024;
+
+/// The bytes of the bands a BandRing decodes ahead of their averaging on another thread. A
+/// band is filled again long after that thread read it, once its lines have left that
+/// processor's cache: decoding into lines another processor still holds slows the inflating
+/// by a third.
+constexpr qint64 ringBytes = 4608 * 1024;
+
+/// How many bands of `bytes` a BandRing holds: enough for `ringBytes`, two at least.
+[[nodiscard]] inline int ringBands(qint64 bytes)
 {
-public:
-    Beside() = default;
-    /// Waits for the work given last.
-    ~Beside();
-    Beside(const Beside&) = delete;
-    Beside& operator=(const Beside&) = delete;
-
-    /// Waits for the work given before, then starts `work`.
-    void start(std::function<void()> work);
-    /// Waits for the work given last; raises what it raised.
-    void wait();
-
-private:
-    struct Job;
-    std::shared_ptr<Job> m_job;
-};
+    return int(std::clamp<qint64>(ringBytes / std::max<qint64>(bytes, 1), 2, 16));
+}
 
 /// Bands of rows handed from the decoding thread to their averaging, in order, a few at a time:
 /// the decoder fills one band while the ones before are averaged on a thread of Qt's pool, and

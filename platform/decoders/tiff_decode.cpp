@@ -21,21 +21,6 @@ using picturelimits::hardLimit;
 /// rows of a strip that is taller.
 constexpr qint64 bandRowsWanted = 64;
 
-/// The bytes of a band of whole strips of 8-bit R, G, B, where a strip is smaller: a band
-/// stays in the processor's cache while it is decoded.
-constexpr qint64 ringBandBytes = 256 * 1024;
-
-/// The bytes of the bands decoded ahead of their averaging on another thread. A band is filled
-/// again long after that thread read it, once its lines have left that processor's cache:
-/// decoding into lines another processor still holds slows the inflating by a third.
-constexpr qint64 ringBytes = 4608 * 1024;
-
-/// How many bands of `bytes` the ring holds: enough for `ringBytes`, two at least.
-int ringBands(qint64 bytes)
-{
-    return int(std::clamp<qint64>(ringBytes / std::max<qint64>(bytes, 1), 2, 16));
-}
-
 /// The fewest bytes the file's codec can pack a picture of `width` x `height` into (`bits` a
 /// pixel as stored), reached by a flat picture; 0 where no such bound is known. A file
 /// shorter than this cannot hold the picture it claims.
@@ -207,14 +192,14 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     // decoded ahead of their averaging.
     const bool ringed = !byRows && plainRgbStrips(tif.get(), rgba);
     const qint64 rowBytes = qint64(stored.width()) * 3;
-    const qint64 ringRows = std::min<qint64>(
-        stored.height(), std::max<qint64>(1, ringBandBytes / (rowBytes * unitRows)) * unitRows);
+    const qint64 ringRows = std::min<qint64>(stored.height(),
+        std::max<qint64>(1, rowshrink::ringBandBytes / (rowBytes * unitRows)) * unitRows);
     const qint64 ringBand = rowBytes * ringRows;
     // Never charged less than a band of words, as the other layouts are: a file's layout does
     // not decide whether the size it claims is believed.
     const qint64 wordsCost = bandRows * stored.width() * 4 + scanline;
     const qint64 bandCost
-        = ringed ? std::max(ringBands(ringBand) * ringBand, wordsCost) : wordsCost;
+        = ringed ? std::max(rowshrink::ringBands(ringBand) * ringBand, wordsCost) : wordsCost;
     const qint64 outCost = qint64(out.width()) * out.height() * 4;
     const bool plausible = fileSize >= leastBytes(tif.get(), stored.width(), stored.height());
     if (bandCost + outCost > hardLimit
@@ -229,7 +214,7 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     if (ringed) {
         if (TIFFStripSize(tif.get()) < rowBytes * unitRows)
             return {};
-        rowshrink::BandRing ring(ringBands(ringBand), size_t(ringBand),
+        rowshrink::BandRing ring(rowshrink::ringBands(ringBand), size_t(ringBand),
             [&shrinker, rowBytes](const uchar* band, int rows) {
                 for (int r = 0; r < rows; ++r)
                     shrinker.addBytesRow(band + r * rowBytes, 3);

@@ -102,7 +102,6 @@ private Q_SLOTS:
     void rowsOfBytesAverageAsWords();
     void rowsThatNeverArriveStayBlank_data();
     void rowsThatNeverArriveStayBlank();
-    void besideRunsInOrder();
     void bandRingAveragesInOrder_data();
     void bandRingAveragesInOrder();
     void bandRingDropsWhatIsNotBegun();
@@ -296,34 +295,6 @@ void tst_resample::rowsThatNeverArriveStayBlank()
             else
                 QCOMPARE(pixel, blank);
         }
-}
-
-void tst_resample::besideRunsInOrder()
-{
-    // Bands averaged beside the decode arrive in the order given, one at a time, and a
-    // failure reaches the thread that waits.
-    std::vector<int> order;
-    std::atomic<int> running {0};
-    bool overlapped = false;
-    {
-        rowshrink::Beside beside;
-        for (int i = 0; i < 200; ++i)
-            beside.start([&, i] {
-                overlapped |= ++running > 1;
-                order.push_back(i);
-                --running;
-            });
-        beside.wait();
-        QCOMPARE(int(order.size()), 200);
-        beside.start([] { throw std::runtime_error("cut short"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, beside.wait());
-        beside.start([&] { order.push_back(-1); });
-    } // the last is waited for on the way out
-    QVERIFY(!overlapped);
-    QCOMPARE(int(order.size()), 201);
-    for (int i = 0; i < 200; ++i)
-        QCOMPARE(order[size_t(i)], i);
-    QCOMPARE(order.back(), -1);
 }
 
 namespace {
