@@ -6,8 +6,10 @@
 #include <climits>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace lumora::rowshrink {
@@ -334,14 +336,30 @@ QImage RowShrinker::take()
     return std::move(m_image);
 }
 
+namespace {
+
+struct FreeBytes
+{
+    void operator()(uchar* bytes) const { std::free(bytes); }
+};
+
+} // namespace
+
 struct BandRing::State
 {
     explicit State(int count, size_t bytes, Average work)
-        : bands(size_t(std::max(count, 2)), std::vector<uchar>(bytes)), rows(bands.size()),
-          wakeAt(bands.size() / 2), average(std::move(work))
-    { }
+        : rows(size_t(std::max(count, 2))), wakeAt(rows.size() / 2), average(std::move(work))
+    {
+        // Zeroed (the rows of a strip cut short are never left as they were), but by calloc:
+        // a large block comes as fresh pages, zero already, not written over first.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            bands.emplace_back(static_cast<uchar*>(std::calloc(std::max<size_t>(bytes, 1), 1)));
+            if (!bands.back())
+                throw std::bad_alloc();
+        }
+    }
 
-    std::vector<std::vector<uchar>> bands;
+    std::vector<std::unique_ptr<uchar[], FreeBytes>> bands;
     std::vector<int> rows;
     size_t wakeAt;
     Average average;
@@ -364,7 +382,7 @@ struct BandRing::State
     void averageOldest(std::unique_lock<std::mutex>& lock)
     {
         averaging = true;
-        const uchar* band = bands[oldest].data();
+        const uchar* band = bands[oldest].get();
         const int count = rows[oldest];
         const bool failed = bool(failure);
         lock.unlock();
@@ -418,8 +436,8 @@ BandRing::~BandRing()
     state.bandFree.wait(lock, [&] { return !state.averaging; });
     // A thread of the pool that has not begun yet may hold the state a while longer, but
     // not the bands.
-    for (std::vector<uchar>& band : state.bands)
-        std::vector<uchar>().swap(band);
+    for (auto& band : state.bands)
+        band.reset();
 }
 
 uchar* BandRing::next()
@@ -432,7 +450,7 @@ uchar* BandRing::next()
         else
             state.bandFree.wait(lock);
     }
-    return state.bands[(state.oldest + state.handed) % state.bands.size()].data();
+    return state.bands[(state.oldest + state.handed) % state.bands.size()].get();
 }
 
 void BandRing::publish(int rows)
