@@ -4,17 +4,21 @@
 // viewer does (full-size decode, then a smooth scale to the screen's height) and libjpeg-turbo's
 // own scaled decode (djpeg -scale 1/4), the practical floor. Then the show's resident memory
 // once the picture is up, for the photograph stored baseline and progressive.
-// Each variant runs in a child process of its own, so that its peak memory is its own.
+// Each variant runs in a child process of its own, so that its peak memory is its own. A show
+// decodes picture after picture in one process, so the 4-megapixel photograph is also timed warm:
+// runs after the first in one process, against libjpeg-turbo's decode run the same way.
 //
 //   bench_tick [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 9 runs
 
 #include "childprocess.h"
+#include "heap.h"
 #include "layout.h"
 #include "picture.h"
 #include "pictureworker.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -23,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <jpeglib.h>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -148,9 +153,38 @@ void qtScaledRead(const QString& file, QImage& screen)
     screen = reader.read();
 }
 
+/// libjpeg-turbo's own decode at `eighths`/8, as djpeg makes it (its default settings, RGB rows
+/// into one row buffer, nothing kept): the floor, in this process like our decode.
+bool libjpegDecode(const QString& file, int eighths)
+{
+    FILE* in = std::fopen(QFile::encodeName(file).constData(), "rb");
+    if (!in)
+        return false;
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors); // a bad file ends the child, which the parent reports
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, in);
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    std::vector<JSAMPLE> row(size_t(info.output_width) * size_t(info.output_components));
+    JSAMPROW rows[1] = {row.data()};
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows, 1);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(in);
+    return true;
+}
+
 /// The child: runs one variant `runs` times and prints each run's milliseconds.
 int child(const std::string& mode, const QString& file, int runs)
 {
+    // The heap as the worker's thread keeps it: large blocks get pages of their own, so that a
+    // warm run still pays for first touching its buffers, as each picture of a show does.
+    lumora::heap::ownPagesFrom(1 << 20);
     QImage screen(screenW, screenH, QImage::Format_RGB32);
     screen.fill(Qt::black);
     if (mode == "resident")
@@ -177,7 +211,10 @@ int child(const std::string& mode, const QString& file, int runs)
             qtFullDecode(file, screen);
         else if (mode == "scaled")
             qtScaledRead(file, screen);
-        else if (mode != "idle")
+        else if (mode.rfind("libjpeg", 0) == 0) {
+            if (!libjpegDecode(file, std::atoi(mode.c_str() + 7)))
+                return 1;
+        } else if (mode != "idle")
             return 2;
         std::printf(
             "%.3f %.3f\n", timer.nsecsElapsed() / 1e6, lumora::bench::processCpuMs() - cpuBefore);
@@ -216,6 +253,20 @@ struct Samples
     }
 };
 
+/// Lines of milliseconds and processor milliseconds, as the child prints them.
+std::vector<double> numbersOf(const std::string& output)
+{
+    std::vector<double> values;
+    const char* p = output.c_str();
+    for (char* end = nullptr;; p = end) {
+        const double value = std::strtod(p, &end);
+        if (end == p)
+            break;
+        values.push_back(value);
+    }
+    return values;
+}
+
 /// One run of a variant of our own program, in a fresh child. The child runs it twice and
 /// reports the second: the first pays for plugin loading and cold caches.
 void sampleSelf(
@@ -226,15 +277,7 @@ void sampleSelf(
         samples.failed = true;
         return;
     }
-    // Lines of milliseconds and processor milliseconds.
-    std::vector<double> values;
-    const char* p = result->output.c_str();
-    for (char* end = nullptr;; p = end) {
-        const double value = std::strtod(p, &end);
-        if (end == p)
-            break;
-        values.push_back(value);
-    }
+    const std::vector<double> values = numbersOf(result->output);
     if (values.size() < 2) {
         samples.failed = true;
         return;
@@ -242,6 +285,31 @@ void sampleSelf(
     samples.times.push_back(values[values.size() - 2]);
     samples.cpu.push_back(values.back());
     samples.peakMb = std::max(samples.peakMb, result->peakMb);
+}
+
+/// `runs` runs of a variant in one fresh child: the first is the cold figure (plugins, the
+/// thread pool and the heap's pages all new), the median of the rest the warm one, which a show
+/// that decodes picture after picture pays.
+void sampleWarm(const std::string& self, const std::string& mode, const std::string& file, int runs,
+    Samples& cold, Samples& warm)
+{
+    const auto result
+        = lumora::bench::runChild({self, "--child", mode, file, std::to_string(runs)});
+    const std::vector<double> values = result ? numbersOf(result->output) : std::vector<double>();
+    if (values.size() != size_t(runs) * 2 || runs < 2) {
+        cold.failed = warm.failed = true;
+        return;
+    }
+    cold.times.push_back(values[0]);
+    cold.cpu.push_back(values[1]);
+    std::vector<double> times, cpu;
+    for (size_t i = 2; i < values.size(); i += 2) {
+        times.push_back(values[i]);
+        cpu.push_back(values[i + 1]);
+    }
+    warm.times.push_back(median(times));
+    warm.cpu.push_back(median(cpu));
+    cold.peakMb = warm.peakMb = std::max(warm.peakMb, result->peakMb);
 }
 
 /// Our decode's DCT scale for the cell, in eighths; 0 when unknown.
@@ -339,6 +407,10 @@ int main(int argc, char** argv)
     Samples idleRuns, tickRuns, decodeRuns, beforeRuns, fullRuns, scaledRuns, djpegRuns, warmUp;
     Samples smallRuns, smallDjpegScaled, smallDjpegFull;
     Samples residentBaseline, residentProgressive;
+    // Cold (first in its process) and warm (median of the runs after it) of ours and libjpeg's.
+    Samples smallColdOurs, smallWarmOurs, smallColdScaled, smallWarmScaled, smallColdFull,
+        smallWarmFull, coldLibjpeg, warmLibjpeg;
+    constexpr int warmRuns = 8;
     sampleDjpeg(file, scale, warmUp); // brings the files into the page cache
     sampleDjpeg(small, 8, warmUp);
     sampleSelf(me, "idle", file, idleRuns);
@@ -352,6 +424,11 @@ int main(int argc, char** argv)
         sampleSelf(me, "decode", small, smallRuns);
         sampleDjpeg(small, smallCovering, smallDjpegScaled);
         sampleDjpeg(small, 8, smallDjpegFull);
+        sampleWarm(me, "decode", small, warmRuns, smallColdOurs, smallWarmOurs);
+        sampleWarm(me, "libjpeg" + std::to_string(smallCovering), small, warmRuns, smallColdScaled,
+            smallWarmScaled);
+        sampleWarm(me, "libjpeg8", small, warmRuns, smallColdFull, smallWarmFull);
+        sampleWarm(me, "libjpeg" + std::to_string(scale), file, 3, coldLibjpeg, warmLibjpeg);
     }
     sampleSelf(me, "resident", file, residentBaseline);
     if (haveProgressive) {
@@ -385,6 +462,21 @@ int main(int argc, char** argv)
     if (idle)
         std::printf("  %-54s %9s %9s %6.1f MB\n", "(our process doing nothing, for reference)", "",
             "", idle->peakMb);
+    std::printf(
+        "\n  In one process, the first run (cold) and the median of the %d after it (warm):\n",
+        warmRuns - 1);
+    const std::string libjpegName
+        = "libjpeg-turbo in-process at our scale " + std::to_string(scale) + "/8, warm";
+    printRow(libjpegName.c_str(), warmLibjpeg.figures());
+    printRow("4 MP: our decode + resample, cold", smallColdOurs.figures());
+    printRow("4 MP: our decode + resample, warm", smallWarmOurs.figures());
+    const std::string smallLibjpeg
+        = "4 MP: libjpeg-turbo in-process at " + std::to_string(smallCovering) + "/8, cold";
+    printRow(smallLibjpeg.c_str(), smallColdScaled.figures());
+    printRow((smallLibjpeg.substr(0, smallLibjpeg.size() - 4) + "warm").c_str(),
+        smallWarmScaled.figures());
+    printRow("4 MP: libjpeg-turbo in-process at full size, cold", smallColdFull.figures());
+    printRow("4 MP: libjpeg-turbo in-process at full size, warm", smallWarmFull.figures());
     const auto resident = [](const Samples& s) { return s.times.empty() ? -1.0 : s.times.back(); };
     std::printf("\n  %-58s %9.1f MB\n", "resident once the picture is on screen, baseline file",
         resident(residentBaseline));
@@ -403,14 +495,30 @@ int main(int argc, char** argv)
             decode->medianMs <= 1.05 * djpeg->medianMs);
         budget("24 MP: the same in processor time", decode->cpuMs / djpeg->cpuMs, "at most 1.05",
             decode->cpuMs <= 1.05 * djpeg->cpuMs);
+        if (const auto inProcess = warmLibjpeg.figures())
+            std::printf("  %-56s %6.2f  (for reference)\n",
+                "  against libjpeg-turbo in-process, warm (CPU)", decode->cpuMs / inProcess->cpuMs);
     } else {
         std::printf("  against djpeg: not measured (is djpeg installed?)\n");
         allMet = false;
     }
     if (smallOurs && smallScaled && smallFull) {
         const double floor = std::min(smallScaled->medianMs, smallFull->medianMs);
-        budget("4 MP: our decode + resample / the quicker djpeg (time)",
-            smallOurs->medianMs / floor, "at most 1.15", smallOurs->medianMs <= 1.15 * floor);
+        // A fresh process against a fresh djpeg: the cold figure, for reference.
+        std::printf("  %-56s %6.2f  (for reference)\n",
+            "4 MP, cold: our decode + resample / the quicker djpeg", smallOurs->medianMs / floor);
+    } else {
+        allMet = false;
+    }
+    const auto smallWarm = smallWarmOurs.figures();
+    const auto warmScaled = smallWarmScaled.figures();
+    const auto warmFull = smallWarmFull.figures();
+    if (smallWarm && warmScaled && warmFull) {
+        const double floor = std::min(warmScaled->medianMs, warmFull->medianMs);
+        budget("4 MP, warm: ours / the quicker in-process libjpeg (time)",
+            smallWarm->medianMs / floor, "at most 1.15", smallWarm->medianMs <= 1.15 * floor);
+        std::printf("  %-56s %6.2f  (for reference)\n", "  the same in processor time",
+            smallWarm->cpuMs / std::min(warmScaled->cpuMs, warmFull->cpuMs));
     } else {
         allMet = false;
     }

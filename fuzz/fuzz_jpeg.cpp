@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the JPEG reader: its own marker walk (the count of scans, the EXIF
 // block among the APP1 segments, skipped segments) and libjpeg behind it.
 
+#include "errors.h"
 #include "jpeg_decode.h"
 #include "picture_check.h"
 
@@ -29,6 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QSize allowed(std::max(2 * bound.width(), (natural.width() + 7) / 8),
             std::max(2 * bound.height(), (natural.height() + 7) / 8));
         lumora::fuzz::checkPicture("fuzz_jpeg", decoded.image, natural, allowed);
+        // Again resampled to a cell while it decodes: an upright picture then streams through
+        // the resampler's own ring of rows, never held whole. A stop heard once its bands are
+        // made is raised as an error, as the worker expects, and only then.
+        buffer.seek(0);
+        const QSize cell(50, 37);
+        lumora::jpeg::Decoded streamed;
+        try {
+            streamed = lumora::jpeg::decode(
+                buffer, bytes.size(), [bound](QSize) { return bound; },
+                [cell](QSize) { return cell; });
+        } catch (const lumora::Error&) {
+            if (!lumora::decode::interrupted())
+                lumora::fuzz::failPicture("fuzz_jpeg", "an error raised while not stopped");
+            return 0;
+        }
+        if (!streamed.image.isNull() && streamed.image.size() != cell
+            && streamed.image.size() != decoded.image.size())
+            lumora::fuzz::failPicture("fuzz_jpeg", "resampled to neither the cell nor the decode");
     } catch (const std::exception& e) {
         lumora::fuzz::failPicture("fuzz_jpeg", e.what());
     } catch (...) {

@@ -7,6 +7,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/mman.h>
 
 namespace lumora::heap {
 
@@ -31,6 +32,27 @@ long blocksWithOwnPages()
 #else
     return -1;
 #endif
+}
+
+void* largeBlock(std::size_t bytes)
+{
+    constexpr std::size_t largePage = std::size_t(2) << 20;
+    if (bytes < largePage)
+        return std::malloc(bytes);
+    void* block = nullptr;
+    if (posix_memalign(&block, largePage, bytes) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Only whole large pages: a partial one past the end would be resident whole.
+    if (const std::size_t whole = bytes / largePage * largePage; whole > 0)
+        madvise(block, whole, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void freeLargeBlock(void* block)
+{
+    std::free(block);
 }
 
 } // namespace lumora::heap

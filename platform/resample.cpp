@@ -2,6 +2,7 @@
 
 #include "decodecontrol.h"
 #include "errors.h"
+#include "heap.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -20,6 +21,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 beside the SSE2 baseline, chosen at run time. Not on Windows: GCC there does not align
+// the stack for 32-byte vectors, and a spilled one faults.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+#define LUMORA_RESAMPLE_AVX2 1
+#include <immintrin.h>
+#define LUMORA_AVX2_TARGET __attribute__((target("avx2")))
+#endif
 
 namespace lumora {
 
@@ -32,15 +40,25 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int weightBits = 14;
 constexpr int weightOne = 1 << weightBits;
 
-double lanczos3(double x)
+/// lanczos3 at `n` points `x0`, `x0 + d`, ... into `w`: the sines are stepped by rotation from
+/// the first point's, not taken afresh at each (a picture's axes have tens of thousands of taps).
+void lanczos3Run(double x0, double d, int n, double* w)
 {
-    x = std::abs(x);
-    if (x < 1e-9)
-        return 1.0;
-    if (x >= 3.0)
-        return 0.0;
-    const double px = pi * x;
-    return 3.0 * std::sin(px) * std::sin(px / 3.0) / (px * px);
+    const double a = pi * x0, step = pi * d;
+    double s1 = std::sin(a), c1 = std::cos(a), s3 = std::sin(a / 3), c3 = std::cos(a / 3);
+    const double ds1 = std::sin(step), dc1 = std::cos(step);
+    const double ds3 = std::sin(step / 3), dc3 = std::cos(step / 3);
+    for (int i = 0; i < n; ++i) {
+        const double x = x0 + i * d;
+        const double ax = std::abs(x);
+        // Both sines are odd, so their product is the same at -x.
+        w[i] = ax < 1e-9 ? 1.0 : ax >= 3.0 ? 0.0 : 3.0 * s1 * s3 / (pi * pi * x * x);
+        const double n1 = s1 * dc1 + c1 * ds1, n3 = s3 * dc3 + c3 * ds3;
+        c1 = c1 * dc1 - s1 * ds1;
+        c3 = c3 * dc3 - s3 * ds3;
+        s1 = n1;
+        s3 = n3;
+    }
 }
 
 /// For each output position along one axis, the first input position and the weights of the
@@ -73,11 +91,10 @@ Taps tapsFor(int in, int out)
         const int lo = int(std::ceil(centre - support));
         const int hi = int(std::floor(centre + support));
         const int n = std::min(hi - lo + 1, taps.span);
+        lanczos3Run((lo - centre) / stretch, 1.0 / stretch, n, w.data());
         double sum = 0;
-        for (int i = 0; i < n; ++i) {
-            w[size_t(i)] = lanczos3((lo + i - centre) / stretch);
+        for (int i = 0; i < n; ++i)
             sum += w[size_t(i)];
-        }
         // Edge pixels are repeated: the weights of positions outside fold onto the edge, so
         // each output's taps are a run of real inputs.
         const int firstIn = std::clamp(lo, 0, in - 1);
@@ -115,13 +132,13 @@ constexpr int bytesPerPixel = Channels == 1 ? 1 : 4;
 constexpr int alphaByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
 constexpr int colourByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 1;
 
-/// One combined row: the `n` rows `in` weighted by `w`, `values` bytes each, kept as 16-bit
-/// values with `shift` fewer fraction bits than the weights.
+/// One combined row: the `n` rows `in` weighted by `w`, `values` bytes each (those from `from`
+/// on), kept as 16-bit values with `shift` fewer fraction bits than the weights.
 inline void combineRows(const uchar* const* in, const std::int16_t* w, int n, size_t values,
-    int shift, std::int16_t* out)
+    int shift, std::int16_t* out, size_t from = 0)
 {
     const std::int32_t half = 1 << (shift - 1);
-    size_t v = 0;
+    size_t v = from;
 #if defined(__SSE2__)
     // Sixteen bytes at a time through every row, summed in registers: two rows a step, each
     // multiply-add pairing a byte of one with the same byte of the next and their weights.
@@ -217,6 +234,99 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
     }
 }
 
+#if defined(LUMORA_RESAMPLE_AVX2)
+/// combineRows with 256-bit registers: the same pairs of rows and weights (`pairs` holds each
+/// pair of weights as one word), sixteen bytes widened at once, so that each multiply-add covers
+/// twice the values. The sums are the same integers.
+LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16_t* w,
+    const std::int32_t* pairs, int n, size_t values, int shift, std::int16_t* out)
+{
+    const std::int32_t half = 1 << (shift - 1);
+    const __m256i rounding = _mm256_set1_epi32(half);
+    const __m128i by = _mm_cvtsi32_si128(shift);
+    const __m256i zero = _mm256_setzero_si256();
+    size_t v = 0;
+    for (; v + 32 <= values; v += 32) {
+        __m256i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
+        for (int i = 0; i < n; i += 2) {
+            const bool pair = i + 1 < n;
+            const uchar* a = in[i] + v;
+            const uchar* b = pair ? in[i + 1] + v : in[i] + v;
+            const __m256i weights = _mm256_set1_epi32(pairs[i / 2]);
+            // Widened in order: lane by lane, the interleave below keeps values 0-3 and 8-11
+            // in one register, 4-7 and 12-15 in the other, which the final pack puts back.
+            const __m256i a0
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)));
+            const __m256i b0
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+            const __m256i a1
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16)));
+            const __m256i b1
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16)));
+            s0 = _mm256_add_epi32(s0, _mm256_madd_epi16(_mm256_unpacklo_epi16(a0, b0), weights));
+            s1 = _mm256_add_epi32(s1, _mm256_madd_epi16(_mm256_unpackhi_epi16(a0, b0), weights));
+            s2 = _mm256_add_epi32(s2, _mm256_madd_epi16(_mm256_unpacklo_epi16(a1, b1), weights));
+            s3 = _mm256_add_epi32(s3, _mm256_madd_epi16(_mm256_unpackhi_epi16(a1, b1), weights));
+        }
+        // No lambda here: it would not be compiled for AVX2.
+        s0 = _mm256_sra_epi32(_mm256_add_epi32(s0, rounding), by);
+        s1 = _mm256_sra_epi32(_mm256_add_epi32(s1, rounding), by);
+        s2 = _mm256_sra_epi32(_mm256_add_epi32(s2, rounding), by);
+        s3 = _mm256_sra_epi32(_mm256_add_epi32(s3, rounding), by);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + v), _mm256_packs_epi32(s0, s1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + v + 16), _mm256_packs_epi32(s2, s3));
+    }
+    combineRows(in, w, n, values, shift, out, v);
+}
+
+/// Four neighbouring output pixels of 32-bit colour at once, two in each register, one a
+/// 128-bit lane: `p` their first taps in the combined row, `pairs` the weights of all four, a pair
+/// of taps in four lanes for each output in turn, `pairCount` pairs each. Written as the four
+/// output words.
+template<int Channels>
+LUMORA_AVX2_TARGET inline void combineColumnsWide(
+    const std::int16_t* const* p, const std::int32_t* pairs, int pairCount, int shift, uchar* px)
+{
+    // Two pixels' four channels each, a b, as a0 b0 a1 b1 ...: each multiply-add then pairs
+    // one channel of both taps with their two weights.
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14,
+        15, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const auto load = [](const std::int16_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+    for (int i = 0, at = 0; i < pairCount; ++i, at += 8, pairs += 16) {
+        const __m256i first
+            = _mm256_inserti128_si256(_mm256_castsi128_si256(load(p[0] + at)), load(p[1] + at), 1);
+        const __m256i second
+            = _mm256_inserti128_si256(_mm256_castsi128_si256(load(p[2] + at)), load(p[3] + at), 1);
+        low = _mm256_add_epi32(low,
+            _mm256_madd_epi16(_mm256_shuffle_epi8(first, interleave),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs))));
+        high = _mm256_add_epi32(high,
+            _mm256_madd_epi16(_mm256_shuffle_epi8(second, interleave),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs + 8))));
+    }
+    const __m256i rounding = _mm256_set1_epi32(1 << (shift - 1));
+    const __m128i by = _mm_cvtsi32_si128(shift);
+    low = _mm256_sra_epi32(_mm256_add_epi32(low, rounding), by);
+    high = _mm256_sra_epi32(_mm256_add_epi32(high, rounding), by);
+    // Packed lane by lane the words come as 0 2 | 1 3; saturating packs clamp each channel.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(low, high), low);
+    __m128i words = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5)));
+    if constexpr (Channels == 3) {
+        words = _mm_or_si128(words, _mm_set1_epi32(int(0xff000000u)));
+    } else {
+        // Premultiplied colour may not pass its alpha, which the lobes can overshoot.
+        const __m128i alpha = _mm_shuffle_epi8(
+            words, _mm_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
+        words = _mm_min_epu8(words, alpha);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), words);
+}
+#endif
+
 /// Everything the bands of one resample share: the weights, the fixed-point shifts, where the
 /// source's and the result's rows are. Each band only reads the source and writes its own rows.
 /// Integer throughout: 14-bit weights, and the combined row kept as 16-bit values with as many
@@ -228,15 +338,24 @@ struct Plan
     int downShift = 0, acrossShift = 0;
     std::vector<std::int32_t> pairs;
     int pairSpan = 0;
+    /// AVX2 is there: the same sums, twice the values an instruction.
+    bool wide = false;
+    /// The columns' pairs of weights for four neighbouring outputs at once, when wide: for each
+    /// pair of taps, four lanes of each output's in turn; and how many pairs the longest of the
+    /// four has.
+    std::vector<std::int32_t> widePairs;
+    std::vector<int> widePairCount;
     const uchar* inBits = nullptr;
     qsizetype inStride = 0;
+    /// Source rows held at once when they are used again further down; 0 when all are held.
+    int ringRows = 0;
     uchar* outBits = nullptr;
     qsizetype outStride = 0;
     int outW = 0;
     size_t values = 0;
 };
 
-Plan planFor(int channels, QSize source, QSize size)
+Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructions use)
 {
     Plan plan;
     plan.channels = channels;
@@ -274,30 +393,78 @@ Plan planFor(int channels, QSize source, QSize size)
                 4, pair);
         }
     }
+#if defined(LUMORA_RESAMPLE_AVX2)
+    plan.wide = use == Instructions::Widest && __builtin_cpu_supports("avx2");
+#endif
+    if (plan.wide && channels >= 3) {
+        const size_t span = size_t(plan.pairSpan);
+        const int quads = plan.outW / 4;
+        plan.widePairs.assign(size_t(quads) * span * 16, 0);
+        plan.widePairCount.assign(size_t(quads), 0);
+        for (int q = 0; q < quads; ++q)
+            for (int k = 0; k < 4; ++k) {
+                const int o = q * 4 + k;
+                plan.widePairCount[size_t(q)]
+                    = std::max(plan.widePairCount[size_t(q)], (across.count[size_t(o)] + 1) / 2);
+                for (size_t i = 0; i < span; ++i)
+                    std::copy_n(plan.pairs.data() + (size_t(o) * span + i) * 4, 4,
+                        plan.widePairs.data() + ((size_t(q) * span + i) * 4 + size_t(k)) * 4);
+            }
+    }
     return plan;
 }
 
 /// Rows `from`..`end` of the result. Each new row combines the source rows that fall on it
 /// first, while whole rows can be added at once, then the columns of that one row: nothing
 /// larger than a row is kept between the passes.
-template<int Channels>
-void makeRows(const Plan& plan, int from, int end)
+/// Always inlined, so that it is compiled for the instructions of the function it is made in.
+template<int Channels, bool Wide>
+[[gnu::always_inline]] inline void makeRows(const Plan& plan, int from, int end)
 {
     constexpr int inStep = bytesPerPixel<Channels>;
     const Taps& down = plan.down;
     const Taps& across = plan.across;
-    // Room past the last pixel for the second read of an odd tap count's last pair.
-    std::vector<std::int16_t> row(plan.values + 4, 0);
+    // Room past the last pixel for the reads of a last pair of taps, which have weight zero:
+    // the second of an odd count's, and those of a neighbour's longer run when two outputs are
+    // made at once.
+    std::vector<std::int16_t> row(plan.values + size_t(across.span + 2) * 4, 0);
     std::vector<const uchar*> rows(size_t(down.span));
+    std::vector<std::int32_t> rowPairs(size_t(down.span + 1) / 2);
     for (int y = from; y < end; ++y) {
         const int first = down.first[size_t(y)];
         const int n = down.count[size_t(y)];
-        for (int i = 0; i < n; ++i)
-            rows[size_t(i)] = plan.inBits + plan.inStride * (first + i);
-        combineRows(rows.data(), down.weights.data() + size_t(y) * size_t(down.span), n,
-            plan.values, plan.downShift, row.data());
+        for (int i = 0; i < n; ++i) {
+            const int r = plan.ringRows > 0 ? (first + i) % plan.ringRows : first + i;
+            rows[size_t(i)] = plan.inBits + plan.inStride * r;
+        }
+        const std::int16_t* wy = down.weights.data() + size_t(y) * size_t(down.span);
+#if defined(LUMORA_RESAMPLE_AVX2)
+        if constexpr (Wide) {
+            for (int i = 0; i < n; i += 2) {
+                const std::uint16_t second = i + 1 < n ? std::uint16_t(wy[i + 1]) : 0;
+                rowPairs[size_t(i / 2)]
+                    = std::int32_t(std::uint16_t(wy[i]) | std::uint32_t(second) << 16);
+            }
+            combineRowsWide(
+                rows.data(), wy, rowPairs.data(), n, plan.values, plan.downShift, row.data());
+        } else
+#endif
+            combineRows(rows.data(), wy, n, plan.values, plan.downShift, row.data());
         uchar* out = plan.outBits + plan.outStride * y;
-        for (int o = 0; o < plan.outW; ++o) {
+        int o = 0;
+#if defined(LUMORA_RESAMPLE_AVX2)
+        if constexpr (Wide && Channels >= 3) {
+            const size_t span = size_t(plan.pairSpan);
+            for (; o + 3 < plan.outW; o += 4) {
+                const std::int16_t* p[4];
+                for (int k = 0; k < 4; ++k)
+                    p[k] = row.data() + size_t(across.first[size_t(o + k)]) * inStep;
+                combineColumnsWide<Channels>(p, plan.widePairs.data() + size_t(o / 4) * span * 16,
+                    plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * inStep);
+            }
+        }
+#endif
+        for (; o < plan.outW; ++o) {
             const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
             const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
             combineColumns<Channels>(p, wx,
@@ -307,18 +474,41 @@ void makeRows(const Plan& plan, int from, int end)
     }
 }
 
+template<int Channels>
+void makeRowsNarrow(const Plan& plan, int from, int end)
+{
+    makeRows<Channels, false>(plan, from, end);
+}
+
+#if defined(LUMORA_RESAMPLE_AVX2)
+template<int Channels>
+LUMORA_AVX2_TARGET void makeRowsWide(const Plan& plan, int from, int end)
+{
+    makeRows<Channels, true>(plan, from, end);
+}
+#endif
+
 void makeRowsOf(const Plan& plan, int from, int end)
 {
+#if defined(LUMORA_RESAMPLE_AVX2)
+    if (plan.wide) {
+        switch (plan.channels) {
+        case 1:
+            return makeRowsWide<1>(plan, from, end);
+        case 4:
+            return makeRowsWide<4>(plan, from, end);
+        default:
+            return makeRowsWide<3>(plan, from, end);
+        }
+    }
+#endif
     switch (plan.channels) {
     case 1:
-        makeRows<1>(plan, from, end);
-        break;
+        return makeRowsNarrow<1>(plan, from, end);
     case 4:
-        makeRows<4>(plan, from, end);
-        break;
+        return makeRowsNarrow<4>(plan, from, end);
     default:
-        makeRows<3>(plan, from, end);
-        break;
+        return makeRowsNarrow<3>(plan, from, end);
     }
 }
 
@@ -339,13 +529,23 @@ struct StreamResampler::State
     Plan plan;
     QImage result;
     std::vector<int> firstRow; // of each band, and the end
+    std::vector<int> reads; // the first source row each band reads
     std::vector<int> needs; // the source rows each band reads
     std::unique_ptr<std::atomic<bool>[]> claimed;
+    std::vector<char> made; // under the mutex
     int nextToSubmit = 0;
     std::mutex mutex;
     std::condition_variable done;
     int finished = 0;
     std::exception_ptr failure;
+    /// The resampler's own source rows, when it has them.
+    struct FreeBlock
+    {
+        void operator()(uchar* block) const { heap::freeLargeBlock(block); }
+    };
+    std::unique_ptr<uchar[], FreeBlock> ring;
+    /// The first band that may still read a row of the ring.
+    int firstLive = 0;
 
     [[nodiscard]] int bands() const { return int(needs.size()); }
 
@@ -362,20 +562,42 @@ struct StreamResampler::State
         const std::lock_guard lock(mutex);
         if (failed && !failure)
             failure = failed;
-        if (++finished == bands())
-            done.notify_all();
+        made[size_t(band)] = 1;
+        ++finished;
+        done.notify_all();
+    }
+
+    /// Returns once band `band` is made, making it here when no helper has begun it.
+    void await(int band)
+    {
+        run(band);
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return made[size_t(band)] != 0; });
     }
 };
 
-StreamResampler::StreamResampler(
-    const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size)
+StreamResampler::StreamResampler(const uchar* bits, qsizetype stride, QSize source,
+    QImage::Format format, QSize size, Instructions use)
     : m_state(std::make_shared<State>())
 {
+    start(bits, stride, source, format, size, use);
+}
+
+StreamResampler::StreamResampler(QSize source, QImage::Format format, QSize size)
+    : m_state(std::make_shared<State>())
+{
+    start(nullptr, 0, source, format, size, Instructions::Widest);
+}
+
+void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
+    QImage::Format format, QSize size, Instructions use)
+{
     State& state = *m_state;
-    state.result = QImage(size, format);
+    // Written on the pool's threads: thousands of first-touch faults there otherwise.
+    state.result = imageOnLargePages(size, format);
     if (state.result.isNull() || source.isEmpty())
         return;
-    state.plan = planFor(channelsOf(format), source, size);
+    state.plan = planFor(channelsOf(format), source, size, use);
     state.plan.inBits = bits;
     state.plan.inStride = stride;
     // Taken once here: the bands must not each ask the picture for its rows.
@@ -386,14 +608,63 @@ StreamResampler::StreamResampler(
     const int most = std::clamp(int(std::thread::hardware_concurrency()) * 2, 1, 16);
     const int count = std::clamp(size.height() / 32, 1, most);
     const int step = (size.height() + count - 1) / count;
-    for (int first = 0; first < size.height(); first += step) {
+    for (int first = 0; first < size.height(); first += step)
         state.firstRow.push_back(first);
-        const int last = std::min(size.height(), first + step) - 1;
+    // The last band can only begin once the decode is done: halved, so that less is left then.
+    if (const int rest = size.height() - state.firstRow.back(); rest >= 32)
+        state.firstRow.push_back(state.firstRow.back() + rest / 2);
+    state.firstRow.push_back(size.height());
+    for (size_t band = 0; band + 1 < state.firstRow.size(); ++band) {
+        const int last = state.firstRow[band + 1] - 1;
+        state.reads.push_back(state.plan.down.first[size_t(state.firstRow[band])]);
         state.needs.push_back(
             state.plan.down.first[size_t(last)] + state.plan.down.count[size_t(last)]);
     }
-    state.firstRow.push_back(size.height());
     state.claimed = std::make_unique<std::atomic<bool>[]>(state.needs.size());
+    state.made.assign(state.needs.size(), 0);
+    if (bits)
+        return;
+    // Room for two bands' rows and a strip of the decode: a row is only used again once the
+    // band two back is made, which the helpers have long done by then.
+    int span = 0;
+    for (int band = 0; band < state.bands(); ++band)
+        span = std::max(span, state.needs[size_t(band)] - state.reads[size_t(band)]);
+    const qsizetype rowBytes
+        = qsizetype(source.width()) * (format == QImage::Format_Grayscale8 ? 1 : 4);
+    // Rows of 64 bytes, each starting on its own cache line.
+    const qsizetype ringStride = (rowBytes + 63) / 64 * 64;
+    state.plan.inStride = ringStride;
+    int rows = std::min(source.height(), 2 * span + 32);
+    // Cut to whole large pages where that still leaves the rows of a band and more, for first
+    // touching them on the decode's own thread is a fault a large page, not every 4 KiB.
+    constexpr qsizetype largePage = qsizetype(2) << 20;
+    qsizetype ringBytes = ringStride * rows;
+    if (const qsizetype whole = ringBytes / largePage * largePage; whole > 0) {
+        rows = std::max(int(whole / ringStride), std::min(source.height(), span + 48));
+        ringBytes = std::max(whole, ringStride * rows);
+    }
+    state.ring.reset(static_cast<uchar*>(heap::largeBlock(size_t(ringBytes))));
+    if (!state.ring) {
+        state.result = QImage();
+        return;
+    }
+    state.plan.inBits = state.ring.get();
+    state.plan.ringRows = rows < source.height() ? rows : 0;
+}
+
+uchar* StreamResampler::sourceRow(int y)
+{
+    State& state = *m_state;
+    if (!state.ring || state.bands() == 0)
+        return nullptr;
+    const int rows = state.plan.ringRows;
+    if (rows == 0)
+        return state.ring.get() + state.plan.inStride * y;
+    // The row this one replaces: every band that reads it, or one above it, is made first.
+    const int replaced = y - rows;
+    while (state.firstLive < state.bands() && state.reads[size_t(state.firstLive)] <= replaced)
+        state.await(state.firstLive++);
+    return state.ring.get() + state.plan.inStride * (y % rows);
 }
 
 StreamResampler::~StreamResampler()
@@ -437,13 +708,27 @@ QImage StreamResampler::finish()
     return std::move(state.result);
 }
 
-QImage resampled(const QImage& image, QSize size)
+QImage imageOnLargePages(QSize size, QImage::Format format)
+{
+    if (size.isEmpty())
+        return {};
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    // Rows of whole 32-bit words, as QImage has them.
+    const qsizetype stride = (qsizetype(size.width()) * depth + 31) / 32 * 4;
+    void* block = heap::largeBlock(size_t(stride) * size_t(size.height()));
+    if (!block)
+        return {};
+    return QImage(static_cast<uchar*>(block), size.width(), size.height(), stride, format,
+        heap::freeLargeBlock, block);
+}
+
+QImage resampled(const QImage& image, QSize size, Instructions use)
 {
     if (image.isNull() || size.isEmpty() || image.size() == size)
         return image;
     const auto run = [&](const QImage& source) {
         StreamResampler resample(
-            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size);
+            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size, use);
         resample.rowsArrived(source.height());
         QImage result = resample.finish();
         if (result.isNull())

@@ -6,25 +6,42 @@
 
 namespace lumora {
 
+/// A picture of `size` in `format` whose pixels lie in a block that the system may back with
+/// large pages (heap::largeBlock); null when there is no room.
+[[nodiscard]] QImage imageOnLargePages(QSize size, QImage::Format format);
+
+/// The instructions a resample may use: the SSE2 baseline of every x86-64 processor, or the
+/// widest this one has (AVX2). The pixels are the same either way.
+enum class Instructions { Baseline, Widest };
+
 /// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
 /// shrinks, so that it averages the pixels that fall on each new one).
-[[nodiscard]] QImage resampled(const QImage& image, QSize size);
+[[nodiscard]] QImage resampled(
+    const QImage& image, QSize size, Instructions use = Instructions::Widest);
 
-/// The same resample of a picture that is still being decoded, top row first, into memory that
-/// stays put: the bands of the result whose source rows have all arrived are made on Qt's
-/// pool threads while the decode goes on, so that little is left once the last row is in.
+/// The same resample of a picture that is still being decoded, top row first: the bands of the
+/// result whose source rows have all arrived are made on Qt's pool threads while the decode goes
+/// on, so that little is left once the last row is in.
 class StreamResampler
 {
 public:
     /// A source of `source` pixels in `format` (RGB32, ARGB32_Premultiplied or Grayscale8) at
-    /// `bits`, `stride` bytes a row, resampled to `size`.
-    StreamResampler(
-        const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size);
+    /// `bits`, `stride` bytes a row, in memory that stays put, resampled to `size`.
+    StreamResampler(const uchar* bits, qsizetype stride, QSize source, QImage::Format format,
+        QSize size, Instructions use = Instructions::Widest);
+    /// The same for a source written into the resampler's own rows (sourceRow), a few bands'
+    /// worth that are used again further down: the whole source is never held.
+    StreamResampler(QSize source, QImage::Format format, QSize size);
     /// Waits for the bands that have begun; the rest are never made.
     ~StreamResampler();
     StreamResampler(const StreamResampler&) = delete;
     StreamResampler& operator=(const StreamResampler&) = delete;
 
+    /// Where row `y` of the source is to be written, for a resampler with rows of its own; the
+    /// rows are asked for top first, and those above the last `rows` that arrived are final. Any
+    /// band that still reads the row this one replaces is made first (here, if no helper has
+    /// begun it). Null when there is no room.
+    [[nodiscard]] uchar* sourceRow(int y);
     /// The source's first `rows` rows are final.
     void rowsArrived(int rows);
     /// The result, once every band is made (those not yet begun on this thread). Null when it
@@ -32,6 +49,9 @@ public:
     [[nodiscard]] QImage finish();
 
 private:
+    void start(const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size,
+        Instructions use);
+
     struct State;
     std::shared_ptr<State> m_state;
 };

@@ -170,15 +170,14 @@ boolean readApp1(j_decompress_ptr info)
 } // extern "C"
 
 /// Adobe files store CMYK inverted (0 is full ink), which is what every writer of them does.
-void cmykToRgb(QImage& image)
+/// Converted in place, a row of `width` pixels.
+void cmykToRgb(uchar* row, int width)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* p = image.scanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(p);
-        for (int x = 0; x < image.width(); ++x, p += 4) {
-            const int k = p[3];
-            out[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
-        }
+    uchar* p = row;
+    auto* out = reinterpret_cast<QRgb*>(row);
+    for (int x = 0; x < width; ++x, p += 4) {
+        const int k = p[3];
+        out[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
     }
 }
 
@@ -453,22 +452,25 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
 
     QImage& image = context->image;
     const QSize upright = turned ? QSize(outH, outW) : QSize(outW, outH);
-    image = QImage(upright, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    // A turned or mirrored picture passes through a strip of rows; an upright one is decoded
-    // straight into its own rows.
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    // An upright picture is resampled to the caller's size while it decodes, band by band as
+    // the rows arrive, from a few bands' worth of rows that are written over further down: the
+    // whole picture is never held. A turned or mirrored one is decoded whole, passing through a
+    // strip of rows to where the orientation puts them.
+    const QSize target = targetFor ? targetFor(natural) : QSize();
+    const bool streamed = orientation == 1 && !target.isEmpty() && target != upright;
+    if (streamed) {
+        context->resample.emplace(upright, format, target);
+    } else {
+        image = imageOnLargePages(upright, format);
+        if (image.isNull())
+            return {};
+    }
     constexpr int stripRows = 16;
     const qsizetype stripStride = qsizetype(outW) * pixelSize;
     std::vector<uchar>& strip = context->strip;
     if (orientation != 1)
         strip.resize(size_t(stripStride) * stripRows);
-    // An upright picture is resampled to the caller's size while it decodes, band by band as
-    // the rows arrive.
-    const QSize target = targetFor ? targetFor(natural) : QSize();
-    if (orientation == 1 && !cmyk && !target.isEmpty() && target != upright)
-        context->resample.emplace(
-            image.constBits(), image.bytesPerLine(), upright, image.format(), target);
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
         if (decode::interrupted())
@@ -476,12 +478,20 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         const int first = int(info.output_scanline);
         const int count = std::min(stripRows, outH - first);
         JSAMPROW rows[stripRows];
-        for (int i = 0; i < count; ++i)
-            rows[i] = orientation == 1 ? image.scanLine(first + i) : strip.data() + i * stripStride;
+        for (int i = 0; i < count; ++i) {
+            rows[i] = streamed     ? context->resample->sourceRow(first + i)
+                : orientation == 1 ? image.scanLine(first + i)
+                                   : strip.data() + i * stripStride;
+            if (!rows[i])
+                return {};
+        }
         const int read = int(jpeg_read_scanlines(&info, rows, JDIMENSION(count)));
         if (read == 0)
             break;
-        if (context->resample)
+        if (cmyk)
+            for (int i = 0; i < read; ++i)
+                cmykToRgb(rows[i], outW);
+        if (streamed)
             context->resample->rowsArrived(first + read);
         if (orientation == 1)
             continue;
@@ -493,8 +503,6 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
                 image, strip.data(), stripStride, first, read, outW, outH, orientation);
     }
     jpeg_abort_decompress(&info); // what follows the picture (trailing data) is not read
-    if (cmyk)
-        cmykToRgb(image);
     if (context->resample) {
         QImage shown = context->resample->finish();
         context->resample.reset();

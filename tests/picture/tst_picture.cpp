@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -858,14 +860,26 @@ void tst_picture::resampledWhileDecoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("poolBusy");
     const QImage photo = photoLike(QSize(900, 600), 3);
-    QTest::newRow("upright, reduced") << jpegBytes(photo) << QSize(333, 222);
-    QTest::newRow("upright, grown") << jpegBytes(photo.scaled(90, 60)) << QSize(400, 300);
+    // The rows decoded pass through a few bands' worth that are written over further down.
+    const QImage tall = photoLike(QSize(240, 4800), 5);
+    for (const bool busy : {false, true}) {
+        // With every pool thread busy the decode makes each band itself before its rows go.
+        const char* pool = busy ? ", pool busy" : "";
+        QTest::addRow("upright, reduced%s", pool) << jpegBytes(photo) << QSize(333, 222) << busy;
+        QTest::addRow("tall, rows used again%s", pool)
+            << jpegBytes(tall) << QSize(50, 1000) << busy;
+    }
+    QTest::newRow("upright, grown") << jpegBytes(photo.scaled(90, 60)) << QSize(400, 300) << false;
     QTest::newRow("grey") << jpegBytes(photo.convertToFormat(QImage::Format_Grayscale8))
-                          << QSize(301, 200);
-    QTest::newRow("progressive") << jpegBytes(photo, 85, true) << QSize(450, 300);
+                          << QSize(301, 200) << false;
+    QTest::newRow("CMYK") << cmykJpegBytes(photo) << QSize(333, 222) << false;
+    QTest::newRow("progressive") << jpegBytes(photo, 85, true) << QSize(450, 300) << false;
     QTest::newRow("turned by EXIF: resampled after")
-        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300);
+        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300) << false;
+    QTest::newRow("mirrored by EXIF: resampled after")
+        << withExifOrientation(jpegBytes(photo), 2) << QSize(333, 222) << false;
 }
 
 void tst_picture::resampledWhileDecoding()
@@ -873,6 +887,7 @@ void tst_picture::resampledWhileDecoding()
     // Resampled band by band as the rows arrive, or after the whole picture: the same pixels.
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, target);
+    QFETCH(bool, poolBusy);
     const QString path = m_dir.filePath(QStringLiteral("streamed.jpg"));
     QVERIFY(writeFile(path, bytes));
     const BoundRule bound = [&](QSize) { return target; };
@@ -881,7 +896,16 @@ void tst_picture::resampledWhileDecoding()
     request.path = path;
     request.bound = bound;
     request.target = bound;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore held;
+    if (poolBusy)
+        for (int i = 0; i < pool.maxThreadCount(); ++i)
+            pool.start([&held] { held.acquire(); });
     const PictureRef streamed = decodeForDisplay(request);
+    if (poolBusy) {
+        held.release(pool.maxThreadCount());
+        pool.waitForDone();
+    }
     QCOMPARE(streamed->naturalSize, whole->naturalSize);
     QCOMPARE(streamed->image.size(), target);
     QCOMPARE(streamed->image, resampled(whole->image, target));

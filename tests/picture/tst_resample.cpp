@@ -137,6 +137,8 @@ void tst_resample::matchesTheExactFilter()
     const QImage out = resampled(source, to);
     QCOMPARE(out.size(), to);
     QCOMPARE(out.format(), format);
+    // The widest instructions add the same integers as the baseline: the very same pixels.
+    QCOMPARE(out, resampled(source, to, Instructions::Baseline));
     QImage exact = exactResample(source, to);
     for (int y = 0; y < to.height(); ++y) {
         const uchar* got = out.constScanLine(y);
