@@ -194,6 +194,8 @@ private Q_SLOTS:
     void hiddenCaptionStillTakesNotFound();
     void captionShowsMarkupAsTyped();
     void tileTicks();
+    void blackUntilFirstPicture_data();
+    void blackUntilFirstPicture();
     void shuffledKeptOnBlack_data();
     void shuffledKeptOnBlack();
     void crossfadeFrames();
@@ -570,6 +572,57 @@ void tst_form1::tileTicks()
         QVERIFY(stackIndex(label) > stackIndex(cell(form, 0)));
         QVERIFY(stackIndex(child<QPushButton>(form, "cmdOK")) > stackIndex(cell(form, 0)));
     });
+}
+
+void tst_form1::blackUntilFirstPicture_data()
+{
+    QTest::addColumn<QByteArray>("background");
+    QTest::addColumn<bool>("buttonFace");
+    QTest::newRow("system background") << QByteArray() << true;
+    QTest::newRow("black background") << QByteArray("Background=black\r\n") << false;
+}
+
+void tst_form1::blackUntilFirstPicture()
+{
+    QFETCH(QByteArray, background);
+    QFETCH(bool, buttonFace);
+    Sandbox box;
+    ShowFile f;
+    f.showCaption = 0;
+    // Wide and kept so, about a second to decode: the window is up well before it, with bands
+    // of background under it afterwards.
+    const QString wide = box.dir.filePath(QStringLiteral("slow-wide.gif"));
+    testdata::writeFile(wide, testdata::slowGifBytes(QSize(20000, 10000)));
+    f.pictures = {{wide, QStringLiteral(" ")}};
+    f.extras = "[Lumora]\r\nKeepProportions=1\r\n" + background;
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    const auto under = [&] { return QPoint(form.width() / 2, form.height() - 2); };
+    const auto band = [&] {
+        const QImage shot = form.grab().toImage();
+        return shot.pixelColor(under() * shot.devicePixelRatio());
+    };
+    bool decoding = false;
+    QColor whileDecoding, afterwards;
+    QTimer::singleShot(0, &form, [&] {
+        decoding = form.isVisible() && form.waitingForPicture();
+        whileDecoding = band();
+        QElapsedTimer clock;
+        clock.start();
+        while (form.waitingForPicture() && clock.elapsed() < 30000)
+            QTest::qWait(20);
+        if (!cell(form, 0)->geometry().contains(under()))
+            afterwards = band();
+        form.Form_Click();
+    });
+    form.Form_Load();
+    QVERIFY(decoding);
+    // Nothing light on screen while the first picture decodes.
+    QCOMPARE(whileDecoding, QColor(Qt::black));
+    // With the picture the configured background arrives, beside it.
+    QVERIFY(cell(form, 0)->picture());
+    QCOMPARE(afterwards,
+        buttonFace ? QApplication::palette().color(QPalette::Button) : QColor(Qt::black));
 }
 
 void tst_form1::shuffledKeptOnBlack_data()
