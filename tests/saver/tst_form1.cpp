@@ -198,6 +198,8 @@ private Q_SLOTS:
     void blackUntilFirstPicture();
     void shuffledKeptOnBlack_data();
     void shuffledKeptOnBlack();
+    void stillPicturesKeptInThreeBytes_data();
+    void stillPicturesKeptInThreeBytes();
     void crossfadeFrames();
     void panZoomFrames();
     void dateLine_data();
@@ -695,6 +697,51 @@ void tst_form1::shuffledKeptOnBlack()
         }
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(order[i] != order[i - 1]);
+    });
+}
+
+void tst_form1::stillPicturesKeptInThreeBytes_data()
+{
+    QTest::addColumn<QByteArray>("transition");
+    QTest::addColumn<bool>("translucent");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("still") << QByteArray("none") << false << true;
+    QTest::newRow("still, translucent") << QByteArray("none") << true << false;
+    QTest::newRow("crossfade") << QByteArray("crossfade") << false << false;
+    QTest::newRow("pan and zoom") << QByteArray("panzoom") << false << false;
+}
+
+void tst_form1::stillPicturesKeptInThreeBytes()
+{
+    QFETCH(QByteArray, transition);
+    QFETCH(bool, translucent);
+    QFETCH(bool, compact);
+    Sandbox box;
+    ShowFile f;
+    const QString path = box.dir.filePath(QStringLiteral("shown.png"));
+    QImage source = solid({90, 60}, QColor(200, 40, 20));
+    if (translucent) {
+        source.convertTo(QImage::Format_ARGB32);
+        source.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    }
+    testdata::writeFile(path, testdata::pngBytes(source));
+    f.pictures = {{path, QStringLiteral(" ")}};
+    f.extras = "[Lumora]\r\nTransition=" + transition + "\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        const QImage& kept = form.tpic()->image;
+        // Three bytes a pixel for an opaque picture painted once a tick; one painted every frame
+        // keeps the format that draws fastest, and transparency is never dropped.
+        QCOMPARE(kept.format() == QImage::Format_RGB888, compact);
+        QCOMPARE(kept.hasAlphaChannel(), translucent);
+        QCOMPARE(kept.pixelColor(kept.width() / 2, kept.height() / 2), QColor(200, 40, 20));
+        if (transition == "none") {
+            // Painted as it was decoded.
+            const QImage shot = form.grab().toImage();
+            QCOMPARE(shot.pixelColor(cell(form, 0)->geometry().center() * shot.devicePixelRatio()),
+                QColor(200, 40, 20));
+        }
     });
 }
 
