@@ -46,13 +46,14 @@ struct Context
     QSize out;
     std::vector<uchar> row;
     std::optional<rowshrink::RowShrinker> shrinker;
-    // Rows of 8-bit R, G, B in bands: one averaged beside while the next is inflated. The rows
-    // of the band being filled wait here until it is handed over, or the file ends early.
-    std::vector<uchar> bands[2];
-    int band = 0;
+    // Rows of 8-bit R, G, B in the bands of a ring, averaged beside while the next are
+    // inflated. The rows of the band being filled wait there until it is handed over, or the
+    // file ends early.
+    uchar* band = nullptr;
+    int bandRows = 0;
     int pendingRows = 0;
     // After what it reads: destroyed first, waiting for its work.
-    rowshrink::Beside averaging;
+    std::optional<rowshrink::BandRing> ring;
     // An interlaced picture's passes each spread over the whole picture: its output is
     // either read in place (at its own size) or averaged from sums kept for every output
     // pixel until the last pass.
@@ -112,21 +113,12 @@ void setWords(png_structp png, bool alpha)
 #endif
 }
 
-/// The rows of a band of 8-bit R, G, B averaged in one go.
-constexpr int bandRows = 64;
-
-/// The rows of the band being filled handed to the averaging beside, which is waited for
-/// first; the next rows go into the other band.
+/// The rows of the band being filled handed to the averaging beside; the next rows go into
+/// the next band.
 void handOver(Context& context)
 {
-    const uchar* rows = context.bands[context.band].data();
-    const int count = context.pendingRows;
-    const qsizetype rowBytes = qsizetype(context.bands[0].size() / bandRows);
-    context.averaging.start([&context, rows, count, rowBytes] {
-        for (int r = 0; r < count; ++r)
-            context.shrinker->addBytesRow(rows + r * rowBytes, 3);
-    });
-    context.band = 1 - context.band;
+    context.ring->publish(context.pendingRows);
+    context.band = nullptr;
     context.pendingRows = 0;
 }
 
@@ -157,18 +149,26 @@ bool readRows(Context& context, bool alpha)
         return false;
     auto* words = reinterpret_cast<QRgb*>(context.row.data());
     const size_t rowBytes = size_t(width) * 3;
-    if (plain)
-        for (std::vector<uchar>& band : context.bands)
-            band.resize(rowBytes * bandRows);
+    if (plain) {
+        context.bandRows = int(
+            std::clamp<qint64>(rowshrink::ringBandBytes / qint64(rowBytes), 1, qint64(height)));
+        const qint64 bandBytes = qint64(rowBytes) * context.bandRows;
+        context.ring.emplace(rowshrink::ringBands(bandBytes), size_t(bandBytes),
+            [&context, rowBytes](const uchar* band, int rows) {
+                for (int r = 0; r < rows; ++r)
+                    context.shrinker->addBytesRow(band + rowBytes * size_t(r), 3);
+            });
+    }
     for (png_uint_32 y = 0; y < height; ++y) {
         if (y % 64 == 0 && decode::interrupted()) {
             context.stopped = true;
             return false;
         }
         if (plain) {
-            uchar* band = context.bands[context.band].data();
-            png_read_row(png, band + rowBytes * size_t(context.pendingRows), nullptr);
-            if (++context.pendingRows == bandRows || y + 1 == height)
+            if (!context.band)
+                context.band = context.ring->next();
+            png_read_row(png, context.band + rowBytes * size_t(context.pendingRows), nullptr);
+            if (++context.pendingRows == context.bandRows || y + 1 == height)
                 handOver(context);
             continue;
         }
@@ -394,8 +394,10 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     // each output pixel (four channels and a count) and where each column and row falls.
     const qint64 outPixels = qint64(out.width()) * out.height();
     const bool averaged = interlaced && reduced;
+    // Rows read straight are held in a ring of bands decoded ahead of their averaging.
+    const qint64 ring = interlaced ? 0 : std::max<qint64>(rowshrink::ringBytes, 6 * qint64(width));
     const qint64 cost = outPixels * (4 + (averaged ? 5 * sumBytes(stored, out) : 0))
-        + width * rowBytesPerPixel + (averaged ? (qint64(width) + height) * 4 : 0);
+        + width * rowBytesPerPixel + (averaged ? (qint64(width) + height) * 4 : 0) + ring;
     const int bitsPerPixel = depth * png_get_channels(context->png, context->info);
     // However flat the picture, deflate cannot pack its rows into fewer bytes than this.
     const qint64 leastCompressed
@@ -427,7 +429,8 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         const bool whole = readRows(*context, alpha);
         if (context->pendingRows > 0)
             handOver(*context);
-        context->averaging.wait();
+        if (context->ring)
+            context->ring->finish();
         if (!whole && (context->stopped || !context->shrinker || context->shrinker->rows() == 0))
             return {};
         image = context->shrinker->take();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,8 +50,12 @@ private:
     void add(const quint32* row);
     template<typename Sum, bool swapped>
     void accumulate(Sum* sums, const quint32* row);
-    template<typename Sum>
-    void accumulateRgb(Sum* sums);
+    template<typename Sum, typename Value>
+    void accumulateRgb(Sum* sums, const Value* values);
+    template<typename Value>
+    void writeRgbMeans(const Value* values);
+    template<typename Value>
+    void addRgbValues(std::vector<Value>& values, const uchar* row);
     template<typename Sum>
     void writeMeans(Sum* sums);
     void flush();
@@ -59,39 +64,75 @@ private:
     QSize m_source;
     std::vector<std::uint32_t> m_colCount;
     std::vector<double> m_colScale;
+    // Each output column takes this many source columns or one more.
+    std::uint32_t m_colFewest = 0;
     // Sums of 32 bits while a box cannot overflow them, which is all but absurd reductions.
     bool m_wide = false;
     std::vector<std::uint32_t> m_sums;
     std::vector<std::uint64_t> m_wideSums;
     std::vector<QRgb> m_convert;
-    // The 8-bit R, G, B rows of the box being filled, summed value by value.
-    std::vector<std::uint32_t> m_rgbRows;
+    // The 8-bit R, G, B rows of the box being filled, summed value by value: in 16 bits
+    // while a box's column of values cannot overflow them, which halves what is written.
+    bool m_rgbNarrow = true;
+    std::vector<std::uint16_t> m_rgbRows16;
+    std::vector<std::uint32_t> m_rgbRows32;
+    // A box of those rows alone is averaged at once: its sums, then its means, three values
+    // an output pixel, and each value's column scale. Empty where a box's sums overflow.
+    std::vector<std::int32_t> m_rgbMeans;
+    std::vector<double> m_rgbScale;
     int m_rgbRowsInBox = 0;
     int m_row = 0;
     int m_outRow = 0;
+    // The output rows written so far, and what the rest are filled with.
+    int m_written = 0;
+    QRgb m_blank = 0;
     int m_rowsInBox = 0;
 };
 
-/// Runs one piece of work at a time on a thread of Qt's pool while the caller goes on (the
-/// averaging of one band of rows while the next is decoded), in the order given. Waiting for
-/// work that no thread has begun does it on the waiting thread.
-class Beside
+/// The bytes of a band of rows for a BandRing, where a row (or a strip) is smaller: a band
+/// stays in the processor's cache while it is decoded.
+constexpr qint64 ringBandBytes = 256 * 1024;
+
+/// The bytes of the bands a BandRing decodes ahead of their averaging on another thread. A
+/// band is filled again long after that thread read it, once its lines have left that
+/// processor's cache: decoding into lines another processor still holds slows the inflating
+/// by a third.
+constexpr qint64 ringBytes = 4608 * 1024;
+
+/// How many bands of `bytes` a BandRing holds: enough for `ringBytes`, two at least.
+[[nodiscard]] inline int ringBands(qint64 bytes)
+{
+    return int(std::clamp<qint64>(ringBytes / std::max<qint64>(bytes, 1), 2, 16));
+}
+
+/// Bands of rows handed from the decoding thread to their averaging, in order, a few at a time:
+/// the decoder fills one band while the ones before are averaged on a thread of Qt's pool, and
+/// waits only when every band is full. The oldest band is averaged by whoever is free: the
+/// pool's thread, or the decoder itself when every band is full and no thread has begun, so a
+/// busy machine slows the decode no more than averaging on the one thread would.
+class BandRing
 {
 public:
-    Beside() = default;
-    /// Waits for the work given last.
-    ~Beside();
-    Beside(const Beside&) = delete;
-    Beside& operator=(const Beside&) = delete;
+    /// Averages a band of `rows` rows.
+    using Average = std::function<void(const uchar* band, int rows)>;
 
-    /// Waits for the work given before, then starts `work`.
-    void start(std::function<void()> work);
-    /// Waits for the work given last; raises what it raised.
-    void wait();
+    /// `count` bands (at least 2) of `bytes` each, handed to `average`.
+    BandRing(int count, size_t bytes, Average average);
+    /// Waits for the band being averaged; the bands not begun are dropped.
+    ~BandRing();
+    BandRing(const BandRing&) = delete;
+    BandRing& operator=(const BandRing&) = delete;
+
+    /// The band to fill next, once one is free.
+    [[nodiscard]] uchar* next();
+    /// Hands over the band `next` gave, filled with `rows` rows.
+    void publish(int rows);
+    /// Waits until every band handed over is averaged; raises what the averaging raised.
+    void finish();
 
 private:
-    struct Job;
-    std::shared_ptr<Job> m_job;
+    struct State;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace lumora::rowshrink

@@ -188,7 +188,18 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         ? 1
         : std::min<qint64>(stored.height(), ((bandRowsWanted - 1) / unitRows + 1) * unitRows);
     const qint64 scanline = byRows ? qint64(TIFFScanlineSize64(tif.get())) : 0;
-    const qint64 bandCost = bandRows * stored.width() * 4 + scanline;
+    // 8-bit R, G, B in strips is read in bands of whole strips as stored, a ring of them
+    // decoded ahead of their averaging.
+    const bool ringed = !byRows && plainRgbStrips(tif.get(), rgba);
+    const qint64 rowBytes = qint64(stored.width()) * 3;
+    const qint64 ringRows = std::min<qint64>(stored.height(),
+        std::max<qint64>(1, rowshrink::ringBandBytes / (rowBytes * unitRows)) * unitRows);
+    const qint64 ringBand = rowBytes * ringRows;
+    // Never charged less than a band of words, as the other layouts are: a file's layout does
+    // not decide whether the size it claims is believed.
+    const qint64 wordsCost = bandRows * stored.width() * 4 + scanline;
+    const qint64 bandCost
+        = ringed ? std::max(rowshrink::ringBands(ringBand) * ringBand, wordsCost) : wordsCost;
     const qint64 outCost = qint64(out.width()) * out.height() * 4;
     const bool plausible = fileSize >= leastBytes(tif.get(), stored.width(), stored.height());
     if (bandCost + outCost > hardLimit
@@ -200,40 +211,34 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         stored, out, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (shrinker.isNull())
         return {};
-    if (plainRgbStrips(tif.get(), rgba) && !byRows) {
-        const tmsize_t stripBytes = TIFFStripSize(tif.get());
-        const qint64 rowBytes = qint64(stored.width()) * 3;
-        if (stripBytes < rowBytes * unitRows)
+    if (ringed) {
+        if (TIFFStripSize(tif.get()) < rowBytes * unitRows)
             return {};
-        // Two bands of strips: one averaged on another thread while the next is decoded.
-        const size_t bandBytes = size_t(rowBytes * bandRows);
-        std::vector<unsigned char> bands[2] {
-            std::vector<unsigned char>(bandBytes), std::vector<unsigned char>(bandBytes)};
-        rowshrink::Beside averaging;
+        rowshrink::BandRing ring(rowshrink::ringBands(ringBand), size_t(ringBand),
+            [&shrinker, rowBytes](const uchar* band, int rows) {
+                for (int r = 0; r < rows; ++r)
+                    shrinker.addBytesRow(band + r * rowBytes, 3);
+            });
         bool cut = false;
-        for (qint64 first = 0, k = 0; first < stored.height() && !cut; first += bandRows, ++k) {
+        for (qint64 first = 0; first < stored.height() && !cut; first += ringRows) {
             if (decode::interrupted())
                 return {};
-            std::vector<unsigned char>& band = bands[k % 2];
-            const qint64 rows = std::min<qint64>(bandRows, stored.height() - first);
+            uchar* band = ring.next();
+            const qint64 rows = std::min<qint64>(ringRows, stored.height() - first);
             qint64 read = 0;
             for (; read < rows; read += unitRows) {
                 const qint64 count = std::min<qint64>(unitRows, rows - read);
                 const uint32_t index = TIFFComputeStrip(tif.get(), uint32_t(first + read), 0);
                 if (TIFFReadEncodedStrip(
-                        tif.get(), index, band.data() + read * rowBytes, tmsize_t(rowBytes * count))
+                        tif.get(), index, band + read * rowBytes, tmsize_t(rowBytes * count))
                     < 0) {
                     cut = true; // cut short or damaged: keep the rows that arrived
                     break;
                 }
             }
-            read = std::min(read, rows);
-            averaging.start([&shrinker, &band, rowBytes, read] {
-                for (qint64 r = 0; r < read; ++r)
-                    shrinker.addBytesRow(band.data() + r * rowBytes, 3);
-            });
+            ring.publish(int(std::min(read, rows)));
         }
-        averaging.wait();
+        ring.finish();
         if (shrinker.rows() == 0)
             return {};
         return {rowshrink::oriented(shrinker.take(), orientation), natural};

@@ -3,10 +3,13 @@
 #include "rowshrink.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -97,7 +100,11 @@ private Q_SLOTS:
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
     void rowsOfBytesAverageAsWords();
-    void besideRunsInOrder();
+    void rowsThatNeverArriveStayBlank_data();
+    void rowsThatNeverArriveStayBlank();
+    void bandRingAveragesInOrder_data();
+    void bandRingAveragesInOrder();
+    void bandRingDropsWhatIsNotBegun();
     void bigBlocksGetTheirOwnPages();
 };
 
@@ -196,6 +203,15 @@ void tst_resample::rowsOfBytesAverageAsWords_data()
     QTest::newRow("to one pixel") << QSize(40, 30) << QSize(1, 1);
     QTest::newRow("as it is") << QSize(17, 9) << QSize(17, 9);
     QTest::newRow("whole boxes") << QSize(60, 40) << QSize(20, 10);
+    // Runs of one to four columns a pixel are summed by code of their own, longer ones by one
+    // loop for all.
+    QTest::newRow("two or three columns") << QSize(50, 10) << QSize(20, 5);
+    QTest::newRow("four or five columns") << QSize(90, 40) << QSize(20, 9);
+    QTest::newRow("five or six columns") << QSize(100, 20) << QSize(19, 4);
+    // Boxes too tall for sums of 16 bits, and boxes whose sums outgrow an int, then 32 bits.
+    QTest::newRow("tall boxes") << QSize(7, 700) << QSize(3, 2);
+    QTest::newRow("sums beyond an int") << QSize(3000, 3000) << QSize(1, 1);
+    QTest::newRow("sums beyond 32 bits") << QSize(4800, 4800) << QSize(1, 1);
 }
 
 void tst_resample::rowsOfBytesAverageAsWords()
@@ -235,32 +251,155 @@ void tst_resample::rowsOfBytesAverageAsWords()
     }
 }
 
-void tst_resample::besideRunsInOrder()
+void tst_resample::rowsThatNeverArriveStayBlank_data()
 {
-    // Bands averaged beside the decode arrive in the order given, one at a time, and a
-    // failure reaches the thread that waits.
-    std::vector<int> order;
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("asBytes");
+    QTest::newRow("opaque, half the rows as bytes") << QImage::Format_RGB32 << 50 << true;
+    QTest::newRow("opaque, no rows") << QImage::Format_RGB32 << 0 << true;
+    QTest::newRow("clear, a third of the rows as words")
+        << QImage::Format_ARGB32_Premultiplied << 33 << false;
+}
+
+void tst_resample::rowsThatNeverArriveStayBlank()
+{
+    // A file cut short: the output rows no source row reached are black, or clear, never
+    // what the memory held before.
+    QFETCH(QImage::Format, format);
+    QFETCH(int, rows);
+    QFETCH(bool, asBytes);
+    const QSize from(120, 100), to(40, 25);
+    const QRgb blank = format == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    // Memory just freed by a picture of bright pixels is likely to be handed out again.
+    {
+        QImage(to, format).fill(0xffffffffu);
+    }
+    rowshrink::RowShrinker shrinker(from, to, format);
+    QVERIFY(!shrinker.isNull());
+    const std::vector<uchar> bytes(size_t(from.width()) * 3, 200);
+    const std::vector<QRgb> words(size_t(from.width()), qRgba(200, 200, 200, 255));
+    for (int y = 0; y < rows; ++y) {
+        if (asBytes)
+            shrinker.addBytesRow(bytes.data(), 3);
+        else
+            shrinker.addRow(words.data());
+    }
+    const QImage out = shrinker.take();
+    const int reached = (rows * to.height() + from.height() - 1) / from.height();
+    for (int y = 0; y < to.height(); ++y)
+        for (int x = 0; x < to.width(); ++x) {
+            const QRgb pixel = reinterpret_cast<const QRgb*>(out.constScanLine(y))[x];
+            if (y < reached)
+                QCOMPARE(pixel, qRgba(200, 200, 200, 255));
+            else
+                QCOMPARE(pixel, blank);
+        }
+}
+
+namespace {
+
+/// Keeps every thread of Qt's pool busy until it is destroyed.
+class BusyPool
+{
+public:
+    BusyPool()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([this] {
+                m_started.release();
+                m_release.acquire();
+            });
+        m_started.acquire(pool->maxThreadCount());
+    }
+    ~BusyPool()
+    {
+        m_release.release(QThreadPool::globalInstance()->maxThreadCount());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    BusyPool(const BusyPool&) = delete;
+    BusyPool& operator=(const BusyPool&) = delete;
+
+private:
+    QSemaphore m_started;
+    QSemaphore m_release;
+};
+
+} // namespace
+
+void tst_resample::bandRingAveragesInOrder_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<bool>("poolBusy");
+    QTest::newRow("two bands") << 2 << false;
+    QTest::newRow("sixteen bands") << 16 << false;
+    // With no thread of the pool to spare, the decoder averages every band itself.
+    QTest::newRow("no thread free") << 4 << true;
+}
+
+void tst_resample::bandRingAveragesInOrder()
+{
+    // Bands handed over are averaged in the order given, one at a time, each with the rows it
+    // was filled with, and a failure reaches the thread that finishes.
+    QFETCH(int, bands);
+    QFETCH(bool, poolBusy);
+    const std::unique_ptr<BusyPool> busy(poolBusy ? new BusyPool : nullptr);
+    std::vector<int> order, rows;
     std::atomic<int> running {0};
     bool overlapped = false;
     {
-        rowshrink::Beside beside;
-        for (int i = 0; i < 200; ++i)
-            beside.start([&, i] {
-                overlapped |= ++running > 1;
-                order.push_back(i);
-                --running;
-            });
-        beside.wait();
-        QCOMPARE(int(order.size()), 200);
-        beside.start([] { throw std::runtime_error("cut short"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, beside.wait());
-        beside.start([&] { order.push_back(-1); });
-    } // the last is waited for on the way out
+        rowshrink::BandRing ring(bands, sizeof(int), [&](const uchar* band, int count) {
+            overlapped |= ++running > 1;
+            int value = 0;
+            std::memcpy(&value, band, sizeof value);
+            order.push_back(value);
+            rows.push_back(count);
+            --running;
+        });
+        for (int i = 0; i < 500; ++i) {
+            uchar* band = ring.next();
+            std::memcpy(band, &i, sizeof i);
+            ring.publish(i % 7);
+        }
+        ring.finish();
+    }
     QVERIFY(!overlapped);
-    QCOMPARE(int(order.size()), 201);
-    for (int i = 0; i < 200; ++i)
+    QCOMPARE(int(order.size()), 500);
+    for (int i = 0; i < 500; ++i) {
         QCOMPARE(order[size_t(i)], i);
-    QCOMPARE(order.back(), -1);
+        QCOMPARE(rows[size_t(i)], i % 7);
+    }
+
+    int averaged = 0;
+    rowshrink::BandRing failing(bands, 1, [&](const uchar*, int count) {
+        ++averaged;
+        if (count == 3)
+            throw std::runtime_error("cut short");
+    });
+    for (int i = 0; i < 40; ++i) {
+        (void)failing.next();
+        failing.publish(i);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, failing.finish());
+    QCOMPARE(averaged, 4); // none after the band that failed
+}
+
+void tst_resample::bandRingDropsWhatIsNotBegun()
+{
+    // A decode given up drops the bands not yet averaged, and no thread that begins later
+    // averages them: what the averaging reads may be gone.
+    std::atomic<int> averaged {0};
+    {
+        const BusyPool busy;
+        rowshrink::BandRing ring(4, 16, [&](const uchar*, int) { ++averaged; });
+        for (int i = 0; i < 3; ++i) {
+            (void)ring.next();
+            ring.publish(16);
+        }
+    } // the ring goes first, then the pool's threads are let go
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(averaged.load(), 0);
 }
 
 void tst_resample::bigBlocksGetTheirOwnPages()
