@@ -1,10 +1,10 @@
 // The show as the user sees it, on a 1920 x 1080 Xvfb: how soon the first picture of a
 // 24-megapixel photograph is on screen, against an empty show's time to map its window plus
-// djpeg of the same file at the DCT scale the show decodes it at; how soon input closes the
-// window while a picture that takes half a minute decodes; the show's resident memory while it
-// turns through 4-megapixel photographs every second; and the processor time of a one-picture
-// show over six ticks, against one decode. The screen is read a pixel at a time straight from
-// the X server.
+// djpeg of the same file at the DCT scale the show decodes it at, and whether the window was
+// ever lit before that picture; how soon input closes the window while a picture that takes
+// half a minute decodes; the show's resident memory while it turns through 4-megapixel
+// photographs every second, by mapping; and the processor time of a one-picture show over six
+// ticks, against one decode. The screen is read a pixel at a time straight from the X server.
 //
 //   bench_show [PHOTO.jpg] [RUNS]    default: the build's samples/photo-24mp.jpg, 5 runs
 
@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -145,6 +146,54 @@ Resident residentOf(qint64 pid)
     return r;
 }
 
+/// A process's resident memory by what is mapped, from /proc/PID/smaps: MB for each kind, and
+/// for each library.
+struct Mappings
+{
+    std::map<QString, double> kinds;
+    std::vector<std::pair<double, QString>> libraries; // largest first
+};
+
+Mappings mappingsOf(qint64 pid)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    Mappings m;
+    if (!smaps.open(QIODevice::ReadOnly))
+        return m;
+    std::map<QString, double> perLibrary;
+    QString name;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A mapping's first line: "start-end perms offset dev inode [name]".
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            name = fields.size() > 5 ? QString::fromUtf8(fields.mid(5).join(' ')) : QString();
+            continue;
+        }
+        if (fields.size() < 2 || fields[0] != "Rss:")
+            continue;
+        const double mb = fields[1].toDouble() / 1024;
+        QString kind;
+        if (name.startsWith(QLatin1String("/memfd:")) || name.startsWith(QLatin1String("/SYSV"))
+            || name.startsWith(QLatin1String("/dev/shm")))
+            kind = QStringLiteral("shared memory (the window's backing store)");
+        else if (name.isEmpty() || name.startsWith(QLatin1Char('[')))
+            kind = QStringLiteral("heap, stacks, pictures (anonymous)");
+        else if (name.contains(QLatin1String(".so")))
+            kind = name.contains(QLatin1String("libQt6")) || name.contains(QLatin1String("/qt6/"))
+                ? QStringLiteral("Qt's libraries and plugins")
+                : QStringLiteral("other libraries");
+        else
+            kind = QStringLiteral("other files (program, fonts, caches, locale)");
+        m.kinds[kind] += mb;
+        if (name.contains(QLatin1String(".so")))
+            perLibrary[name.section(QLatin1Char('/'), -1)] += mb;
+    }
+    for (const auto& [library, mb] : perLibrary)
+        m.libraries.emplace_back(mb, library);
+    std::sort(m.libraries.rbegin(), m.libraries.rend());
+    return m;
+}
+
 /// True when two 0xRRGGBB colours differ by at most a few levels in each channel.
 bool near(quint32 a, quint32 b)
 {
@@ -221,6 +270,8 @@ int main(int argc, char* argv[])
     const QString scale = QStringLiteral("%1/8").arg(showScale(photoSize(photo)));
     std::vector<double> mapped, firstPicture, djpeg, keyToClose, moveToClose, xdotoolAlone;
     quint32 background = 0;
+    // Runs in which the window showed before its first picture, lit instead of black.
+    int litBeforePicture = 0;
     // What the probes show once the picture has long been up.
     std::vector<quint32> shown;
     {
@@ -254,16 +305,22 @@ int main(int argc, char* argv[])
             clock.start();
             if (!saver.start(display, lumora::bench::settingsFor({photo}, 20000, false)))
                 return 1;
-            // The picture's own colours, not the window's first paint (a plain grey before
-            // the show's colours apply) or its background.
+            // The picture's own colours, not the window's first paint or its background. The
+            // corner is read first: lit while the probes still lack the picture, it was a frame
+            // of the window without it.
+            bool lit = false;
             firstPicture.push_back(until(
                 [&] {
+                    const bool cornerLit = display.pixel(windowOnly.x(), windowOnly.y()) != 0;
                     for (size_t i = 0; i < probes.size(); ++i)
-                        if (!near(display.pixel(probes[i].x(), probes[i].y()), shown[i]))
+                        if (!near(display.pixel(probes[i].x(), probes[i].y()), shown[i])) {
+                            lit |= cornerLit;
                             return false;
+                        }
                     return true;
                 },
                 clock));
+            litBeforePicture += lit ? 1 : 0;
             if (firstPicture.back() < 0)
                 std::fprintf(stderr, "no picture: %06x %06x, background %06x\n",
                     display.pixel(800, 540), display.pixel(300, 300), background);
@@ -323,6 +380,7 @@ int main(int argc, char* argv[])
     // highest of samples taken every quarter second over eight seconds.
     Resident steady; // the highest sample, a decode under way
     std::vector<double> residentSamples;
+    Mappings mappings; // after the last sample
     {
         QStringList small;
         for (int i = 1; i <= 3; ++i)
@@ -342,6 +400,7 @@ int main(int argc, char* argv[])
                 residentSamples.push_back(now.total);
             QThread::msleep(250);
         }
+        mappings = mappingsOf(saver.process.processId());
         xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
         saver.process.waitForFinished(10000);
     }
@@ -401,6 +460,14 @@ int main(int argc, char* argv[])
     std::printf("  %-58s %8.1f MB\n", "  of which pictures and heap (anonymous)", steady.anonymous);
     std::printf("  %-58s %8.1f MB\n", "  of which the window's backing store (shared memory)",
         steady.shared);
+    std::printf("  by mapping, after the last sample (/proc/PID/smaps):\n");
+    for (const auto& [kind, mb] : mappings.kinds)
+        std::printf("    %-56s %8.1f MB\n", qPrintable(kind), mb);
+    std::printf("    the largest libraries:");
+    for (size_t i = 0; i < std::min<size_t>(8, mappings.libraries.size()); ++i)
+        std::printf("%s %s %.1f", i ? "," : "", qPrintable(mappings.libraries[i].second),
+            mappings.libraries[i].first);
+    std::printf("\n");
     std::printf(
         "  %-58s %8.1f ms\n", "one-picture show: processor time over six ticks", oneListCpu);
     std::printf(
@@ -415,6 +482,8 @@ int main(int argc, char* argv[])
     const double firstRatio = first > 0 && dj > 0 ? first / (dj + map) : -1;
     budget("first picture / (djpeg + empty show's start)", firstRatio, "at most 1.25",
         firstRatio > 0 && firstRatio <= 1.25);
+    budget("runs with a lit window before the first picture", litBeforePicture,
+        "none: black until the picture", litBeforePicture == 0);
     const double worstInput = std::max(median(keyToClose), median(moveToClose));
     budget("input to window closed, slower of the two (ms)", worstInput, "under 100",
         worstInput >= 0 && worstInput < 100);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace lumora {
 
@@ -35,12 +36,18 @@ PictureRef decodeForDisplay(const PictureWorker::Request& request)
 {
     PictureRef picture = LoadPicture(request.path, request.bound, request.target);
     const QSize target = request.target ? request.target(picture->naturalSize) : QSize();
-    if (target.isEmpty() || target == picture->image.size())
+    const bool resample = !target.isEmpty() && target != picture->image.size();
+    const bool compact = request.compact && picture->image.format() == QImage::Format_RGB32;
+    if (!resample && !compact)
         return picture;
     auto shown = std::make_shared<Picture>();
     shown->naturalSize = picture->naturalSize;
     shown->taken = picture->taken;
-    shown->image = resampled(picture->image, target);
+    shown->image = resample ? resampled(picture->image, target) : picture->image;
+    // The decoded pixels go before the copy is made, so that no more than two are ever held.
+    picture.reset();
+    if (compact)
+        shown->image = std::as_const(shown->image).convertToFormat(QImage::Format_RGB888);
     return shown;
 }
 

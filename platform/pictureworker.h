@@ -50,6 +50,9 @@ public:
         TargetRule target;
         /// A decode still running after this long gives up.
         std::chrono::milliseconds cap = decodeCap;
+        /// An opaque picture is kept in three bytes a pixel instead of four: for one that is
+        /// painted once, as it is drawn a third as fast, too slow for a picture that moves.
+        bool compact = false;
     };
 
     struct Options

@@ -49,9 +49,8 @@ Form1::Form1(Startup startup)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("lumora"));
-    // No colour of its own: where no picture covers it, the window shows the button face.
-    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    applyBackground();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_clock.start();
@@ -180,13 +179,7 @@ void Form1::Form_Load()
         }
     }
 
-    if (Module1::settings.extras.background == Module1::Background::Black) {
-        // Black where no picture is; the About button keeps its own face.
-        QPalette black = palette();
-        black.setColor(QPalette::Window, Qt::black);
-        setPalette(black);
-        setBackgroundRole(QPalette::Window);
-    }
+    applyBackground();
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
@@ -265,6 +258,31 @@ void Form1::runShow()
     tmrExit->setEnabled(true);
 }
 
+void Form1::applyBackground()
+{
+    // Black until the show first has something to show: the button face painted while the
+    // first picture decodes would flash a light window before it.
+    if (!m_backgroundShown || Module1::settings.extras.background == Module1::Background::Black) {
+        // The About button keeps its own face.
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setBackgroundRole(QPalette::Window);
+    } else {
+        // No colour of its own: where no picture covers it, the window shows the button face.
+        setPalette(QPalette());
+        setBackgroundRole(QPalette::Button);
+    }
+}
+
+void Form1::showBackground()
+{
+    if (m_backgroundShown)
+        return;
+    m_backgroundShown = true;
+    applyBackground();
+}
+
 void Form1::showNotice()
 {
     using firstrun::Reason;
@@ -272,6 +290,7 @@ void Form1::showNotice()
         : QFileInfo::exists(m_settingsFile)         ? Reason::Unreadable
                                                     : Reason::NoFile;
     m_notice->setText(firstrun::notice(reason, m_settingsFile, m_settingsError));
+    showBackground();
     Label1->hide();
     placeNotice();
     m_notice->show();
@@ -357,6 +376,10 @@ double Form1::now() const
 void Form1::applyFrame(show::Step step)
 {
     const show::Frame& frame = m_show->frame();
+    // The first frame with something in it takes the background, in the same paint as its
+    // pictures.
+    if (step != show::Step::Unchanged && step != show::Step::Waiting)
+        showBackground();
     // A start-up that could not read the settings says why in the caption, and nothing else.
     const bool ownCaption = !m_settingsError.isEmpty();
     if (step != show::Step::Unchanged && !ownCaption)

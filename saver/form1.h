@@ -137,6 +137,10 @@ private:
     /// Drops the picture decoded ahead and stops the one decoding.
     void stopDecoding();
     /// Says, over the whole window, why there is nothing to show and how to choose pictures.
+    /// Black until the background is shown, then the configured one.
+    void applyBackground();
+    /// Gives the window its configured background, once there is something to show over it.
+    void showBackground();
     void showNotice();
     void placeNotice();
     /// Sizes the caption for the window: in a host's window smaller than the screen it shrinks
@@ -161,6 +165,7 @@ private:
     float m_lastX = 0;
     float m_lastY = 0;
     bool m_loaded = true;
+    bool m_backgroundShown = false;
     // Inside a host's window a settings file that cannot be read is told in the caption, as no
     // one could answer a message box there; the show then shows nothing else.
     QString m_settingsError;

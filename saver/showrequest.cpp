@@ -1,5 +1,6 @@
 #include "showrequest.h"
 
+#include "module1.h"
 #include "twips.h"
 
 #include <QWidget>
@@ -58,6 +59,8 @@ PictureWorker::Request decodeRequest(
 
     PictureWorker::Request request;
     request.path = std::move(path);
+    // Painted once a tick unless it moves: a picture that fades or pans is painted every frame.
+    request.compact = Module1::settings.extras.transition == Module1::Transition::None;
     // Decoded no larger than its cell shows it, once the header has told its size; the
     // bound is in device pixels, as a high-density screen shows the cell.
     request.bound = [geometry](QSize natural) {

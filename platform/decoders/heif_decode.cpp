@@ -2,6 +2,7 @@
 
 #include "decodecontrol.h"
 #include "decodehelper.h"
+#include "heif_library.h"
 #include "picture_limits.h"
 #include "rowshrink.h"
 
@@ -22,6 +23,12 @@ namespace lumora::heif {
 namespace {
 
 using picturelimits::hardLimit;
+
+/// Only called once decode() has found the library loaded.
+const Library& lib()
+{
+    return *library();
+}
 
 /// HEVC and AV1 pack a flat picture beyond any ratio (24 megapixels of one colour in 14 kB), so a
 /// file's length vouches for no size: a claim is believed up to the largest phone photos, and
@@ -140,19 +147,19 @@ heif_reader_grow_status sourceGrow(int64_t target, void* user)
 
 struct ContextFree
 {
-    void operator()(heif_context* c) const { heif_context_free(c); }
+    void operator()(heif_context* c) const { lib().context_free(c); }
 };
 struct HandleFree
 {
-    void operator()(const heif_image_handle* h) const { heif_image_handle_release(h); }
+    void operator()(const heif_image_handle* h) const { lib().image_handle_release(h); }
 };
 struct ImageFree
 {
-    void operator()(const heif_image* i) const { heif_image_release(i); }
+    void operator()(const heif_image* i) const { lib().image_release(i); }
 };
 struct OptionsFree
 {
-    void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
+    void operator()(heif_decoding_options* o) const { lib().decoding_options_free(o); }
 };
 
 /// How luma and chroma make red, green and blue.
@@ -169,21 +176,21 @@ struct Matrix
 /// that this conversion knows.
 std::optional<Matrix> matrixOf(const heif_image* planes)
 {
-    const heif_colorspace space = heif_image_get_colorspace(planes);
-    const heif_chroma chroma = heif_image_get_chroma_format(planes);
+    const heif_colorspace space = lib().image_get_colorspace(planes);
+    const heif_chroma chroma = lib().image_get_chroma_format(planes);
     const bool monochrome = space == heif_colorspace_monochrome;
     if (!monochrome
         && (space != heif_colorspace_YCbCr
             || (chroma != heif_chroma_420 && chroma != heif_chroma_422
                 && chroma != heif_chroma_444)))
         return std::nullopt;
-    const int bits = heif_image_get_bits_per_pixel_range(planes, heif_channel_Y);
+    const int bits = lib().image_get_bits_per_pixel_range(planes, heif_channel_Y);
     if (bits < 8 || bits > 16)
         return std::nullopt;
     for (const heif_channel channel : {heif_channel_Cb, heif_channel_Cr}) {
         if (monochrome)
             break;
-        if (heif_image_get_bits_per_pixel_range(planes, channel) != bits)
+        if (lib().image_get_bits_per_pixel_range(planes, channel) != bits)
             return std::nullopt;
     }
     // The profile of the decoded planes, as libheif's own conversion takes it, with its
@@ -191,7 +198,7 @@ std::optional<Matrix> matrixOf(const heif_image* planes)
     // encoder of libheif 1.15 writes one that its planes do not follow.
     Matrix matrix {0.299, 0.114, true, monochrome, bits};
     heif_color_profile_nclx* nclx = nullptr;
-    if (heif_image_get_nclx_color_profile(planes, &nclx).code == heif_error_Ok && nclx) {
+    if (lib().image_get_nclx_color_profile(planes, &nclx).code == heif_error_Ok && nclx) {
         matrix.fullRange = nclx->full_range_flag != 0;
         switch (nclx->matrix_coefficients) {
         case heif_matrix_coefficients_ITU_R_BT_709_5:
@@ -207,10 +214,10 @@ std::optional<Matrix> matrixOf(const heif_image* planes)
         case heif_matrix_coefficients_ITU_R_BT_601_6:
             break;
         default:
-            heif_nclx_color_profile_free(nclx);
+            lib().nclx_color_profile_free(nclx);
             return std::nullopt; // rare codings: libheif converts them
         }
-        heif_nclx_color_profile_free(nclx);
+        lib().nclx_color_profile_free(nclx);
     }
     return matrix;
 }
@@ -285,9 +292,9 @@ QImage fromPlanes(const heif_image* planes, QSize size, QSize out, const Matrix&
 {
     const auto plane = [&](heif_channel channel, std::optional<PlaneAverager>& averager) {
         int stride = 0;
-        const uint8_t* data = heif_image_get_plane_readonly(planes, channel, &stride);
+        const uint8_t* data = lib().image_get_plane_readonly(planes, channel, &stride);
         const QSize planeSize(
-            heif_image_get_width(planes, channel), heif_image_get_height(planes, channel));
+            lib().image_get_width(planes, channel), lib().image_get_height(planes, channel));
         if (!data || planeSize.width() <= 0 || planeSize.height() <= 0
             || stride < planeSize.width() * (matrix.bits > 8 ? 2 : 1))
             return false;
@@ -331,16 +338,6 @@ QImage fromPlanes(const heif_image* planes, QSize size, QSize out, const Matrix&
     return image;
 }
 
-void initialise()
-{
-    // Once for the process: it registers the decoders built into the library.
-    static const bool done = [] {
-        heif_init(nullptr);
-        return true;
-    }();
-    (void)done;
-}
-
 } // namespace
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
@@ -350,34 +347,36 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         if (std::optional<HelperPicture> decoded = helper->decodeHeif(fileSize, boundFor))
             return {std::move(decoded->image), decoded->naturalSize};
     }
-    initialise();
+    if (!library())
+        return {};
     if (tileReferences(device, fileSize) > mostTiles || !device.seek(0))
         return {};
     Source source {&device, fileSize};
     static const heif_reader reader {1, sourcePosition, sourceRead, sourceSeek, sourceGrow};
-    const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    const std::unique_ptr<heif_context, ContextFree> context(lib().context_alloc());
     if (!context)
         return {};
     // libheif's own limit is on the side of a square picture.
-    heif_context_set_maximum_image_size_limit(context.get(), int(std::sqrt(double(hardLimit) / 4)));
-    if (heif_context_read_from_reader(context.get(), &reader, &source, nullptr).code
+    lib().context_set_maximum_image_size_limit(
+        context.get(), int(std::sqrt(double(hardLimit) / 4)));
+    if (lib().context_read_from_reader(context.get(), &reader, &source, nullptr).code
         != heif_error_Ok)
         return {};
     heif_image_handle* rawHandle = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
+    if (lib().context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return {};
     const std::unique_ptr<const heif_image_handle, HandleFree> handle(rawHandle);
     const QSize natural(
-        heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+        lib().image_handle_get_width(handle.get()), lib().image_handle_get_height(handle.get()));
     if (natural.width() <= 0 || natural.height() <= 0)
         return {};
     // A grid says its own output size, which libheif decodes whatever the picture's size
     // property claims: 600 bytes can ask for a 100-megapixel picture. Only a little more than
     // the claimed size is allowed, as a clean aperture may crop the coded picture.
     const int side = std::max(natural.width(), natural.height());
-    heif_context_set_maximum_image_size_limit(context.get(), side + side / 2 + 64);
+    lib().context_set_maximum_image_size_limit(context.get(), side + side / 2 + 64);
     // Phone photos are grids of tiles, which libheif decodes side by side.
-    heif_context_set_max_decoding_threads(context.get(), std::max(1, QThread::idealThreadCount()));
+    lib().context_set_max_decoding_threads(context.get(), std::max(1, QThread::idealThreadCount()));
     const QSize bound = boundFor(natural);
     // The full-size decode holds the coded planes and the colour rows: about five bytes a pixel.
     const qint64 pixels = qint64(natural.width()) * natural.height();
@@ -389,9 +388,9 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     if (decode::interrupted())
         return {};
 
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const bool alpha = lib().image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
-        heif_decoding_options_alloc());
+        lib().decoding_options_alloc());
     if (!alpha) {
         // Deeper planes are averaged as they are: libheif's reduction to 8 bits would hold a
         // second full-size copy.
@@ -401,14 +400,15 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
         heif_image* rawPlanes = nullptr;
         // Photos are coded 4:2:0; libheif 1.15 cannot say how a picture is coded, and asked
         // for "as coded" it gives planar RGB.
-        if (heif_decode_image(
-                handle.get(), &rawPlanes, heif_colorspace_YCbCr, heif_chroma_420, options.get())
+        if (lib()
+                .decode_image(
+                    handle.get(), &rawPlanes, heif_colorspace_YCbCr, heif_chroma_420, options.get())
                 .code
             != heif_error_Ok)
             return {};
         const std::unique_ptr<const heif_image, ImageFree> planes(rawPlanes);
-        const QSize got(heif_image_get_width(planes.get(), heif_channel_Y),
-            heif_image_get_height(planes.get(), heif_channel_Y));
+        const QSize got(lib().image_get_width(planes.get(), heif_channel_Y),
+            lib().image_get_height(planes.get(), heif_channel_Y));
         if (const std::optional<Matrix> matrix = matrixOf(planes.get())) {
             if (got.width() <= 0 || got.height() <= 0)
                 return {};
@@ -422,17 +422,18 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     options->convert_hdr_to_8bit = 1; // a 10-bit photo is shown as 8 bits, like every other
 
     heif_image* rawImage = nullptr;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())
+    if (lib()
+            .decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())
             .code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<const heif_image, ImageFree> image(rawImage);
     int stride = 0;
     const uint8_t* plane
-        = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const QSize got(heif_image_get_width(image.get(), heif_channel_interleaved),
-        heif_image_get_height(image.get(), heif_channel_interleaved));
+        = lib().image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const QSize got(lib().image_get_width(image.get(), heif_channel_interleaved),
+        lib().image_get_height(image.get(), heif_channel_interleaved));
     if (!plane || got.width() <= 0 || got.height() <= 0 || stride < got.width() * (alpha ? 4 : 3))
         return {};
 

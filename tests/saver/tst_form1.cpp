@@ -194,8 +194,12 @@ private Q_SLOTS:
     void hiddenCaptionStillTakesNotFound();
     void captionShowsMarkupAsTyped();
     void tileTicks();
+    void blackUntilFirstPicture_data();
+    void blackUntilFirstPicture();
     void shuffledKeptOnBlack_data();
     void shuffledKeptOnBlack();
+    void stillPicturesKeptInThreeBytes_data();
+    void stillPicturesKeptInThreeBytes();
     void crossfadeFrames();
     void panZoomFrames();
     void dateLine_data();
@@ -572,6 +576,57 @@ void tst_form1::tileTicks()
     });
 }
 
+void tst_form1::blackUntilFirstPicture_data()
+{
+    QTest::addColumn<QByteArray>("background");
+    QTest::addColumn<bool>("buttonFace");
+    QTest::newRow("system background") << QByteArray() << true;
+    QTest::newRow("black background") << QByteArray("Background=black\r\n") << false;
+}
+
+void tst_form1::blackUntilFirstPicture()
+{
+    QFETCH(QByteArray, background);
+    QFETCH(bool, buttonFace);
+    Sandbox box;
+    ShowFile f;
+    f.showCaption = 0;
+    // Wide and kept so, about a second to decode: the window is up well before it, with bands
+    // of background under it afterwards.
+    const QString wide = box.dir.filePath(QStringLiteral("slow-wide.gif"));
+    testdata::writeFile(wide, testdata::slowGifBytes(QSize(20000, 10000)));
+    f.pictures = {{wide, QStringLiteral(" ")}};
+    f.extras = "[Lumora]\r\nKeepProportions=1\r\n" + background;
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    const auto under = [&] { return QPoint(form.width() / 2, form.height() - 2); };
+    const auto band = [&] {
+        const QImage shot = form.grab().toImage();
+        return shot.pixelColor(under() * shot.devicePixelRatio());
+    };
+    bool decoding = false;
+    QColor whileDecoding, afterwards;
+    QTimer::singleShot(0, &form, [&] {
+        decoding = form.isVisible() && form.waitingForPicture();
+        whileDecoding = band();
+        QElapsedTimer clock;
+        clock.start();
+        while (form.waitingForPicture() && clock.elapsed() < 30000)
+            QTest::qWait(20);
+        if (!cell(form, 0)->geometry().contains(under()))
+            afterwards = band();
+        form.Form_Click();
+    });
+    form.Form_Load();
+    QVERIFY(decoding);
+    // Nothing light on screen while the first picture decodes.
+    QCOMPARE(whileDecoding, QColor(Qt::black));
+    // With the picture the configured background arrives, beside it.
+    QVERIFY(cell(form, 0)->picture());
+    QCOMPARE(afterwards,
+        buttonFace ? QApplication::palette().color(QPalette::Button) : QColor(Qt::black));
+}
+
 void tst_form1::shuffledKeptOnBlack_data()
 {
     QTest::addColumn<int>("tile");
@@ -642,6 +697,51 @@ void tst_form1::shuffledKeptOnBlack()
         }
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(order[i] != order[i - 1]);
+    });
+}
+
+void tst_form1::stillPicturesKeptInThreeBytes_data()
+{
+    QTest::addColumn<QByteArray>("transition");
+    QTest::addColumn<bool>("translucent");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("still") << QByteArray("none") << false << true;
+    QTest::newRow("still, translucent") << QByteArray("none") << true << false;
+    QTest::newRow("crossfade") << QByteArray("crossfade") << false << false;
+    QTest::newRow("pan and zoom") << QByteArray("panzoom") << false << false;
+}
+
+void tst_form1::stillPicturesKeptInThreeBytes()
+{
+    QFETCH(QByteArray, transition);
+    QFETCH(bool, translucent);
+    QFETCH(bool, compact);
+    Sandbox box;
+    ShowFile f;
+    const QString path = box.dir.filePath(QStringLiteral("shown.png"));
+    QImage source = solid({90, 60}, QColor(200, 40, 20));
+    if (translucent) {
+        source.convertTo(QImage::Format_ARGB32);
+        source.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    }
+    testdata::writeFile(path, testdata::pngBytes(source));
+    f.pictures = {{path, QStringLiteral(" ")}};
+    f.extras = "[Lumora]\r\nTransition=" + transition + "\r\n";
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        const QImage& kept = form.tpic()->image;
+        // Three bytes a pixel for an opaque picture painted once a tick; one painted every frame
+        // keeps the format that draws fastest, and transparency is never dropped.
+        QCOMPARE(kept.format() == QImage::Format_RGB888, compact);
+        QCOMPARE(kept.hasAlphaChannel(), translucent);
+        QCOMPARE(kept.pixelColor(kept.width() / 2, kept.height() / 2), QColor(200, 40, 20));
+        if (transition == "none") {
+            // Painted as it was decoded.
+            const QImage shot = form.grab().toImage();
+            QCOMPARE(shot.pixelColor(cell(form, 0)->geometry().center() * shot.devicePixelRatio()),
+                QColor(200, 40, 20));
+        }
     });
 }
 
