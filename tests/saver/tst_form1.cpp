@@ -117,6 +117,26 @@ struct Sandbox
         testdata::writeFile(path, testdata::slowGifBytes(QSize(side, side)));
         return path;
     }
+
+    /// The milliseconds a pixel of the slow GIF takes to decode on this build and machine,
+    /// whatever their speed (a sanitized build is many times slower): timed on a small one.
+    [[nodiscard]] double msPerSlowGifPixel() const
+    {
+        const QString probe = slowGif(4000);
+        QElapsedTimer calibration;
+        calibration.start();
+        (void)LoadPicture(probe, QSize(640, 480));
+        return std::max(1e-7, calibration.elapsed() / (4000.0 * 4000.0));
+    }
+
+    /// A slow GIF twice as wide as it is tall that takes about `ms` to decode.
+    [[nodiscard]] QString slowWideGif(double ms) const
+    {
+        const int height = std::clamp(int(std::sqrt(ms / msPerSlowGifPixel() / 2)), 2000, 32767);
+        const QString path = dir.filePath(QStringLiteral("slow-wide.gif"));
+        testdata::writeFile(path, testdata::slowGifBytes(QSize(2 * height, height)));
+        return path;
+    }
 };
 
 template<class T>
@@ -591,10 +611,9 @@ void tst_form1::blackUntilFirstPicture()
     Sandbox box;
     ShowFile f;
     f.showCaption = 0;
-    // Wide and kept so, about a second to decode: the window is up well before it, with bands
-    // of background under it afterwards.
-    const QString wide = box.dir.filePath(QStringLiteral("slow-wide.gif"));
-    testdata::writeFile(wide, testdata::slowGifBytes(QSize(20000, 10000)));
+    // Wide and kept so, about two seconds to decode: the window is up well before it, with
+    // bands of background under it afterwards.
+    const QString wide = box.slowWideGif(2000);
     f.pictures = {{wide, QStringLiteral(" ")}};
     f.extras = "[Lumora]\r\nKeepProportions=1\r\n" + background;
     box.write(f);
@@ -1105,12 +1124,7 @@ void tst_form1::slowPictureStaysItsWholeInterval()
     f.interval = interval;
     // About three seconds to decode on this build and machine, whatever their speed: well
     // beyond the second the check below allows, far within the decode's cap.
-    QElapsedTimer calibration;
-    const QString probe = box.slowGif(4000);
-    calibration.start();
-    (void)LoadPicture(probe, QSize(640, 480));
-    const double msPerPixel = std::max(1e-7, calibration.elapsed() / (4000.0 * 4000.0));
-    const int side = std::clamp(int(std::sqrt(3000.0 / msPerPixel)), 4000, 65535);
+    const int side = std::clamp(int(std::sqrt(3000.0 / box.msPerSlowGifPixel())), 4000, 65535);
     const QString slow = box.slowGif(side);
     f.pictures = {{box.wide, QStringLiteral(" ")}, {slow, QStringLiteral("slow")}};
     box.write(f);
