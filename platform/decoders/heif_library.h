@@ -8,31 +8,37 @@
 /// its helper process. Where it is linked in (Windows) its pages cost nothing until used.
 namespace lumora::heif {
 
+/// Every libheif function the reader calls, once: `X(name)` for `heif_name`.
+#define LUMORA_HEIF_FUNCTIONS(X)                                                                   \
+    X(init)                                                                                        \
+    X(context_alloc)                                                                               \
+    X(context_free)                                                                                \
+    X(context_read_from_reader)                                                                    \
+    X(context_get_primary_image_handle)                                                            \
+    X(context_set_maximum_image_size_limit)                                                        \
+    X(context_set_max_decoding_threads)                                                            \
+    X(decode_image)                                                                                \
+    X(decoding_options_alloc)                                                                      \
+    X(decoding_options_free)                                                                       \
+    X(image_get_bits_per_pixel_range)                                                              \
+    X(image_get_chroma_format)                                                                     \
+    X(image_get_colorspace)                                                                        \
+    X(image_get_width)                                                                             \
+    X(image_get_height)                                                                            \
+    X(image_get_nclx_color_profile)                                                                \
+    X(image_get_plane_readonly)                                                                    \
+    X(image_release)                                                                               \
+    X(image_handle_get_width)                                                                      \
+    X(image_handle_get_height)                                                                     \
+    X(image_handle_has_alpha_channel)                                                              \
+    X(image_handle_release)                                                                        \
+    X(nclx_color_profile_free)
+
 struct Library
 {
-    decltype(&::heif_init) init;
-    decltype(&::heif_context_alloc) context_alloc;
-    decltype(&::heif_context_free) context_free;
-    decltype(&::heif_context_read_from_reader) context_read_from_reader;
-    decltype(&::heif_context_get_primary_image_handle) context_get_primary_image_handle;
-    decltype(&::heif_context_set_maximum_image_size_limit) context_set_maximum_image_size_limit;
-    decltype(&::heif_context_set_max_decoding_threads) context_set_max_decoding_threads;
-    decltype(&::heif_decode_image) decode_image;
-    decltype(&::heif_decoding_options_alloc) decoding_options_alloc;
-    decltype(&::heif_decoding_options_free) decoding_options_free;
-    decltype(&::heif_image_get_bits_per_pixel_range) image_get_bits_per_pixel_range;
-    decltype(&::heif_image_get_chroma_format) image_get_chroma_format;
-    decltype(&::heif_image_get_colorspace) image_get_colorspace;
-    decltype(&::heif_image_get_width) image_get_width;
-    decltype(&::heif_image_get_height) image_get_height;
-    decltype(&::heif_image_get_nclx_color_profile) image_get_nclx_color_profile;
-    decltype(&::heif_image_get_plane_readonly) image_get_plane_readonly;
-    decltype(&::heif_image_release) image_release;
-    decltype(&::heif_image_handle_get_width) image_handle_get_width;
-    decltype(&::heif_image_handle_get_height) image_handle_get_height;
-    decltype(&::heif_image_handle_has_alpha_channel) image_handle_has_alpha_channel;
-    decltype(&::heif_image_handle_release) image_handle_release;
-    decltype(&::heif_nclx_color_profile_free) nclx_color_profile_free;
+#define LUMORA_HEIF_MEMBER(name) decltype(&::heif_##name) name;
+    LUMORA_HEIF_FUNCTIONS(LUMORA_HEIF_MEMBER)
+#undef LUMORA_HEIF_MEMBER
 };
 
 /// libheif, loaded and initialised on the first call; null when it cannot be loaded (every
