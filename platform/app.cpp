@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "errors.h"
+#include "instance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,16 @@ QString command()
     if (!args.isEmpty())
         args.removeFirst();
     return args.join(QLatin1Char(' '));
+}
+
+bool prevInstance()
+{
+    return instance::anotherCopyRuns(exeName());
+}
+
+void releaseInstance()
+{
+    instance::release();
 }
 
 void chDir(const QString& folder)

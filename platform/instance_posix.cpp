@@ -1,4 +1,4 @@
-#include "app.h"
+#include "instance.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <memory>
 
-namespace lumora::App {
+namespace lumora::instance {
 
 namespace {
 
@@ -19,7 +19,7 @@ std::unique_ptr<QLockFile>& instanceLock()
 
 } // namespace
 
-bool prevInstance()
+bool anotherCopyRuns(const QString& exeName)
 {
     // Keyed by the executable's full path, so copies installed in other folders (and tests that
     // run their own copy) are separate programs; QLockFile takes over locks of dead processes.
@@ -34,17 +34,17 @@ bool prevInstance()
         QCoreApplication::applicationFilePath().toUtf8(), QCryptographicHash::Sha1)
                                .toHex()
                                .left(16);
-    lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + exeName() + QLatin1Char('-')
+    lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + exeName + QLatin1Char('-')
         + QString::fromLatin1(key) + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     another = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
     return another;
 }
 
-void releaseInstance()
+void release()
 {
     if (std::unique_ptr<QLockFile>& lock = instanceLock())
         lock->unlock();
 }
 
-} // namespace lumora::App
+} // namespace lumora::instance

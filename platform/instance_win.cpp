@@ -1,11 +1,11 @@
-#include "app.h"
+#include "instance.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <windows.h>
 
-namespace lumora::App {
+namespace lumora::instance {
 
 namespace {
 
@@ -18,7 +18,7 @@ HANDLE& instanceMutex()
 
 } // namespace
 
-bool prevInstance()
+bool anotherCopyRuns(const QString& exeName)
 {
     static bool another = false;
     HANDLE& mutex = instanceMutex();
@@ -32,13 +32,13 @@ bool prevInstance()
                                .toHex()
                                .left(16);
     const QString name
-        = QStringLiteral("Local\\") + exeName() + QLatin1Char('-') + QString::fromLatin1(key);
+        = QStringLiteral("Local\\") + exeName + QLatin1Char('-') + QString::fromLatin1(key);
     mutex = ::CreateMutexW(nullptr, FALSE, name.toStdWString().c_str());
     another = mutex != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS;
     return another;
 }
 
-void releaseInstance()
+void release()
 {
     if (HANDLE& mutex = instanceMutex()) {
         ::CloseHandle(mutex);
@@ -46,4 +46,4 @@ void releaseInstance()
     }
 }
 
-} // namespace lumora::App
+} // namespace lumora::instance

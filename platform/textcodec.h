@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows1252.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,10 +21,5 @@ namespace lumora::textcodec {
 /// True where text the user typed is written in that code page when it fits (Windows, so
 /// that the original program reads our files), false where it is written in UTF-8 (Linux).
 [[nodiscard]] bool typedTextInAnsi();
-
-/// Windows-1252 itself, whatever the system: its five unassigned bytes keep their C1 code, as
-/// Windows does.
-[[nodiscard]] QString decodeWindows1252(QByteArrayView bytes);
-[[nodiscard]] std::optional<QByteArray> encodeWindows1252(QStringView text);
 
 } // namespace lumora::textcodec

@@ -1,4 +1,4 @@
-#include "textcodec.h"
+#include "windows1252.h"
 
 #include <algorithm>
 #include <iterator>
