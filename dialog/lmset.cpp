@@ -561,8 +561,9 @@ void lmset::Command1_Click()
 void lmset::cmdHelp_Click()
 {
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
-    // help text, the one installed with the programs is shown.
-    Shell::open(helpFileFor(m_programFolder, helpFile));
+    // help text, the one installed with the programs is shown (the saver in the system's folder
+    // finds it beside the installed programs).
+    Shell::open(helpFileFor(settingsplace::sharedFolder(m_programFolder), helpFile));
 }
 
 void lmset::cmdExit_Click()

@@ -70,4 +70,14 @@ QString userSettingsFolder()
         + QStringLiteral("/lumora");
 }
 
+QString installedProgramsFolder()
+{
+    return {};
+}
+
+QString systemProgramsFolder()
+{
+    return {};
+}
+
 } // namespace lumora::filesystem

@@ -161,15 +161,24 @@ void Form1::Form_Load()
         m_settingsFile = settingsplace::settingsFile(m_startup.folder);
         Module1::loadSettings(m_settingsFile);
     };
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
     if (watchesInput()) {
         try {
             load();
         } catch (const Error& e) {
+            const bool firstRun = !m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile);
+            // Screen Saver Settings' Settings button on a first run: the dialog opens on its
+            // defaults, as lumorasetup does, and its Save makes the file.
+            if (firstRun && mode == slideshow::RunMode::Configure)
+                m_settingsError = e.description();
             // A first run: the message says how to make the file it names.
-            if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
+            else if (firstRun)
                 throw Error(
                     e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
-            throw;
+            else
+                throw;
         }
     } else {
         try {
@@ -192,9 +201,6 @@ void Form1::Form_Load()
     }
     scaleCaption();
 
-    // The host's window is there to show the show in, whatever the command line's switch.
-    const slideshow::RunMode mode
-        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
     switch (mode) {
     case slideshow::RunMode::Configure:
         // A failure in the dialog is not the saver's to report.
