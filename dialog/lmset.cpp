@@ -470,7 +470,7 @@ void lmset::fillControls()
 
 void lmset::showImageList()
 {
-    // One fill with painting held back: a list of 32767 paths appears at once.
+    // One fill with painting held back: a long list appears at once.
     List1->setUpdatesEnabled(false);
     List1->clear();
     List1->addItems(Module1::settings.imageFiles);
@@ -644,12 +644,6 @@ void lmset::addPictures(const QStringList& chosen)
             refused << e.description();
             continue;
         }
-        if (s.imageCount() + added.size() >= Module1::maxImageCount) {
-            stopped = QStringLiteral("The list already holds %1 pictures, the most a settings "
-                                     "file can keep. Remove one before adding another.")
-                          .arg(Module1::maxImageCount);
-            break;
-        }
         if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
             stopped = *why + QStringLiteral(".\nThe picture was not added.");
             break;
@@ -703,7 +697,7 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int row = selected.constFirst().row();
     if (row >= s.imageCount())
         return;
-    m_currentImage = static_cast<qint16>(row + 1);
+    m_currentImage = row + 1;
     showimage(m_currentImage);
     if (button != Qt::RightButton)
         return;
