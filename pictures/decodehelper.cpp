@@ -1,8 +1,8 @@
 #include "decodehelper.h"
 
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "errors.h"
-#include "heif_decode.h"
 #include "helperprocess.h"
 #include "regularfile.h"
 
@@ -106,7 +106,7 @@ std::pair<quint32, QByteArray> readMessage()
     return {type, payload};
 }
 
-QByteArray resultPayload(const heif::Decoded& decoded)
+QByteArray resultPayload(const Decoded& decoded)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -318,7 +318,7 @@ int serveDecodeRequests()
                 if (in.status() != QDataStream::Ok)
                     return 1;
             }
-            heif::Decoded decoded;
+            Decoded decoded;
             std::unique_ptr<QFile> file;
             try {
                 file = openRegularFile(path);

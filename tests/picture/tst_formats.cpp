@@ -3,9 +3,9 @@
 
 #include "badpictures.h"
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "errors.h"
 #include "formatfixtures.h"
-#include "jpeg_decode.h"
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
@@ -628,8 +628,7 @@ void tst_formats::segmentsPastTheEnd()
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     const MessageCatcher messages;
-    const jpeg::Decoded decoded
-        = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
+    const Decoded decoded = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
     QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
     Q_UNUSED(decoded); // shown in part or refused: either is right for a broken file
 }
