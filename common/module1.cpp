@@ -609,8 +609,8 @@ int errorNumberForOpen(const QFileInfo& info)
     return info.isReadable() ? ErrorNumber::PathFileAccessError : ErrorNumber::PermissionDenied;
 }
 
-/// Reads a settings file line by line into a record.
-Settings parseLines(LineSplitter& lines, const QString& fileName)
+/// Reads a settings file of `fileBytes` bytes line by line into a record.
+Settings parseLines(LineSplitter& lines, const QString& fileName, qint64 fileBytes)
 {
     Reader in(lines, fileName);
     Settings s;
@@ -635,24 +635,23 @@ Settings parseLines(LineSplitter& lines, const QString& fileName)
         throw Error::forFile(ErrorNumber::SubscriptOutOfRange, fileName,
             QStringLiteral("Subscript out of range: the picture count is negative (%1)")
                 .arg(imageCount));
-    if (imageCount > maxImageCount)
-        throw Error::forFile(ErrorNumber::Overflow, fileName,
-            QStringLiteral("Overflow: the picture count is above %1 (%2)")
-                .arg(maxImageCount)
-                .arg(imageCount));
-    s.reservedValue
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the reserved value"), -32768, 32767));
-    s.captionColor = static_cast<qint32>(in.readNumber(QStringLiteral("the caption colour"),
-        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-    s.tileImages
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the tile option"), -32768, 32767));
+    using options::captionColor, options::reserved, options::tileImages;
+    s.reservedValue = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the reserved value"), reserved.least, reserved.most));
+    s.captionColor = static_cast<qint32>(
+        in.readNumber(QStringLiteral("the caption colour"), captionColor.least, captionColor.most));
+    s.tileImages = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the tile option"), tileImages.least, tileImages.most));
     for (int i = 0; i < 3; ++i)
-        (void)in.readNumber(QStringLiteral("a reserved value"), -32768, 32767);
+        (void)in.readNumber(QStringLiteral("a reserved value"), reserved.least, reserved.most);
     if (s.captionColor < 1)
-        s.captionColor = 65535;
+        s.captionColor = captionColor.fallback;
 
-    s.imageFiles.reserve(imageCount);
-    s.imageCaptions.reserve(imageCount);
+    // The count is a claim until the lines are there: room for what the file's bytes can hold
+    // (a picture takes two line ends at least), never more.
+    const auto room = static_cast<qsizetype>(std::min<qint64>(imageCount, fileBytes / 2));
+    s.imageFiles.reserve(room);
+    s.imageCaptions.reserve(room);
     for (int i = 0; i < imageCount; ++i) {
         QString path = in.readValue(false, nullptr, &windows1252);
         // A character takes at most three bytes: only a long path needs counting.
@@ -697,14 +696,14 @@ QString OptionValue::fileForm() const
 Settings parseSettings(const QByteArray& bytes, const QString& fileName)
 {
     LineSplitter lines(bytes, fileName);
-    return parseLines(lines, fileName);
+    return parseLines(lines, fileName, bytes.size());
 }
 
 QByteArray formatSettings(const Settings& record)
 {
     if (record.imageCaptions.size() != record.imageFiles.size())
         throw Error(ErrorNumber::SubscriptOutOfRange);
-    if (record.imageFiles.size() > maxImageCount)
+    if (record.imageFiles.size() > std::numeric_limits<qint32>::max())
         throw Error(ErrorNumber::Overflow);
 
     qsizetype size = record.titleText.size() + 64;
@@ -776,7 +775,7 @@ Settings readSettingsFile(const QString& fname)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Error::forFile(errorNumberForOpen(info), fname);
     LineSplitter lines(file, fname);
-    return parseLines(lines, fname);
+    return parseLines(lines, fname, info.size());
 }
 
 void writeSettingsFile(const QString& fname, const Settings& record)

@@ -120,7 +120,7 @@ std::optional<QString> whyPathCannotBeKept(const QString& path)
     return std::nullopt;
 }
 
-Addition sortOut(const QStringList& paths, qsizetype listed, const Progress& progress)
+Addition sortOut(const QStringList& paths, const Progress& progress)
 {
     Addition result;
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -139,13 +139,6 @@ Addition sortOut(const QStringList& paths, qsizetype listed, const Progress& pro
         } catch (const Error& e) {
             result.refused << e.description();
             continue;
-        }
-        if (listed + result.added.size() >= Module1::maxImageCount) {
-            result.stopped = QStringLiteral("The list already holds %1 pictures, the most a "
-                                            "settings file can keep. Remove one before adding "
-                                            "another.")
-                                 .arg(Module1::maxImageCount);
-            break;
         }
         if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
             result.stopped = *why + QStringLiteral(".\nThe picture was not added.");

@@ -45,11 +45,9 @@ struct Addition
     bool cancelled = false; ///< the user stopped it; `added` holds what came before
 };
 
-/// Which of `paths` a list that holds `listed` pictures takes: pictures by their header (no
-/// decoding, so thousands go quickly), up to the most a settings file keeps, and only names the
-/// file can keep; the first that does not fit ends the adding.
-[[nodiscard]] Addition sortOut(
-    const QStringList& paths, qsizetype listed, const Progress& progress = {});
+/// Which of `paths` the list takes: pictures by their header (no decoding, so thousands go
+/// quickly), and only names the file can keep; the first that does not fit ends the adding.
+[[nodiscard]] Addition sortOut(const QStringList& paths, const Progress& progress = {});
 
 /// What to tell the user about an addition: the files refused (the first ten named) and why it
 /// stopped; empty when every file went in.

@@ -38,7 +38,7 @@ namespace lumora {
 
 namespace {
 
-const QString settingsFileName = QStringLiteral("lumora.ini");
+const QString settingsFileName = settingsplace::fileName();
 const QString helpFile = QStringLiteral("/zorvik/images/lumorahlp.TXT");
 const QString pictureFolder = QStringLiteral("/zorvik/images");
 constexpr int versionMajor = 1;
@@ -388,7 +388,7 @@ void lmset::fillControls()
 
 void lmset::showImageList()
 {
-    // One fill with painting held back: a list of 32767 paths appears at once.
+    // One fill with painting held back: a long list appears at once.
     List1->setUpdatesEnabled(false);
     List1->clear();
     List1->addItems(Module1::settings.imageFiles);
@@ -542,7 +542,7 @@ void lmset::addPictures(const QStringList& chosen)
     if (!paths)
         return;
     Module1::Settings& s = Module1::settings;
-    const picturelist::Addition addition = picturelist::sortOut(*paths, s.imageCount(), step);
+    const picturelist::Addition addition = picturelist::sortOut(*paths, step);
     progress.close();
 
     if (!addition.added.isEmpty()) {
@@ -567,7 +567,7 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int row = selected.constFirst().row();
     if (row >= s.imageCount())
         return;
-    m_currentImage = static_cast<qint16>(row + 1);
+    m_currentImage = row + 1;
     showimage(m_currentImage);
     if (button != Qt::RightButton)
         return;

@@ -223,39 +223,29 @@ private Q_SLOTS:
 
     void sortOut_data()
     {
-        QTest::addColumn<int>("listed");
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("refused"); // a name, or "gone:" and the missing one
         QTest::addColumn<QString>("stopped"); // a part of the reason; empty when it went on
-        const int most = Module1::maxImageCount;
         QTest::newRow("pictures, in order, twice too")
-            << 0 << QStringList {"b.bmp", "a.bmp", "b.bmp"}
-            << QStringList {"b.bmp", "a.bmp", "b.bmp"} << QStringList() << QString();
+            << QStringList {"b.bmp", "a.bmp", "b.bmp"} << QStringList {"b.bmp", "a.bmp", "b.bmp"}
+            << QStringList() << QString();
         QTest::newRow("strangers and missing files are passed by")
-            << 3 << QStringList {"notes.txt", "a.bmp", "gone.bmp", "folder.bmp", "b.bmp"}
+            << QStringList {"notes.txt", "a.bmp", "gone.bmp", "folder.bmp", "b.bmp"}
             << QStringList {"a.bmp", "b.bmp"}
             << QStringList {"notes.txt", "gone:gone.bmp", "folder.bmp"} << QString();
-        QTest::newRow("up to the most a file keeps")
-            << most - 2 << QStringList {"a.bmp", "notes.txt", "b.bmp", "a.bmp"}
-            << QStringList {"a.bmp", "b.bmp"} << QStringList {"notes.txt"}
-            << "the most a settings file can keep";
-        QTest::newRow("a full list takes none")
-            << most << QStringList {"a.bmp"} << QStringList() << QStringList()
-            << "the most a settings file can keep";
         QTest::newRow("a name the file cannot keep ends it")
-            << 1 << QStringList {"a.bmp", "q\",c.bmp", "b.bmp"} << QStringList {"a.bmp"}
-            << QStringList() << "The picture was not added.";
+            << QStringList {"a.bmp", "q\",c.bmp", "b.bmp"} << QStringList {"a.bmp"} << QStringList()
+            << "The picture was not added.";
     }
     void sortOut()
     {
-        QFETCH(int, listed);
         QFETCH(QStringList, paths);
         QFETCH(QStringList, added);
         QFETCH(QStringList, refused);
         QFETCH(QString, stopped);
         const Tree tree({"a.bmp", "b.bmp", "q\",c.bmp", "notes.txt", "folder.bmp/"});
-        const pl::Addition result = pl::sortOut(tree.paths(paths), listed);
+        const pl::Addition result = pl::sortOut(tree.paths(paths));
         QCOMPARE(result.added, tree.paths(added));
         QStringList expectedRefused;
         for (const QString& r : refused)
@@ -281,7 +271,7 @@ private Q_SLOTS:
                   return false;
               };
         const pl::Addition result
-            = pl::sortOut(tree.paths({"a.bmp", "b.bmp", "a.bmp"}), 0, cancelAtSecond);
+            = pl::sortOut(tree.paths({"a.bmp", "b.bmp", "a.bmp"}), cancelAtSecond);
         QVERIFY(result.cancelled);
         QCOMPARE(result.added, tree.paths({"a.bmp"}));
         QVERIFY(!result.stopped);
