@@ -635,16 +635,17 @@ Settings parseLines(LineSplitter& lines, const QString& fileName, qint64 fileByt
         throw Error::forFile(ErrorNumber::SubscriptOutOfRange, fileName,
             QStringLiteral("Subscript out of range: the picture count is negative (%1)")
                 .arg(imageCount));
-    s.reservedValue
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the reserved value"), -32768, 32767));
-    s.captionColor = static_cast<qint32>(in.readNumber(QStringLiteral("the caption colour"),
-        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-    s.tileImages
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the tile option"), -32768, 32767));
+    using options::captionColor, options::reserved, options::tileImages;
+    s.reservedValue = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the reserved value"), reserved.least, reserved.most));
+    s.captionColor = static_cast<qint32>(
+        in.readNumber(QStringLiteral("the caption colour"), captionColor.least, captionColor.most));
+    s.tileImages = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the tile option"), tileImages.least, tileImages.most));
     for (int i = 0; i < 3; ++i)
-        (void)in.readNumber(QStringLiteral("a reserved value"), -32768, 32767);
+        (void)in.readNumber(QStringLiteral("a reserved value"), reserved.least, reserved.most);
     if (s.captionColor < 1)
-        s.captionColor = 65535;
+        s.captionColor = captionColor.fallback;
 
     // The count is a claim until the lines are there: room for what the file's bytes can hold
     // (a picture takes two line ends at least), never more.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "optiontable.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 
@@ -12,16 +14,12 @@ enum class Transition { None, Crossfade, PanZoom };
 enum class OtherScreens { Black, Pictures };
 enum class Background { System, Black };
 
-constexpr int minTransitionMs = 300;
-constexpr int maxTransitionMs = 3000;
-constexpr int defaultTransitionMs = 1000;
-
 /// The extras of one settings file. The defaults are the show without any extra.
 struct Extras
 {
     bool shuffle = false;
     Transition transition = Transition::None;
-    int transitionMs = defaultTransitionMs;
+    int transitionMs = options::transitionMs.fallback;
     bool dateLine = false;
     OtherScreens otherScreens = OtherScreens::Black;
     Background background = Background::System;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <atomic>
 #include <libheif/heif.h>
 #include <memory>
 #include <optional>
@@ -794,14 +795,19 @@ void tst_formats::supersededOften()
     clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
     const QString path = m_dir.filePath("often.heic");
     QVERIFY(writeFile(path, heicBytes(clear)));
-    PictureWorker worker(PictureWorker::Options {helper, {}});
+    std::atomic<int> started = 0;
+    PictureWorker worker(PictureWorker::Options {helper, [&] { ++started; }});
     QList<DecodeResult> results;
     for (int i = 0; i < 40; ++i) {
         PictureWorker::Request request;
         request.path = path;
         request.bound = [](QSize) { return QSize(200, 150); };
         worker.request(std::move(request), [&](const DecodeResult& r) { results.append(r); });
-        QTest::qWait(i % 8 * 5);
+        // Each decode under way before the next stops it, some at once and some a few
+        // milliseconds in: the points where a stop lands are spread, whatever they are.
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), i + 1, 20000);
+        if (const int ms = i % 8 * 5; ms > 0)
+            QTest::qSleep(ms);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
     QVERIFY(!results.isEmpty());

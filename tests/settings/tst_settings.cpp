@@ -234,6 +234,7 @@ private Q_SLOTS:
     void parseErrors_data();
     void parseErrors();
     void optionText();
+    void optionTable();
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
@@ -438,9 +439,19 @@ void tst_settings::optionText()
     QCOMPARE(s.intervalMs.fileForm(), QStringLiteral("abc"));
     QCOMPARE(s.intervalMs.toInt(5000), 5000);
     QCOMPARE(s.showCaption.isTrue(true), true);
-    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::defaultIntervalMs);
+    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::interval.fallback);
     QCOMPARE(Module1::formatSettings(s),
         QByteArray("T\r\n 1 abc yes  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::optionTable()
+{
+    // A default outside its own range would be changed by the first save that clamps it.
+    for (const options::Option* option : options::table) {
+        QVERIFY2(option->least <= option->most, option->name.data());
+        QVERIFY2(option->holds(option->fallback), option->name.data());
+        QCOMPARE(option->clamp(option->fallback), option->fallback);
+    }
 }
 
 void tst_settings::roundTrip_data()
