@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optiontable.h"
 #include "regularfile.h"
 #include "showextras.h"
 
@@ -46,12 +47,12 @@ private:
 struct Settings
 {
     QString titleText;
-    OptionValue stretchToFit = 1;
-    OptionValue intervalMs = 5000;
-    OptionValue showCaption = 1;
-    qint16 reservedValue = 0;
-    qint32 captionColor = 65535; // 0x00BBGGRR: yellow
-    qint16 tileImages = 0;
+    OptionValue stretchToFit = options::stretchToFit.fallback;
+    OptionValue intervalMs = options::interval.fallback;
+    OptionValue showCaption = options::showCaption.fallback;
+    qint16 reservedValue = options::reserved.fallback;
+    qint32 captionColor = options::captionColor.fallback;
+    qint16 tileImages = options::tileImages.fallback;
     QStringList imageFiles;
     QStringList imageCaptions; // always as long as imageFiles
     /// Heading, paths and captions that were read from Windows-1252 lines (a file from a

@@ -38,7 +38,7 @@ namespace lumora {
 
 namespace {
 
-const QString settingsFileName = QStringLiteral("lumora.ini");
+const QString settingsFileName = settingsplace::fileName();
 const QString helpFile = QStringLiteral("/zorvik/images/lumorahlp.TXT");
 const QString pictureFolder = QStringLiteral("/zorvik/images");
 constexpr int versionMajor = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commondialog.h"
+#include "optiontable.h"
 
 #include <QDialog>
 #include <QSet>
@@ -92,7 +93,7 @@ private:
     QString m_currentFile;
     int m_currentImage = 0;
     /// The interval kept while the box holds text that is not a number.
-    qint32 m_lastValidInterval = 5000;
+    qint32 m_lastValidInterval = options::interval.fallback;
     /// Files that failed to load, by full path: the first save over one keeps its bytes.
     QSet<QString> m_unreadFiles;
 

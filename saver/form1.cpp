@@ -58,7 +58,7 @@ Form1::Form1(Startup startup)
     setFocusPolicy(Qt::StrongFocus);
 
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
-    tmrDisplay->setInterval(options::defaultIntervalMs);
+    tmrDisplay->setInterval(options::interval.fallback);
     tmrExit->setObjectName(QStringLiteral("tmrExit"));
     connect(tmrDisplay, &Timer::timeout, this, &Form1::tmrDisplay_Timer);
     connect(tmrExit, &Timer::timeout, this, &Form1::tmrExit_Timer);
@@ -174,11 +174,6 @@ void Form1::Form_Load()
         m_continueAfter = showposition::read(m_startup.stateFolder, m_settingsFile);
     m_screen->restart(m_list, m_continueAfter);
     m_screen->apply(show::Step::Unchanged);
-    if (Module1::settings.tileImages == 0) {
-        const layout::StartLayout start = layout::startLayout(m_screen->windowTwips(), false);
-        Label1->resize(Twips::toPixels(start.labelWidth, screen()), Label1->height());
-    }
-    scaleCaption();
 
     // The host's window is there to show the show in, whatever the command line's switch.
     const slideshow::RunMode mode
@@ -318,18 +313,15 @@ void Form1::placeNotice()
 
 void Form1::scaleCaption()
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const float scale
-        = layout::captionScale(size().toSizeF(), primary ? primary->size().toSizeF() : QSizeF());
+    const layout::CaptionBox& box = m_screen->state().frame().captionBox;
     for (QLabel* label : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(m_notice)}) {
+        if (label->font().pointSizeF() == box.points)
+            continue;
         QFont font = label->font();
-        font.setPointSizeF(layout::captionDesignPoints * scale);
+        font.setPointSizeF(box.points);
         label->setFont(font);
     }
-    Label1->resize(Module1::settings.tileImages != 0
-            ? Twips::toPixels(layout::labelDesignWidth * scale, screen())
-            : Label1->width(),
-        Twips::toPixels(layout::labelDesignHeight * scale, screen()));
+    Label1->resize(Twips::toPixels(QRectF(QPointF(), box.size), screen()).size());
 }
 
 void Form1::followPrimaryScreen()
@@ -374,6 +366,7 @@ void Form1::applyFrame(show::Step step)
         Label1->hide();
     if (step == show::Step::Failed)
         return;
+    scaleCaption();
     const QScreen* shown = screen();
     Label1->move(Twips::toPixels(frame.captionTopLeft.x(), shown),
         Twips::toPixels(frame.captionTopLeft.y(), shown));
@@ -443,13 +436,6 @@ void Form1::fitTo(const QRect& geometry)
     if (geometry == this->geometry())
         return;
     setGeometry(geometry);
-    // The caption keeps to 95 % of the width in the single layout, as start-up set it.
-    const bool tile = Module1::settings.tileImages != 0;
-    if (!tile || !m_settingsError.isEmpty()) {
-        const layout::StartLayout start = layout::startLayout(m_screen->windowTwips(), false);
-        Label1->resize(Twips::toPixels(start.labelWidth, screen()), Label1->height());
-    }
-    scaleCaption();
     placeNotice();
     relayout();
 }

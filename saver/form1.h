@@ -128,8 +128,7 @@ private:
     void showBackground();
     void showNotice();
     void placeNotice();
-    /// Sizes the caption for the window: in a host's window smaller than the screen it shrinks
-    /// with it.
+    /// Sizes the caption and the notice's font as the show's frame has them.
     void scaleCaption();
 
     Startup m_startup;

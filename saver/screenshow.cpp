@@ -14,16 +14,10 @@
 
 namespace lumora {
 
-namespace {
-
-/// The frame rate of transitions and motion: the display's own, 60 Hz where it tells none.
-int frameIntervalMs(const QScreen* screen)
+qreal frameRate(const QScreen* screen)
 {
-    const qreal hz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
-    return std::max(1, static_cast<int>(std::lround(1000 / hz)));
+    return screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
 }
-
-} // namespace
 
 ScreenShow::ScreenShow(QWidget& window, PictureWorker::Options decoding, Timer* displayTimer)
     : m_window(window), m_decoding(std::move(decoding)), m_displayTimer(displayTimer),
@@ -71,6 +65,13 @@ double ScreenShow::now() const
     return static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
 }
 
+float ScreenShow::captionScale() const
+{
+    const QScreen* screen = m_window.screen();
+    return layout::captionScale(
+        m_window.size().toSizeF(), screen ? screen->size().toSizeF() : QSizeF());
+}
+
 void ScreenShow::restart(int ahead)
 {
     restart(std::make_shared<show::ShowList>(
@@ -85,6 +86,7 @@ void ScreenShow::restart(
     // The state goes before the list it reads.
     m_state = std::make_unique<show::ShowState>(
         Module1::settings, list, windowTwips(), twipsPerPixel());
+    m_state->setCaptionScale(captionScale());
     m_list = std::move(list);
     m_listWatch = connect(m_list.get(), &show::ShowList::grown, this, &ScreenShow::listGrown);
     if (reached)
@@ -220,7 +222,8 @@ void ScreenShow::nextFrame()
 
 void ScreenShow::startFrames()
 {
-    m_frames->setInterval(frameIntervalMs(m_window.screen()));
+    m_frames->setInterval(
+        std::max(1, static_cast<int>(std::lround(1000 / frameRate(m_window.screen())))));
     if (!m_frames->isActive())
         m_frames->start();
 }
@@ -240,6 +243,7 @@ void ScreenShow::relayout()
     // A still of the old size would not match the pictures laid out anew.
     endTransition();
     m_state->resize(windowTwips(), twipsPerPixel());
+    m_state->setCaptionScale(captionScale());
     apply(show::Step::Unchanged);
 }
 

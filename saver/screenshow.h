@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QScreen;
 class QTimer;
 class QWidget;
 
@@ -19,6 +20,10 @@ namespace lumora {
 
 class FadeOverlay;
 class Timer;
+
+/// The rate transitions and motion are drawn at on `screen`: its refresh rate, 60 Hz where it
+/// tells none.
+[[nodiscard]] qreal frameRate(const QScreen* screen);
 
 /// Drives the show of one screen in one window: the show's state, the picture worker, the four
 /// image cells, the fade overlay and the frame timer of transitions and pan and zoom. The
@@ -77,6 +82,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] double now() const;
+    /// A window smaller than its screen (a host's preview) shrinks the caption with it.
+    [[nodiscard]] float captionScale() const;
     void requestNext();
     void pictureDecoded(const DecodeResult& result);
     /// More of the list is known: the picture the show waits for may be among it.

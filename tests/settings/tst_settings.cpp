@@ -234,6 +234,7 @@ private Q_SLOTS:
     void parseErrors_data();
     void parseErrors();
     void optionText();
+    void optionTable();
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
@@ -438,9 +439,19 @@ void tst_settings::optionText()
     QCOMPARE(s.intervalMs.fileForm(), QStringLiteral("abc"));
     QCOMPARE(s.intervalMs.toInt(5000), 5000);
     QCOMPARE(s.showCaption.isTrue(true), true);
-    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::defaultIntervalMs);
+    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::interval.fallback);
     QCOMPARE(Module1::formatSettings(s),
         QByteArray("T\r\n 1 abc yes  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::optionTable()
+{
+    // A default outside its own range would be changed by the first save that clamps it.
+    for (const options::Option* option : options::table) {
+        QVERIFY2(option->least <= option->most, option->name.data());
+        QVERIFY2(option->holds(option->fallback), option->name.data());
+        QCOMPARE(option->clamp(option->fallback), option->fallback);
+    }
 }
 
 void tst_settings::roundTrip_data()
@@ -626,6 +637,26 @@ void tst_settings::extrasBlock_data()
     }
     QTest::newRow("Continue that is no flag is left to the host")
         << QByteArray("[Lumora]\r\ncontinue=yes\r\n") << none << QByteArray();
+    // Damage inside the block costs at most the extras: the lines before it load, the good
+    // lines of the block too, and the damaged ones are kept as they were read.
+    const QByteArray nul = QByteArray("Date\0Line=1", 11);
+    const QByteArray shuffleNul = QByteArray("Shuffle=1\0", 10);
+    Extras damaged;
+    damaged.shuffle = true;
+    damaged.unknownLines = {nul};
+    QTest::newRow("a NUL byte in the block") << "[Lumora]\r\nShuffle=1\r\n" + nul
+            + "\r\n" << damaged << "[Lumora]\r\nShuffle=1\r\n" + nul + "\r\n";
+    Extras damagedValue;
+    damagedValue.unknownLines = {shuffleNul};
+    QTest::newRow("a NUL byte in a known value") << "[Lumora]\r\n" + shuffleNul
+            + "\r\n" << damagedValue << "[Lumora]\r\n" + shuffleNul + "\r\n";
+    // Longer than a block of the file as it is read, too.
+    const QByteArray longLine = "Future=" + QByteArray(1200000, 'x');
+    Extras tooLong;
+    tooLong.dateLine = true;
+    tooLong.unknownLines = {longLine};
+    QTest::newRow("an over-long line in the block") << "[Lumora]\r\n" + longLine
+            + "\r\nDateLine=1\r\n" << tooLong << "[Lumora]\r\nDateLine=1\r\n" + longLine + "\r\n";
 }
 
 void tst_settings::extrasBlock()
