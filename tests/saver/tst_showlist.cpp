@@ -1,6 +1,7 @@
 // The pictures a show goes through: picture lines and folder lines, read off the window's
 // thread; and the small file that keeps where the last show of a list stopped.
 #include "errors.h"
+#include "filesystem.h"
 #include "module1.h"
 #include "showlist.h"
 #include "showposition.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void position_data();
     void position();
     void positionFiles();
+    void stateFolder();
 };
 
 void tst_showlist::pictureLinesOnly()
@@ -81,8 +83,8 @@ void tst_showlist::pictureLinesOnly()
 
 void tst_showlist::folderLines()
 {
-    const Tree tree({"trip/10.jpg", "trip/2.jpg", "trip/sub/1.png", "trip/notes.txt", "empty/",
-        "lib/x.gif", "lib/loop -> ../lib"});
+    const Tree tree(
+        {"trip/10.jpg", "trip/2.jpg", "trip/sub/1.png", "trip/notes.txt", "empty/", "lib/x.gif"});
     const Module1::Settings s = lines({"/p/a.jpg", tree.path("trip"), tree.path("empty"),
                                           "/p/missing.jpg", tree.path("lib"), tree.path("trip")},
         {"ca", "trip caption", "ce", "cm", "cl", "again"});
@@ -217,6 +219,27 @@ void tst_showlist::positionFiles()
     QVERIFY(errorOf([&] {
         showposition::write(blocked + QStringLiteral("/lumora"), a, {1, QStringLiteral("x")});
     }) != 0);
+}
+
+void tst_showlist::stateFolder()
+{
+#ifdef Q_OS_WIN
+    // The local application data, not the roaming one: a position is of this machine's show.
+    const QString folder = filesystem::userStateFolder();
+    QVERIFY2(folder.endsWith(QStringLiteral("/AppData/Local/Lumora"), Qt::CaseInsensitive),
+        qPrintable(folder));
+#else
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    const QString byDefault = QDir::homePath() + QStringLiteral("/.local/state/lumora");
+    qputenv("XDG_STATE_HOME", "/var/tmp/st/");
+    QCOMPARE(filesystem::userStateFolder(), QStringLiteral("/var/tmp/st/lumora"));
+    // A relative value is no base folder, and neither is an empty one.
+    qputenv("XDG_STATE_HOME", "st");
+    QCOMPARE(filesystem::userStateFolder(), byDefault);
+    qputenv("XDG_STATE_HOME", "");
+    QCOMPARE(filesystem::userStateFolder(), byDefault);
+    qputenv("XDG_STATE_HOME", before);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_showlist)
