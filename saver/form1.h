@@ -40,6 +40,9 @@ public:
         QSize hostSize {};
         /// How the show's pictures are decoded.
         PictureWorker::Options decoding {};
+        /// Shows the settings dialog for the program's folder and returns once it has closed;
+        /// none for the settings dialog itself.
+        std::function<void(const QString& folder)> configure {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
