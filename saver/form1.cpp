@@ -8,6 +8,7 @@
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
+#include "msgbox.h"
 #include "options.h"
 #include "otherscreens.h"
 #include "settingsplace.h"
@@ -142,26 +143,24 @@ void Form1::Form_Load()
         setGeometry(screen->geometry());
     }
 
-    const auto load = [this] {
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
+    try {
         m_settingsFile = settingsplace::settingsFile(m_startup.folder);
         Module1::loadSettings(m_settingsFile);
-    };
-    if (watchesInput()) {
-        try {
-            load();
-        } catch (const Error& e) {
-            // A first run: the message says how to make the file it names.
-            if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
-                throw Error(
-                    e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
-            throw;
-        }
-    } else {
-        try {
-            load();
-        } catch (const Error& e) {
+    } catch (const Error& e) {
+        // The show says why over the whole window and ends on any input as it always does: a
+        // message box there would hold a saver started on idle time until someone pressed
+        // Enter, and inside a host's window no one could answer one.
+        if (mode == slideshow::RunMode::Show)
             m_settingsError = e.description();
-        }
+        // A first run: the message says how to make the file it names.
+        else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
+            throw Error(
+                e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
+        else
+            throw;
     }
 
     applyBackground();
@@ -175,16 +174,22 @@ void Form1::Form_Load()
     m_screen->restart(m_list, m_continueAfter);
     m_screen->apply(show::Step::Unchanged);
 
-    // The host's window is there to show the show in, whatever the command line's switch.
-    const slideshow::RunMode mode
-        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
     switch (mode) {
     case slideshow::RunMode::Configure:
-        // A failure in the dialog is not the saver's to report.
+        // A dialog that fails is skipped and the window unloaded all the same, but the user
+        // who asked for it is told why it did not open.
         try {
-            lmset dialog(m_startup.folder);
-            dialog.exec();
-        } catch (const std::exception&) { }
+            if (m_startup.configure) {
+                m_startup.configure(m_startup.folder);
+            } else {
+                lmset dialog(m_startup.folder);
+                dialog.exec();
+            }
+        } catch (const Error& e) {
+            MsgBox(e.description());
+        } catch (const std::exception& e) {
+            MsgBox(QString::fromLocal8Bit(e.what()));
+        }
         unload();
         return;
     case slideshow::RunMode::Show:

@@ -44,6 +44,9 @@ public:
         /// Where the show keeps the picture it reached, for the next show to go on from;
         /// none keeps nothing.
         QString stateFolder {};
+        /// Shows the settings dialog for the program's folder and returns once it has closed;
+        /// none for the settings dialog itself.
+        std::function<void(const QString& folder)> configure {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
