@@ -29,7 +29,7 @@ QImage noise(QSize size, QImage::Format format)
             const quint32 v = random.generate();
             const int alpha = format == QImage::Format_ARGB32_Premultiplied ? int(v >> 24) : 255;
             image.setPixel(
-                x, y, qRgba(int(v & 0xff), (v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
+                x, y, qRgba(int(v & 0xff), int(v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
         }
     return image.convertToFormat(format);
 }
