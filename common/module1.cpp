@@ -75,8 +75,8 @@ public:
 
     /// The next line without its line end, valid until the next call; false at the end.
     /// `ended` tells whether a line end followed it. Raises 13 for a NUL byte or a line too
-    /// long for a settings file.
-    bool next(QByteArrayView& line, bool& ended)
+    /// long for a settings file, unless `lenient`: such a line is then given as it is.
+    bool next(QByteArrayView& line, bool& ended, bool lenient = false)
     {
         ++m_number;
         for (qsizetype scanned = m_pos;;) {
@@ -86,7 +86,7 @@ public:
             const char* brk = firstLineEnd(from, end);
             // A CR at the end of what has been read may be the first half of a CR LF.
             const bool needMore = brk == end || (*brk == '\r' && brk + 1 == end);
-            if (brk - begin > maxLineLength)
+            if (!lenient && brk - begin > maxLineLength)
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Line %1 is too long to be part of a settings file")
                         .arg(m_number));
@@ -98,7 +98,7 @@ public:
             if (brk == end && begin == end)
                 return false;
             line = QByteArrayView(begin, brk);
-            if (std::memchr(begin, '\0', size_t(line.size())))
+            if (!lenient && std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Not a settings file (it holds a NUL byte)"));
             m_lineStart = m_pos;
@@ -299,19 +299,26 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
-    /// The lines after the last one needed, as their bytes; they may not hold a NUL byte or be
-    /// too long either.
+    /// The lines after the last one needed, as their bytes. Up to the extras' block they may
+    /// not hold a NUL byte or be too long either; inside it such a line costs at most the
+    /// extras, which keep it as it was.
     QByteArrayList restLines()
     {
         QByteArrayList rest;
+        bool inExtras = false;
         // The line already loaded is a line of its own when nothing of it has been read.
-        if (m_pos == 0 && (m_ended || !m_line.isEmpty()))
+        if (m_pos == 0 && (m_ended || !m_line.isEmpty())) {
             rest.append(m_rawLine.toByteArray());
+            inExtras = opensExtras(m_rawLine);
+        }
         QByteArrayView line;
         bool ended = false;
-        if (m_ended)
-            while (m_lines.next(line, ended))
+        if (m_ended) {
+            while (m_lines.next(line, ended, inExtras)) {
                 rest.append(line.toByteArray());
+                inExtras = inExtras || opensExtras(line);
+            }
+        }
         return rest;
     }
 

@@ -68,17 +68,23 @@ QByteArray transitionName(Transition transition)
     return "none";
 }
 
+bool opensExtras(QByteArrayView line)
+{
+    return line.trimmed().compare(blockHeader, Qt::CaseInsensitive) == 0;
+}
+
 Extras parseExtras(const QByteArrayList& linesAfterCaptions)
 {
     Extras e;
     bool inBlock = false;
     for (const QByteArray& line : linesAfterCaptions) {
         if (!inBlock) {
-            inBlock = line.trimmed().compare(blockHeader, Qt::CaseInsensitive) == 0;
+            inBlock = opensExtras(line);
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (eq < 0 || !apply(e, line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
+        if (eq < 0 || line.contains('\0')
+            || !apply(e, line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
             e.unknownLines.append(line);
     }
     return e;

@@ -34,9 +34,13 @@ struct Extras
     friend bool operator==(const Extras&, const Extras&) = default;
 };
 
+/// True for the "[Lumora]" line that opens the block (in any case, between spaces).
+[[nodiscard]] bool opensExtras(QByteArrayView line);
+
 /// The extras held by the lines that follow the last caption line (raw bytes, without line
 /// ends). Lines before a "[Lumora]" line are not ours; keys match without regard to case, and a
-/// value out of range or unknown leaves its extra at the default.
+/// value out of range or unknown leaves its extra at the default. A line that holds a NUL byte
+/// is damage: it is kept as an unknown line, never read.
 [[nodiscard]] Extras parseExtras(const QByteArrayList& linesAfterCaptions);
 
 /// The block for `extras`, every line ended by CR LF; empty when nothing differs from the

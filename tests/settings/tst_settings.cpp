@@ -628,6 +628,26 @@ void tst_settings::extrasBlock_data()
         << QByteArray("[Lumora]\r\nDateLine=1\r\n");
     QTest::newRow("keys without a block are not read")
         << QByteArray("Shuffle=1\r\n") << none << QByteArray();
+    // Damage inside the block costs at most the extras: the lines before it load, the good
+    // lines of the block too, and the damaged ones are kept as they were read.
+    const QByteArray nul = QByteArray("Date\0Line=1", 11);
+    const QByteArray shuffleNul = QByteArray("Shuffle=1\0", 10);
+    Extras damaged;
+    damaged.shuffle = true;
+    damaged.unknownLines = {nul};
+    QTest::newRow("a NUL byte in the block") << "[Lumora]\r\nShuffle=1\r\n" + nul
+            + "\r\n" << damaged << "[Lumora]\r\nShuffle=1\r\n" + nul + "\r\n";
+    Extras damagedValue;
+    damagedValue.unknownLines = {shuffleNul};
+    QTest::newRow("a NUL byte in a known value") << "[Lumora]\r\n" + shuffleNul
+            + "\r\n" << damagedValue << "[Lumora]\r\n" + shuffleNul + "\r\n";
+    // Longer than a block of the file as it is read, too.
+    const QByteArray longLine = "Future=" + QByteArray(1200000, 'x');
+    Extras tooLong;
+    tooLong.dateLine = true;
+    tooLong.unknownLines = {longLine};
+    QTest::newRow("an over-long line in the block") << "[Lumora]\r\n" + longLine
+            + "\r\nDateLine=1\r\n" << tooLong << "[Lumora]\r\nDateLine=1\r\n" + longLine + "\r\n";
 }
 
 void tst_settings::extrasBlock()
