@@ -1,5 +1,6 @@
 #include "extras.h"
 
+#include "controls.h"
 #include "optiontable.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
         member->setObjectName(QLatin1String(name));
     };
     check(chkShuffle, "chkShuffle", QStringLiteral("Shuffle the pictures"));
-    cmbTransition = new QComboBox(this);
+    cmbTransition = new NamedComboBox(this);
     cmbTransition->setObjectName(QStringLiteral("cmbTransition"));
     cmbTransition->addItems(
         {QStringLiteral("None"), QStringLiteral("Crossfade"), QStringLiteral("Pan and zoom")});
@@ -45,12 +46,17 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     sldTransitionMs->setPageStep(500);
     lblTransitionMs = new QLabel(this);
     lblTransitionMs->setObjectName(QStringLiteral("lblTransitionMs"));
+    // Named by their labels: a list box is otherwise named by its value, a slider not at all.
+    cmbTransition->setAccessibleName(QStringLiteral("Transition"));
+    sldTransitionMs->setAccessibleName(QStringLiteral("Transition time"));
+    lblTransitionMs->setAccessibleName(QStringLiteral("Transition time in milliseconds"));
     check(chkDateLine, "chkDateLine", QStringLiteral("Show the date the photo was taken"));
     check(chkOtherScreens, "chkOtherScreens", QStringLiteral("Pictures on every screen"));
     check(chkBlack, "chkBlack", QStringLiteral("Black background"));
     check(chkKeepProportions, "chkKeepProportions", QStringLiteral("Keep proportions"));
-    cmbContinue = new QComboBox(this);
+    cmbContinue = new NamedComboBox(this);
     cmbContinue->setObjectName(QStringLiteral("cmbContinue"));
+    cmbContinue->setAccessibleName(QStringLiteral("Each show begins"));
     cmbContinue->addItems({QStringLiteral("Where it stopped, under a saver manager"),
         QStringLiteral("Where the last show stopped"), QStringLiteral("At the first picture")});
     cmbContinue->setToolTip(QStringLiteral(
@@ -71,6 +77,8 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     time->addWidget(sldTransitionMs, 1);
     time->addWidget(lblTransitionMs);
     form->addRow(QStringLiteral("Transition time"), time);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(time)))
+        label->setBuddy(sldTransitionMs);
     auto* begins = new QFormLayout;
     begins->addRow(QStringLiteral("Each show begins"), cmbContinue);
     auto* column = new QVBoxLayout(this);
