@@ -419,12 +419,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("isSet"); // an option set rather than lumora.ini
         QTest::addColumn<bool>("olderBackup");
-        QByteArray many = "Long list\r\n 1  5000  1  40000  0 \r\n 65535  0  0  0  0 \r\n";
-        for (int i = 0; i < 40000; ++i)
+        // One caption short of its count: a long file that cannot be read is kept whole.
+        QByteArray many = "Long list\r\n 1  5000  1  40001  0 \r\n 65535  0  0  0  0 \r\n";
+        for (int i = 0; i < 40001; ++i)
             many += "/p/" + QByteArray::number(i) + ".jpg\r\n";
         for (int i = 0; i < 40000; ++i)
             many += " \r\n";
-        QTest::newRow("40000 pictures") << many << false << false;
+        QTest::newRow("40001 pictures, a caption short") << many << false << false;
         QTest::newRow("ends early, an older backup there")
             << QByteArray("Title\r\n 1  5000  1  4  0 \r\n/a.jpg\r\n") << false << true;
         QTest::newRow("option set") << QByteArray("Title only\r\n") << true << false;
@@ -769,15 +770,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<int>("kept"); // of the chosen, the first ones added
         QTest::addColumn<QString>("said");
-        QTest::newRow("list limit")
-            << Module1::maxImageCount - 2 << QStringList {"red.bmp", "green.bmp", "blue.bmp"} << 2
-            << "the most a settings file can keep";
-        QTest::newRow("list full") << Module1::maxImageCount << QStringList {"red.bmp"} << 0
-                                   << "the most a settings file can keep";
         QTest::newRow("name the file cannot keep")
             << 3 << QStringList {"red.bmp", "a\",b.bmp", "green.bmp"} << 1 << "a\",b.bmp";
-        QTest::newRow("folder at the limit") << Module1::maxImageCount - 1 << QStringList {"trip"}
-                                             << 1 << "the most a settings file can keep";
+        QTest::newRow("folder, then a name the file cannot keep")
+            << 2 << QStringList {"trip", "a\",b.bmp", "green.bmp"} << 2 << "a\",b.bmp";
     }
     void addManyStops()
     {
@@ -802,7 +798,7 @@ private Q_SLOTS:
         chooser.queueFiles(paths);
         control<QPushButton>(dialog, "cmdAddImage")->click();
 
-        const QStringList candidates = chosen == QStringList {"trip"}
+        const QStringList candidates = chosen.constFirst() == QStringLiteral("trip")
             ? QStringList {path("trip/1.bmp"), path("trip/2.bmp")}
             : paths;
         QCOMPARE(Module1::settings.imageCount(), before + kept);
@@ -873,23 +869,29 @@ private Q_SLOTS:
         QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), file);
     }
 
-    void addToFullList()
+    void addPastTheOldLimit()
     {
+        // 32767 pictures was once the most a list could hold; the next one is added and saved
+        // like any other.
+        constexpr int oldLimit = 32767;
         Settings s;
-        for (int i = 0; i < Module1::maxImageCount; ++i) {
-            s.imageFiles << m_red;
-            s.imageCaptions << QStringLiteral(" ");
-        }
+        s.imageFiles = QStringList(oldLimit, m_red);
+        s.imageCaptions = QStringList(oldLimit, QStringLiteral(" "));
         writeSettings(ini(), s);
         ScriptedMsgBox box;
         ScriptedCommonDialog chooser;
         lmset dialog(m_dir->path());
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QCOMPARE(rows(dialog).size(), oldLimit);
         chooser.queueFile(m_green);
         control<QPushButton>(dialog, "cmdAddImage")->click();
-        QCOMPARE(box.prompts().size(), 1);
-        QCOMPARE(Module1::settings.imageCount(), Module1::maxImageCount);
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings.imageCount(), oldLimit + 1);
+        QCOMPARE(rows(dialog).size(), oldLimit + 1);
+        QCOMPARE(dialog.currentImage(), oldLimit + 1);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        const Settings saved = Module1::readSettingsFile(ini());
+        QCOMPARE(saved.imageCount(), oldLimit + 1);
+        QCOMPARE(saved.imageFiles.constLast(), m_green);
     }
 
     void remove_data()
