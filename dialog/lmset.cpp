@@ -6,6 +6,8 @@
 #include "errors.h"
 #include "extras.h"
 #include "filewrite.h"
+#include "helptext.h"
+#include "helpwindow.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -478,9 +481,27 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
+#ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
     // help text, the one installed with the programs is shown.
     Shell::open(helpFileFor(m_programFolder, helpFile));
+#else
+    // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
+    // installed one, in the user's language, is shown here: a desktop may have no viewer set
+    // for text at all, or one in a terminal that shows it hard-wrapped.
+    if (QFileInfo(helpFile).isFile()) {
+        Shell::open(helpFile);
+        return;
+    }
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(
+            helptext::installedFile(m_programFolder, QLocale().uiLanguages()), this);
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+#endif
 }
 
 void lmset::cmdExit_Click()

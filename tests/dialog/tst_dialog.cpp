@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace lumora;
@@ -1377,9 +1378,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
         const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
-        writeAll(own, "Lumora Screen Saver - help\n");
+        writeAll(own, "Lumora Screen Saver - help\n==========================\nIts first\nline.\n");
         const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
-        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
         lmset dialog(path(QStringLiteral("bin")));
@@ -1387,8 +1387,54 @@ private Q_SLOTS:
         // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+#ifdef Q_OS_WIN
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
+        QCOMPARE(shell.opened(), QStringList(2, expected));
+#else
+        const auto windows = dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow"));
+        if (QFileInfo::exists(preferred)) {
+            // The folder of pictures' own text opens in the user's viewer.
+            QCOMPARE(shell.opened(), QStringList(2, preferred));
+            QVERIFY(windows.isEmpty());
+            return;
+        }
+        // Shown in a window of the dialog's own, once however often Help is pressed, with the
+        // text's lines joined so that it wraps at the window's width.
+        QVERIFY(shell.opened().isEmpty());
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        auto* text = windows.first()->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(
+            text->toPlainText(), QStringLiteral("Lumora Screen Saver - help\nIts first line."));
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Closed, it goes; Help opens it afresh.
+        windows.first()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).isEmpty(), 10000);
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        QCOMPARE(dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).size(), 1);
+#endif
+    }
+
+    void helpNotInstalled()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Help opens the text in the user's viewer on Windows");
+#else
+        if (QFileInfo::exists(QStringLiteral("/zorvik/images/lumorahlp.TXT")))
+            QSKIP("/zorvik/images/lumorahlp.TXT exists here, and Help opens it");
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        Shell::ScriptedShell shell;
+        lmset dialog(path(QStringLiteral("bin")));
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        auto* text = dialog.findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains(QStringLiteral("not installed")),
+            qPrintable(text->toPlainText()));
+#endif
     }
 
     void helpFile_data()
