@@ -405,7 +405,9 @@ void tst_hostmode::picturesOnOtherScreens()
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("otherscreen") && w->isVisible())
                 other = w;
-        QVERIFY(other);
+        // The analyzer cannot see that a failed check returns.
+        if (!other)
+            QFAIL("no other screen's window");
         QScreen* primary = QGuiApplication::primaryScreen();
         QScreen* second = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
         QCOMPARE(other->geometry(), second->geometry());
