@@ -25,6 +25,9 @@ using namespace lumora;
 
 namespace {
 
+// The largest list the first versions could keep: the figures stay comparable with theirs.
+constexpr int pictureCount = 32767;
+
 QTextStream out(stdout);
 
 double median(std::vector<double> v)
@@ -83,7 +86,7 @@ int main(int argc, char* argv[])
     ScriptedMsgBox box;
     QTemporaryDir empty, full;
     writeSettings(empty.path(), 0);
-    writeSettings(full.path(), Module1::maxImageCount);
+    writeSettings(full.path(), pictureCount);
     const QString fullIni = full.filePath(QStringLiteral("lumora.ini"));
     constexpr int runs = 7;
 

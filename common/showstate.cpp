@@ -133,6 +133,18 @@ ShowState::ShowState(const Module1::Settings& settings, const layout::TwipsRect&
     }
     m_frame.captionTopLeft = QPointF(start.labelLeft, 0);
     m_frame.button = layout::placeOverlays(window, window.left).button;
+    placeCaption();
+}
+
+void ShowState::placeCaption()
+{
+    m_frame.captionBox = layout::captionBox(m_placement.window, m_placement.tile, m_captionScale);
+}
+
+void ShowState::setCaptionScale(float scale)
+{
+    m_captionScale = scale;
+    placeCaption();
 }
 
 QSizeF ShowState::twipsOf(const PictureRef& picture) const
@@ -318,6 +330,7 @@ void ShowState::resize(const layout::TwipsRect& window, double twipsPerPixel)
         // A picture with no proportions was never laid out in the first place.
     }
     placeOverlays();
+    placeCaption();
 }
 
 void ShowState::endTransition()

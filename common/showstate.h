@@ -102,6 +102,8 @@ struct Frame
     /// Set by the first step that places the caption; the window's design colour until then.
     std::optional<qint32> captionColor;
     QPointF captionTopLeft;
+    /// The caption's size and font: they follow the layout and the window's size.
+    layout::CaptionBox captionBox;
     layout::TwipsRect button;
     /// Shown from the first tick that completes.
     bool buttonShown = false;
@@ -150,6 +152,8 @@ public:
     void dropReady();
     /// The window has a new size: every picture on screen is laid out for it again.
     void resize(const layout::TwipsRect& window, double twipsPerPixel);
+    /// How much the caption shrinks in this window (layout::captionScale); 1 at first.
+    void setCaptionScale(float scale);
 
     /// How far the running transition is, 0 to 1; 1 when none runs. A transition that has run
     /// its time ends here.
@@ -167,6 +171,7 @@ public:
 private:
     Step show(const DecodeResult& result, double nowMs);
     void placeOverlays();
+    void placeCaption();
     [[nodiscard]] QSizeF twipsOf(const PictureRef& picture) const;
     /// A new picture's motion: about 10 % of zoom, in or out, towards or from a part of it.
     void chooseMotion(CellFrame& cell, double nowMs);
@@ -174,6 +179,7 @@ private:
     const Module1::Settings& m_settings;
     Placement m_placement;
     double m_twipsPerPixel;
+    float m_captionScale = 1;
     Sequence m_sequence;
     Phase m_phase = Phase::Showing;
     Frame m_frame;

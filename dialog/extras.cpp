@@ -1,5 +1,7 @@
 #include "extras.h"
 
+#include "optiontable.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,7 +38,7 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
         {QStringLiteral("None"), QStringLiteral("Crossfade"), QStringLiteral("Pan and zoom")});
     sldTransitionMs = new QSlider(Qt::Horizontal, this);
     sldTransitionMs->setObjectName(QStringLiteral("sldTransitionMs"));
-    sldTransitionMs->setRange(Module1::minTransitionMs, Module1::maxTransitionMs);
+    sldTransitionMs->setRange(options::transitionMs.least, options::transitionMs.most);
     sldTransitionMs->setSingleStep(100);
     sldTransitionMs->setPageStep(500);
     lblTransitionMs = new QLabel(this);

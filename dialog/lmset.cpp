@@ -6,10 +6,13 @@
 #include "errors.h"
 #include "extras.h"
 #include "filewrite.h"
+#include "helptext.h"
+#include "helpwindow.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
 #include "pictureformat.h"
+#include "picturelist.h"
 #include "pictureworker.h"
 #include "settingsplace.h"
 #include "shell.h"
@@ -25,6 +28,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -37,7 +41,7 @@ namespace lumora {
 
 namespace {
 
-const QString settingsFileName = QStringLiteral("lumora.ini");
+const QString settingsFileName = settingsplace::fileName();
 const QString helpFile = QStringLiteral("/zorvik/images/lumorahlp.TXT");
 const QString pictureFolder = QStringLiteral("/zorvik/images");
 constexpr int versionMajor = 1;
@@ -69,42 +73,6 @@ QString allPicturesFilter()
         + patterns.join(QLatin1Char(';')) + QLatin1Char('|');
 }
 
-/// Natural order of names: runs of digits compare by their value ("2" before "10"), the rest
-/// without regard to case; names still equal then compare as plain text, so the order never
-/// depends on the locale.
-bool naturalLess(const QString& a, const QString& b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            const qsizetype si = i, sj = j;
-            while (i < a.size() && a[i].isDigit())
-                ++i;
-            while (j < b.size() && b[j].isDigit())
-                ++j;
-            QStringView x = QStringView(a).sliced(si, i - si);
-            QStringView y = QStringView(b).sliced(sj, j - sj);
-            while (x.size() > 1 && x.front() == u'0')
-                x = x.sliced(1);
-            while (y.size() > 1 && y.front() == u'0')
-                y = y.sliced(1);
-            if (x.size() != y.size())
-                return x.size() < y.size();
-            if (const int c = x.compare(y); c != 0)
-                return c < 0;
-            continue;
-        }
-        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
-        if (x != y)
-            return x < y;
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return (a.size() - i) < (b.size() - j);
-    return a < b;
-}
-
 /// Shows a progress dialog with Cancel once work on the dialog's thread has taken a second,
 /// and keeps the window painted while it goes on.
 class AddProgress
@@ -114,7 +82,7 @@ public:
 
     /// Reports `done` of `total` (0 while the total is not known yet); false once the user
     /// has pressed Cancel.
-    bool step(const QString& label, int done, int total)
+    bool step(const QString& label, qsizetype done, qsizetype total)
     {
         const qint64 now = m_clock.elapsed();
         if (now < 1000 || now - m_lastPump < 50)
@@ -129,8 +97,8 @@ public:
             m_dialog->show();
         }
         m_dialog->setLabelText(label);
-        m_dialog->setRange(0, total);
-        m_dialog->setValue(std::min(done, total));
+        m_dialog->setRange(0, static_cast<int>(total));
+        m_dialog->setValue(static_cast<int>(std::min(done, total)));
         QCoreApplication::processEvents();
         m_cancelled = m_dialog->wasCanceled();
         return !m_cancelled;
@@ -145,53 +113,6 @@ private:
     bool m_cancelled = false;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
-
-/// Does `folder` hold folders of its own (hidden ones and links aside)?
-bool hasSubfolders(const QString& folder)
-{
-    return !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty();
-}
-
-/// The files in `folder` whose names end in a picture extension, in natural order; with
-/// `deep` each subfolder's follow its own files, subfolders in natural order too. Linked
-/// folders are not entered, so a link back up cannot loop. False when cancelled.
-bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
-{
-    const QDir dir(folder);
-    const QString label
-        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
-    QStringList files = dir.entryList(QDir::Files);
-    std::sort(files.begin(), files.end(), naturalLess);
-    for (const QString& name : files) {
-        if (pictureExtensions().contains(QFileInfo(name).suffix().toLower()))
-            found << QDir::toNativeSeparators(dir.absoluteFilePath(name));
-        if (!progress.step(label, 0, 0))
-            return false;
-    }
-    if (!deep)
-        return true;
-    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    std::sort(subfolders.begin(), subfolders.end(), naturalLess);
-    for (const QString& name : subfolders)
-        if (!picturesInFolder(dir.absoluteFilePath(name), true, progress, found))
-            return false;
-    return true;
-}
-
-/// Why the settings file could not keep `path` as a picture's name; nothing when it can. Asks
-/// the writer itself, so the dialog refuses exactly what Save would fail on.
-std::optional<QString> whyPathCannotBeKept(const QString& path)
-{
-    Module1::Settings one;
-    one.imageFiles = QStringList {path};
-    one.imageCaptions = QStringList {QStringLiteral(" ")};
-    try {
-        (void)Module1::formatSettings(one);
-    } catch (const Error& e) {
-        return e.description();
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -470,7 +391,7 @@ void lmset::fillControls()
 
 void lmset::showImageList()
 {
-    // One fill with painting held back: a list of 32767 paths appears at once.
+    // One fill with painting held back: a long list appears at once.
     List1->setUpdatesEnabled(false);
     List1->clear();
     List1->addItems(Module1::settings.imageFiles);
@@ -560,9 +481,27 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
+#ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
     // help text, the one installed with the programs is shown.
     Shell::open(helpFileFor(m_programFolder, helpFile));
+#else
+    // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
+    // installed one, in the user's language, is shown here: a desktop may have no viewer set
+    // for text at all, or one in a terminal that shows it hard-wrapped.
+    if (QFileInfo(helpFile).isFile()) {
+        Shell::open(helpFile);
+        return;
+    }
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(
+            helptext::installedFile(m_programFolder, QLocale().uiLanguages()), this);
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+#endif
 }
 
 void lmset::cmdExit_Click()
@@ -609,89 +548,35 @@ void lmset::cmdAddImage_Click()
 void lmset::addPictures(const QStringList& chosen)
 {
     AddProgress progress(this);
+    const picturelist::Progress step
+        = [&progress](const QString& label, qsizetype done, qsizetype total) {
+              return progress.step(label, done, total);
+          };
     // A folder stands for the pictures in it, with its subfolders' when the user wants them.
-    QStringList paths;
-    for (const QString& path : chosen) {
-        if (!QFileInfo(path).isDir()) {
-            paths << path;
-            continue;
-        }
-        const bool deep = hasSubfolders(path)
-            && MsgBox(QDir::toNativeSeparators(path)
+    const auto deep = [](const QString& folder) {
+        return MsgBox(QDir::toNativeSeparators(folder)
                        + QStringLiteral(" has folders in it. Add the pictures in them too?"),
                    MsgBoxStyle::YesNo)
-                == MsgBoxResult::Yes;
-        if (!picturesInFolder(path, deep, progress, paths))
-            return;
-    }
-
+            == MsgBoxResult::Yes;
+    };
+    const std::optional<QStringList> paths = picturelist::expandChoice(chosen, deep, step);
+    if (!paths)
+        return;
     Module1::Settings& s = Module1::settings;
-    QStringList added;
-    QStringList refused;
-    std::optional<QString> stopped;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!progress.step(QStringLiteral("Adding pictures: %1 of %2").arg(i).arg(paths.size()),
-                static_cast<int>(i), static_cast<int>(paths.size())))
-            break;
-        const QString& path = paths[i];
-        // The header tells the format without decoding, so thousands of files go quickly.
-        try {
-            if (pictureFormatOf(path) == PictureFormat::Unknown) {
-                refused << path;
-                continue;
-            }
-        } catch (const Error& e) {
-            refused << e.description();
-            continue;
-        }
-        if (s.imageCount() + added.size() >= Module1::maxImageCount) {
-            stopped = QStringLiteral("The list already holds %1 pictures, the most a settings "
-                                     "file can keep. Remove one before adding another.")
-                          .arg(Module1::maxImageCount);
-            break;
-        }
-        if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
-            stopped = *why + QStringLiteral(".\nThe picture was not added.");
-            break;
-        }
-        added << path;
-    }
+    const picturelist::Addition addition = picturelist::sortOut(*paths, step);
     progress.close();
 
-    if (!added.isEmpty()) {
+    if (!addition.added.isEmpty()) {
         List1->setUpdatesEnabled(false);
-        List1->addItems(added);
+        List1->addItems(addition.added);
         List1->setUpdatesEnabled(true);
-        s.imageFiles.append(added);
-        s.imageCaptions.append(QStringList(added.size(), QStringLiteral(" ")));
+        s.imageFiles.append(addition.added);
+        s.imageCaptions.append(QStringList(addition.added.size(), QStringLiteral(" ")));
         m_currentImage = s.imageCount();
         showimage(m_currentImage);
     }
-
-    QStringList report;
-    if (!refused.isEmpty()) {
-        constexpr qsizetype named = 10;
-        QString text = refused.size() == 1
-            ? QStringLiteral("This file is not a picture that can be shown, and was not added:")
-            : QStringLiteral("These %1 files are not pictures that can be shown, and were not "
-                             "added:")
-                  .arg(refused.size());
-        text += QLatin1Char('\n') + refused.mid(0, named).join(QLatin1Char('\n'));
-        if (refused.size() > named)
-            text += QStringLiteral("\n(and %1 more)").arg(refused.size() - named);
-        text += QStringLiteral("\nPictures are read from ") + readableFormatsText()
-            + QStringLiteral(" files.");
-        report << text;
-    }
-    if (stopped) {
-        if (!added.isEmpty())
-            report << (added.size() == 1
-                    ? QStringLiteral("Adding stopped after 1 picture.")
-                    : QStringLiteral("Adding stopped after %1 pictures.").arg(added.size()));
-        report << *stopped;
-    }
-    if (!report.isEmpty())
-        MsgBox(report.join(QStringLiteral("\n\n")));
+    if (const QString text = picturelist::report(addition); !text.isEmpty())
+        MsgBox(text);
 }
 
 void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
@@ -703,7 +588,7 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int row = selected.constFirst().row();
     if (row >= s.imageCount())
         return;
-    m_currentImage = static_cast<qint16>(row + 1);
+    m_currentImage = row + 1;
     showimage(m_currentImage);
     if (button != Qt::RightButton)
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "commondialog.h"
+#include "optiontable.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -15,6 +17,7 @@ class QPushButton;
 
 namespace lumora {
 
+class HelpWindow;
 class ImageControl;
 class PictureWorker;
 class ListBox;
@@ -79,8 +82,8 @@ private:
     [[nodiscard]] QString filePath(const QString& fname) const;
     /// Shows CMDimage as an Open dialog: the chosen path, or nothing on Cancel or failure.
     [[nodiscard]] std::optional<QString> chooseFile();
-    /// Appends the chosen pictures, and those in the chosen folders, in order; stops at the
-    /// list's limit or at a name the settings file cannot keep, keeping what came before.
+    /// Appends the chosen pictures, and those in the chosen folders, in order; stops at a name
+    /// the settings file cannot keep, keeping what came before.
     void addPictures(const QStringList& chosen);
     /// Saves the record to `fname`, first keeping a file there that could not be read beside
     /// it. Returns the sentence that says where it was kept, or nothing.
@@ -90,9 +93,9 @@ private:
     /// The file "lumora.ini" names: beside the programs or in the user's folder.
     QString m_settingsFile;
     QString m_currentFile;
-    qint16 m_currentImage = 0;
+    int m_currentImage = 0;
     /// The interval kept while the box holds text that is not a number.
-    qint32 m_lastValidInterval = 5000;
+    qint32 m_lastValidInterval = options::interval.fallback;
     /// Files that failed to load, by full path: the first save over one keeps its bytes.
     QSet<QString> m_unreadFiles;
 
@@ -119,6 +122,8 @@ private:
     QPushButton* cmdMore = nullptr;
     CommonDialog CommonDialog1;
     CommonDialog CMDimage;
+    /// Help's own window while it is open.
+    QPointer<HelpWindow> m_helpWindow;
 };
 
 } // namespace lumora

@@ -1,18 +1,13 @@
 #include "picture.h"
 
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "errors.h"
 #include "exifdate.h"
-#include "gif_decode.h"
-#include "heif_decode.h"
-#include "jpeg_decode.h"
 #include "picture_limits.h"
 #include "pictureformat.h"
-#include "png_decode.h"
 #include "regularfile.h"
 #include "rowshrink.h"
-#include "tiff_decode.h"
-#include "webp_decode.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,7 +165,7 @@ PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
 PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
 {
     // Decoded straight at the size that covers the bound, whatever size the header claims.
-    gif::Decoded decoded = gif::decode(file, file.size(), boundFor);
+    Decoded decoded = gif::decode(file, file.size(), boundFor);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     return makePicture(std::move(decoded.image), decoded.naturalSize);
@@ -180,7 +175,7 @@ PictureRef loadJpeg(
     QFile& file, const BoundRule& boundFor, const BoundRule& targetFor, const QString& path)
 {
     QSize bound;
-    jpeg::Decoded decoded = jpeg::decode(
+    Decoded decoded = jpeg::decode(
         file, file.size(),
         [&](QSize natural) {
             bound = boundFor(natural);

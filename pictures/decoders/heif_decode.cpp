@@ -1,7 +1,6 @@
-#include "heif_decode.h"
-
 #include "decodecontrol.h"
 #include "decodehelper.h"
+#include "decoders.h"
 #include "heif_library.h"
 #include "picture_limits.h"
 #include "rowshrink.h"

@@ -1,6 +1,5 @@
-#include "jpeg_decode.h"
-
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "picture_limits.h"
 #include "resample.h"
 

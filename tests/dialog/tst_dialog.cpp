@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace lumora;
@@ -419,12 +420,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("isSet"); // an option set rather than lumora.ini
         QTest::addColumn<bool>("olderBackup");
-        QByteArray many = "Long list\r\n 1  5000  1  40000  0 \r\n 65535  0  0  0  0 \r\n";
-        for (int i = 0; i < 40000; ++i)
+        // One caption short of its count: a long file that cannot be read is kept whole.
+        QByteArray many = "Long list\r\n 1  5000  1  40001  0 \r\n 65535  0  0  0  0 \r\n";
+        for (int i = 0; i < 40001; ++i)
             many += "/p/" + QByteArray::number(i) + ".jpg\r\n";
         for (int i = 0; i < 40000; ++i)
             many += " \r\n";
-        QTest::newRow("40000 pictures") << many << false << false;
+        QTest::newRow("40001 pictures, a caption short") << many << false << false;
         QTest::newRow("ends early, an older backup there")
             << QByteArray("Title\r\n 1  5000  1  4  0 \r\n/a.jpg\r\n") << false << true;
         QTest::newRow("option set") << QByteArray("Title only\r\n") << true << false;
@@ -769,15 +771,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<int>("kept"); // of the chosen, the first ones added
         QTest::addColumn<QString>("said");
-        QTest::newRow("list limit")
-            << Module1::maxImageCount - 2 << QStringList {"red.bmp", "green.bmp", "blue.bmp"} << 2
-            << "the most a settings file can keep";
-        QTest::newRow("list full") << Module1::maxImageCount << QStringList {"red.bmp"} << 0
-                                   << "the most a settings file can keep";
         QTest::newRow("name the file cannot keep")
             << 3 << QStringList {"red.bmp", "a\",b.bmp", "green.bmp"} << 1 << "a\",b.bmp";
-        QTest::newRow("folder at the limit") << Module1::maxImageCount - 1 << QStringList {"trip"}
-                                             << 1 << "the most a settings file can keep";
+        QTest::newRow("folder, then a name the file cannot keep")
+            << 2 << QStringList {"trip", "a\",b.bmp", "green.bmp"} << 2 << "a\",b.bmp";
     }
     void addManyStops()
     {
@@ -802,7 +799,7 @@ private Q_SLOTS:
         chooser.queueFiles(paths);
         control<QPushButton>(dialog, "cmdAddImage")->click();
 
-        const QStringList candidates = chosen == QStringList {"trip"}
+        const QStringList candidates = chosen.constFirst() == QStringLiteral("trip")
             ? QStringList {path("trip/1.bmp"), path("trip/2.bmp")}
             : paths;
         QCOMPARE(Module1::settings.imageCount(), before + kept);
@@ -873,23 +870,29 @@ private Q_SLOTS:
         QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), file);
     }
 
-    void addToFullList()
+    void addPastTheOldLimit()
     {
+        // 32767 pictures was once the most a list could hold; the next one is added and saved
+        // like any other.
+        constexpr int oldLimit = 32767;
         Settings s;
-        for (int i = 0; i < Module1::maxImageCount; ++i) {
-            s.imageFiles << m_red;
-            s.imageCaptions << QStringLiteral(" ");
-        }
+        s.imageFiles = QStringList(oldLimit, m_red);
+        s.imageCaptions = QStringList(oldLimit, QStringLiteral(" "));
         writeSettings(ini(), s);
         ScriptedMsgBox box;
         ScriptedCommonDialog chooser;
         lmset dialog(m_dir->path());
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QCOMPARE(rows(dialog).size(), oldLimit);
         chooser.queueFile(m_green);
         control<QPushButton>(dialog, "cmdAddImage")->click();
-        QCOMPARE(box.prompts().size(), 1);
-        QCOMPARE(Module1::settings.imageCount(), Module1::maxImageCount);
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings.imageCount(), oldLimit + 1);
+        QCOMPARE(rows(dialog).size(), oldLimit + 1);
+        QCOMPARE(dialog.currentImage(), oldLimit + 1);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        const Settings saved = Module1::readSettingsFile(ini());
+        QCOMPARE(saved.imageCount(), oldLimit + 1);
+        QCOMPARE(saved.imageFiles.constLast(), m_green);
     }
 
     void remove_data()
@@ -1375,9 +1378,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
         const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
-        writeAll(own, "Lumora Screen Saver - help\n");
+        writeAll(own, "Lumora Screen Saver - help\n==========================\nIts first\nline.\n");
         const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
-        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
         lmset dialog(path(QStringLiteral("bin")));
@@ -1385,8 +1387,54 @@ private Q_SLOTS:
         // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+#ifdef Q_OS_WIN
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
+        QCOMPARE(shell.opened(), QStringList(2, expected));
+#else
+        const auto windows = dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow"));
+        if (QFileInfo::exists(preferred)) {
+            // The folder of pictures' own text opens in the user's viewer.
+            QCOMPARE(shell.opened(), QStringList(2, preferred));
+            QVERIFY(windows.isEmpty());
+            return;
+        }
+        // Shown in a window of the dialog's own, once however often Help is pressed, with the
+        // text's lines joined so that it wraps at the window's width.
+        QVERIFY(shell.opened().isEmpty());
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        auto* text = windows.first()->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(
+            text->toPlainText(), QStringLiteral("Lumora Screen Saver - help\nIts first line."));
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Closed, it goes; Help opens it afresh.
+        windows.first()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).isEmpty(), 10000);
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        QCOMPARE(dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).size(), 1);
+#endif
+    }
+
+    void helpNotInstalled()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Help opens the text in the user's viewer on Windows");
+#else
+        if (QFileInfo::exists(QStringLiteral("/zorvik/images/lumorahlp.TXT")))
+            QSKIP("/zorvik/images/lumorahlp.TXT exists here, and Help opens it");
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        Shell::ScriptedShell shell;
+        lmset dialog(path(QStringLiteral("bin")));
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        auto* text = dialog.findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains(QStringLiteral("not installed")),
+            qPrintable(text->toPlainText()));
+#endif
     }
 
     void helpFile_data()

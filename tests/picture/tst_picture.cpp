@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <optional>
 
@@ -819,11 +820,12 @@ void tst_picture::workerSupersedesAndCancels()
     };
     QList<DecodeResult> results;
     const auto keep = [&](const DecodeResult& r) { results.append(r); };
+    std::atomic<int> started = 0;
     {
-        PictureWorker worker;
+        PictureWorker worker(PictureWorker::Options {defaultDecodeHelper(), [&] { ++started; }});
         // A newer request takes the place of the one decoding: only its result comes.
         worker.request(request(slow), keep);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), 1, 10000);
         worker.request(request(small), keep);
         QVERIFY(worker.busy());
         QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 10000);
@@ -850,8 +852,9 @@ void tst_picture::workerSupersedesAndCancels()
         QCOMPARE(results[2].error, ErrorNumber::InvalidPicture);
 
         // Ending the worker in the middle of a decode stops it.
+        const int before = started;
         worker.request(request(slow), keep);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), before + 1, 10000);
     }
     QCOMPARE(results.size(), 3);
 }

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace lumora;
 
@@ -207,6 +208,8 @@ private Q_SLOTS:
     void settingsErrorEndsWithMessage();
     void secondCopyEndsSilently();
     void configureOpensDialog();
+    void configureFailureIsTold_data();
+    void configureFailureIsTold();
     void settingsPreviewDecodesOffTheThread();
     void startLayout_data();
     void startLayout();
@@ -279,11 +282,11 @@ void tst_form1::settingsErrorEndsWithMessage_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
-    QTest::newRow("missing, /S") << "/S" << QByteArray();
+    // The show says it over its own window instead (tst_hostmode).
     QTest::newRow("missing, /P") << "/P" << QByteArray();
     QTest::newRow("missing, /C") << "/C" << QByteArray();
     QTest::newRow("missing, no switch") << "" << QByteArray();
-    QTest::newRow("too short, /S") << "/S" << QByteArray("Title\r\n 1  5000 ");
+    QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
 }
 
 void tst_form1::settingsErrorEndsWithMessage()
@@ -339,6 +342,39 @@ void tst_form1::configureOpensDialog()
     QCOMPARE(shown, QStringLiteral("lumora::lmset"));
     // The dialog edits the settings file of the saver's own folder.
     QCOMPARE(title, f.title);
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.isVisible());
+}
+
+void tst_form1::configureFailureIsTold_data()
+{
+    QTest::addColumn<int>("number"); // 0: not one of ours
+    QTest::addColumn<QString>("message");
+    QTest::newRow("numbered") << int(ErrorNumber::PermissionDenied)
+                              << QStringLiteral("Permission denied: /somewhere/lumora.ini");
+    QTest::newRow("other") << 0 << QStringLiteral("out of memory");
+}
+
+void tst_form1::configureFailureIsTold()
+{
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    Sandbox box;
+    box.write({});
+    ScriptedMsgBox msgbox;
+    Form1::Startup startup = box.startup(QStringLiteral("/c"));
+    QString folder;
+    startup.configure = [&](const QString& f) {
+        folder = f;
+        if (number != 0)
+            throw Error(number, message);
+        throw std::runtime_error(message.toStdString());
+    };
+    Form1 form(startup);
+    form.Form_Load();
+    QCOMPARE(folder, box.dir.path());
+    // Said once, then the window is unloaded as after the dialog.
+    QCOMPARE(msgbox.prompts(), QStringList {message});
     QVERIFY(!form.isLoaded());
     QVERIFY(!form.isVisible());
 }
@@ -628,11 +664,9 @@ void tst_form1::blackUntilFirstPicture()
     QTimer::singleShot(0, &form, [&] {
         decoding = form.isVisible() && form.waitingForPicture();
         whileDecoding = band();
-        QElapsedTimer clock;
-        clock.start();
-        while (form.waitingForPicture() && clock.elapsed() < 30000)
-            QTest::qWait(20);
-        if (!cell(form, 0)->geometry().contains(under()))
+        // The show ends however the wait went; the checks below say what came.
+        if (QTest::qWaitFor([&] { return !form.waitingForPicture(); }, 30000)
+            && !cell(form, 0)->geometry().contains(under()))
             afterwards = band();
         form.Form_Click();
     });
@@ -795,13 +829,12 @@ void tst_form1::crossfadeFrames()
 
         // Frames sampled while it runs, each with the old picture's strength at that frame.
         QList<std::pair<qreal, QColor>> samples;
-        QElapsedTimer clock;
-        clock.start();
-        while (fade->running() && clock.elapsed() < 20000) {
-            samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
-            QTest::qWait(40);
-        }
-        QVERIFY(!fade->running());
+        const QMetaObject::Connection sampler = connect(frames, &QTimer::timeout, &form, [&] {
+            if (fade->running())
+                samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 20000);
+        disconnect(sampler);
         QVERIFY(!frames->isActive());
         QVERIFY(fade->still().isNull());
         const QColor blue = form.grab().toImage().pixelColor(at * ratio);
@@ -837,23 +870,30 @@ void tst_form1::panZoomFrames()
         QVERIFY(frames);
         tick(form);
         const QRectF whole(0, 0, 1, 1);
-        // Each quadrant's picture moves on its own, within itself, between the transitions too.
-        QElapsedTimer clock;
-        clock.start();
+        // Each quadrant's picture moves on its own, within itself, between the transitions too:
+        // looked at once a frame.
         std::array<QRectF, 2> first {cell(form, 0)->source(), cell(form, 1)->source()};
         std::array<int, 2> moved {};
-        while (clock.elapsed() < 10000 && (moved[0] < 3 || moved[1] < 3)) {
-            QTest::qWait(100);
-            QVERIFY(frames->isActive());
+        QStringList faults;
+        const QMetaObject::Connection watch = connect(frames, &QTimer::timeout, &form, [&] {
             for (int c = 0; c < 2; ++c) {
                 const QRectF now = cell(form, c)->source();
-                QVERIFY(whole.contains(now));
-                QVERIFY(now.width() >= 1 / 1.1 - 1e-9 && now.width() <= 1);
+                if (!whole.contains(now) || now.width() < 1 / 1.1 - 1e-9 || now.width() > 1)
+                    faults << QStringLiteral("cell %1 shows %2,%3 %4x%5")
+                                  .arg(c)
+                                  .arg(now.x())
+                                  .arg(now.y())
+                                  .arg(now.width())
+                                  .arg(now.height());
                 if (now != first[std::size_t(c)])
                     ++moved[std::size_t(c)];
                 first[std::size_t(c)] = now;
             }
-        }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!frames->isActive() || (moved[0] >= 3 && moved[1] >= 3), 10000);
+        disconnect(watch);
+        QVERIFY(frames->isActive());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(moved[0] >= 3 && moved[1] >= 3);
         // Made a tenth larger than its cell, as the nearest view shows it.
         const qreal ratio = form.devicePixelRatioF();
@@ -1067,7 +1107,9 @@ void tst_form1::inputEndsShowWhileDecoding()
             // stays, and the event loop runs on.
             QVERIFY(form.waitingForPicture());
             QCOMPARE(Module1::slideIndex, 1);
-            QTest::qWait(300);
+            bool loopRan = false;
+            QTimer::singleShot(0, &form, [&] { loopRan = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(loopRan, 10000);
             QVERIFY(form.waitingForPicture());
             QCOMPARE(cell(form, 0)->picture(), shown);
             sinceKey.start();

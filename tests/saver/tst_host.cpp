@@ -30,6 +30,27 @@ QStringList withId(QStringList args, const QString& id)
     return args;
 }
 
+/// Does process `pid` have a child process named `name` (as the system shortens it: 15 bytes)?
+bool hasChild(qint64 pid, const QByteArray& name)
+{
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : processes) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses of its own.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toLongLong() == pid
+            && line.mid(open + 1, close - open - 1) == name.left(15))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_host : public QObject
@@ -182,16 +203,16 @@ void tst_host::endsWhenHostDestroysItsWindow()
 
 void tst_host::hostWindowGoesWhileDecoding_data()
 {
-    QTest::addColumn<int>("afterMs");
-    for (const int ms : {60, 120, 200, 400})
-        QTest::addRow("%d ms after the start", ms) << ms;
+    QTest::addColumn<bool>("helperStarted");
+    QTest::newRow("as the saver starts") << false;
+    QTest::newRow("once the helper is decoding") << true;
 }
 
 void tst_host::hostWindowGoesWhileDecoding()
 {
     // The window goes while the first HEIC decodes in the helper: the saver ends at once, on
     // its own terms, however the decode was caught.
-    QFETCH(int, afterMs);
+    QFETCH(bool, helperStarted);
     const QString heic = m_pictures.filePath(QStringLiteral("large.heic"));
     if (!QFile::exists(heic))
         QVERIFY(testdata::writeFile(heic, testdata::heicBytes(testdata::photoLike({3000, 2000}))));
@@ -200,7 +221,8 @@ void tst_host::hostWindowGoesWhileDecoding()
     const auto folder = installSaver(iniFor({heic, heic}));
     QVERIFY(folder);
     const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
-    QTest::qWait(afterMs);
+    if (helperStarted)
+        QTRY_VERIFY_WITH_TIMEOUT(hasChild(saver->processId(), "lumora-decoder"), 20000);
     QVERIFY(host.destroy());
     QVERIFY2(ends(*saver, 2000), "the saver outlived the host's window");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);

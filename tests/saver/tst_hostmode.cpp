@@ -85,6 +85,8 @@ private Q_SLOTS:
     void insideHostWindow();
     void nothingToShow_data();
     void nothingToShow();
+    void noticeEndsOnInput_data();
+    void noticeEndsOnInput();
     void captionScalesWithHost();
     void endShowClosesAboutPanel();
     void endSignals_data();
@@ -142,6 +144,10 @@ void tst_hostmode::nothingToShow_data()
     QTest::newRow("host, no pictures") << true << noPictures << "lumora /C";
     QTest::newRow("host, unreadable") << true << QByteArray("Title\r\n 1  5000 ") << "lumorasetup";
     QTest::newRow("full screen, no pictures") << false << noPictures << "lumora /C";
+    // A saver started on idle time has no one to answer a message box: it says it here too.
+    QTest::newRow("full screen, no file") << false << QByteArray() << "lumorasetup";
+    QTest::newRow("full screen, unreadable")
+        << false << QByteArray("Title\r\n 1  5000 ") << "lumorasetup";
 }
 
 void tst_hostmode::nothingToShow()
@@ -283,6 +289,47 @@ void tst_hostmode::endSignals()
     QCOMPARE(::raise(signalNumber), 0);
     QCOMPARE(int(lastRaised), signalNumber);
     ::sigaction(signalNumber, &before, nullptr);
+}
+
+void tst_hostmode::noticeEndsOnInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("first movement only records") << QStringLiteral("move") << false;
+    QTest::newRow("movement elsewhere") << QStringLiteral("move elsewhere") << true;
+    QTest::newRow("click") << QStringLiteral("click") << true;
+    QTest::newRow("key") << QStringLiteral("key") << true;
+}
+
+void tst_hostmode::noticeEndsOnInput()
+{
+    // No settings file at all: the notice over the whole window ends as the show does.
+    QFETCH(QString, input);
+    QFETCH(bool, ends);
+    Sandbox box(false);
+    ScriptedMsgBox msgbox;
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    qint16 flag = 0;
+    runShow(form, [&] {
+        auto* notice = form.findChild<CaptionLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->geometry(), form.rect());
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.exitFlag(), qint16(0));
+        for (const QString& step : input.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("move"))
+                move(&form, {100, 100});
+            if (step == QLatin1String("elsewhere"))
+                move(&form, {140, 120});
+            if (step == QLatin1String("click"))
+                QTest::mouseClick(&form, Qt::LeftButton, {}, {50, 50});
+            if (step == QLatin1String("key"))
+                QTest::keyClick(&form, Qt::Key_A);
+        }
+        flag = form.exitFlag();
+    });
+    QCOMPARE(flag != 0, ends);
+    QVERIFY(msgbox.prompts().isEmpty());
 }
 
 void tst_hostmode::blackWindowInput_data()

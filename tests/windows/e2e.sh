@@ -36,36 +36,10 @@ cleanup() {
     "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $log" && tail -n 20 "$log"; } >&2
-  done
-  exit 1
-}
-# Each step waits for the state the next input needs, never for a time: Wine on a busy machine
-# only makes the test slower.
-wait_for() { # what command...: polls the command for up to 120 s
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$what"
-}
-found=
-named() { # pattern: the first viewable window titled so, in $found
-  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [[ -n $found ]]
-}
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-gone() { ! viewable "$1"; }
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-focus() {
-  wait_for "window $1 not shown" viewable "$1"
-  xdotool windowfocus --sync "$1"
-}
+# shellcheck source=../xsession.sh
+source "$here/../xsession.sh"
+# Wine on a busy machine is slow to start a program.
+wait_seconds=120
 # The colour of the screen's pixel at x y, as "r g b".
 pixel() {
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 |
@@ -87,10 +61,7 @@ finish() { # what: waits for the program's end; fails unless its status is 0
   [[ $status -eq 0 ]] || fail "$1 ended with status $status"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "Xvfb did not start" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x 1024x768x24
 
 # --- The programs as files: linked statically, every DLL they import is one of Windows' own
 # (the ones Wine's system folder holds, or an API set), and their version resources.

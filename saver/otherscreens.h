@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pictureworker.h"
+
+#include <QObject>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+class QScreen;
+
+namespace lumora {
+
+/// Windows over every screen but the primary one, which holds the show: on top like the show,
+/// and following screens that come, go or change size while it runs. Input over them reaches
+/// the show window as if it had happened there, so the same rules end the show. They are black,
+/// or with `pictures` each shows pictures of its own on black: the pictures that follow the
+/// main screen's, laid out for its own size, each window driven by a ScreenShow of its own.
+class OtherScreenWindows : public QObject
+{
+    Q_OBJECT
+public:
+    /// Covers the other screens at once; `show` receives their input and outlives this.
+    explicit OtherScreenWindows(
+        QWidget& show, bool pictures = false, PictureWorker::Options decoding = {});
+    ~OtherScreenWindows() override;
+
+    /// The windows, one a screen, in no particular order.
+    [[nodiscard]] QList<QWidget*> windows() const;
+    /// The show's display timer fired: each screen that shows pictures moves on to its next.
+    void tick();
+
+private:
+    void sync();
+
+    QWidget& m_show;
+    bool m_pictures = false;
+    PictureWorker::Options m_decoding;
+    std::map<QScreen*, std::unique_ptr<QWidget>> m_windows;
+};
+
+} // namespace lumora
