@@ -9,6 +9,7 @@
 #include "testutil.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,7 +172,7 @@ private Q_SLOTS:
         row("cmdHelp", {120, 4080, 1335, 495}, 8.25, "Help", "");
         row("cmdSave", {5160, 4200, 1215, 375}, 8.25, "Save", "Save curent settings");
         row("cmdExit", {6600, 4200, 1095, 375}, 8.25, "Exit", "Leave without saving changes");
-        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "More...",
+        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "&More...",
             "Shuffle, transitions and other extras");
     }
     void layout()
@@ -271,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.childAt(sample->geometry().center()), image);
 
         const QStringList expected {"cmdExit", "Text1", "cmdAddImage", "cmdSave", "List1",
-            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile"};
+            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile",
+            "cmdMore"};
         QCOMPARE(dialog.focusWidget(), control(dialog, "cmdExit"));
         QStringList order;
         QWidget* w = control(dialog, "cmdExit");
@@ -1469,6 +1471,42 @@ private Q_SLOTS:
         QCOMPARE(
             helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
             path(opened));
+    }
+
+    void accessibleNames()
+    {
+        // What a screen reader says for each control of both dialogs: never nothing, never a
+        // value (a list box's current text) in place of what the control is.
+        writeSettings(ini(), threePictures());
+        lmset dialog(m_dir->path());
+        const ExtrasDialog extras(Module1::Extras {});
+        const QHash<QString, QString> named {{"Text1", "File"}, {"txtTitle", "Caption"},
+            {"txtInterval", "Interval"}, {"List1", "Pictures"}, {"Image1", "Preview"},
+            {"cmdMore", "More..."}, {"cmbTransition", "Transition"},
+            {"sldTransitionMs", "Transition time"}, {"cmdExit", "Exit"},
+            {"chkTile", "Tile images"}};
+        QStringList seen;
+        for (const QWidget* form :
+            {static_cast<const QWidget*>(&dialog), static_cast<const QWidget*>(&extras)}) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(face);
+                const QString name = face->text(QAccessible::Name);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
+                if (named.contains(w->objectName())) {
+                    QCOMPARE(name, named.value(w->objectName()));
+                    seen << w->objectName();
+                }
+            }
+        }
+        seen.sort();
+        QStringList all = named.keys();
+        all.sort();
+        QCOMPARE(seen, all);
+        // The boxes' labels point at them.
+        QCOMPARE(control<QLabel>(dialog, "Label2")->buddy(), control(dialog, "txtInterval"));
     }
 
     void enterInABox_data()
