@@ -1,5 +1,6 @@
 #include "extras.h"
 
+#include "controls.h"
 #include "optiontable.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
         member->setObjectName(QLatin1String(name));
     };
     check(chkShuffle, "chkShuffle", QStringLiteral("Shuffle the pictures"));
-    cmbTransition = new QComboBox(this);
+    cmbTransition = new NamedComboBox(this);
     cmbTransition->setObjectName(QStringLiteral("cmbTransition"));
     cmbTransition->addItems(
         {QStringLiteral("None"), QStringLiteral("Crossfade"), QStringLiteral("Pan and zoom")});
@@ -43,6 +44,10 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     sldTransitionMs->setPageStep(500);
     lblTransitionMs = new QLabel(this);
     lblTransitionMs->setObjectName(QStringLiteral("lblTransitionMs"));
+    // Named by their labels: a list box is otherwise named by its value, a slider not at all.
+    cmbTransition->setAccessibleName(QStringLiteral("Transition"));
+    sldTransitionMs->setAccessibleName(QStringLiteral("Transition time"));
+    lblTransitionMs->setAccessibleName(QStringLiteral("Transition time in milliseconds"));
     check(chkDateLine, "chkDateLine", QStringLiteral("Show the date the photo was taken"));
     check(chkOtherScreens, "chkOtherScreens", QStringLiteral("Pictures on every screen"));
     check(chkBlack, "chkBlack", QStringLiteral("Black background"));
@@ -62,6 +67,8 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     time->addWidget(sldTransitionMs, 1);
     time->addWidget(lblTransitionMs);
     form->addRow(QStringLiteral("Transition time"), time);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(time)))
+        label->setBuddy(sldTransitionMs);
     auto* column = new QVBoxLayout(this);
     column->addWidget(chkShuffle);
     column->addLayout(form);

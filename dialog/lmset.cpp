@@ -6,6 +6,8 @@
 #include "errors.h"
 #include "extras.h"
 #include "filewrite.h"
+#include "helptext.h"
+#include "helpwindow.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -205,10 +208,20 @@ void lmset::createControls()
     button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
     cmdExit->setToolTip(QStringLiteral("Leave without saving changes"));
     button(cmdHelp, this, "cmdHelp", QStringLiteral("Help"));
-    button(cmdMore, this, "cmdMore", QStringLiteral("More..."));
+    button(cmdMore, this, "cmdMore", QStringLiteral("&More..."));
     cmdMore->setToolTip(QStringLiteral("Shuffle, transitions and other extras"));
-    // Outside the Tab chain, which stays as the dialog has always had it.
-    cmdMore->setFocusPolicy(Qt::ClickFocus);
+
+    // What a screen reader says for the controls whose own text names nothing: each box is
+    // named by its label (the label its buddy too), the list and the preview by what they hold.
+    Label1->setBuddy(Text1);
+    C->setBuddy(txtTitle);
+    Label2->setBuddy(txtInterval);
+    Text1->setAccessibleName(QStringLiteral("File"));
+    txtTitle->setAccessibleName(QStringLiteral("Caption"));
+    txtInterval->setAccessibleName(QStringLiteral("Interval"));
+    List1->setAccessibleName(QStringLiteral("Pictures"));
+    Image1->setAccessibleName(QStringLiteral("Preview"));
+    Label3->setAccessibleName(QStringLiteral("Caption color sample"));
 
     struct Place
     {
@@ -235,7 +248,8 @@ void lmset::createControls()
         {Command1, 6360, 3360, 1335, 375, 8.25, 14},
         {cmdHelp, 120, 4080, 1335, 495, 8.25, 13},
         {cmdSave, 5160, 4200, 1215, 375, 8.25, 5},
-        {cmdMore, 4080, 4200, 975, 375, 8.25, -1},
+        // Last in the Tab chain, after the controls the dialog has always had.
+        {cmdMore, 4080, 4200, 975, 375, 8.25, 17},
         {cmdExit, 6600, 4200, 1095, 375, 8.25, 0},
     };
     for (const Place& p : places) {
@@ -478,9 +492,27 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
+#ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
     // help text, the one installed with the programs is shown.
     Shell::open(helpFileFor(m_programFolder, helpFile));
+#else
+    // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
+    // installed one, in the user's language, is shown here: a desktop may have no viewer set
+    // for text at all, or one in a terminal that shows it hard-wrapped.
+    if (QFileInfo(helpFile).isFile()) {
+        Shell::open(helpFile);
+        return;
+    }
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(
+            helptext::installedFile(m_programFolder, QLocale().uiLanguages()), this);
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+#endif
 }
 
 void lmset::cmdExit_Click()

@@ -4,6 +4,7 @@
 #include "optiontable.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace lumora {
 
+class HelpWindow;
 class ImageControl;
 class PictureWorker;
 class ListBox;
@@ -120,6 +122,8 @@ private:
     QPushButton* cmdMore = nullptr;
     CommonDialog CommonDialog1;
     CommonDialog CMDimage;
+    /// Help's own window while it is open.
+    QPointer<HelpWindow> m_helpWindow;
 };
 
 } // namespace lumora

@@ -458,7 +458,7 @@ template<int Channels, bool Wide>
             for (; o + 3 < plan.outW; o += 4) {
                 const std::int16_t* p[4];
                 for (int k = 0; k < 4; ++k)
-                    p[k] = row.data() + size_t(across.first[size_t(o + k)]) * inStep;
+                    p[k] = row.data() + size_t(across.first[size_t(o) + size_t(k)]) * inStep;
                 combineColumnsWide<Channels>(p, plan.widePairs.data() + size_t(o / 4) * span * 16,
                     plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * inStep);
             }

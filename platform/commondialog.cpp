@@ -35,7 +35,8 @@ public:
         const QStringList chosen = selectedFiles();
         if (fileMode() == QFileDialog::ExistingFiles && chosen.size() == 1
             && QFileInfo(chosen.constFirst()).isDir() && !typed()) {
-            QDialog::accept(); // QFileDialog's own would open the folder in the chooser
+            // QFileDialog's own accept would open the folder in the chooser.
+            QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
         QFileDialog::accept();

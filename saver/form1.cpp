@@ -3,6 +3,7 @@
 #include "app.h"
 #include "captionlabel.h"
 #include "errors.h"
+#include "filesystem.h"
 #include "firstrun.h"
 #include "lmreg.h"
 #include "lmset.h"
@@ -11,6 +12,7 @@
 #include "options.h"
 #include "otherscreens.h"
 #include "settingsplace.h"
+#include "showposition.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -32,11 +34,17 @@ namespace {
 const QColor noticeBackground(0x20, 0x20, 0x20);
 const QColor noticeText(Qt::white);
 
+// A running show keeps the picture it reached at most this often, and once more as it ends: a
+// show killed outright loses a minute at most.
+constexpr qint64 keepPositionEveryMs = 60000;
+
 } // namespace
 
 Form1::Startup Form1::fromProgram()
 {
-    return {App::path(), App::command(), [] { return App::prevInstance(); }};
+    Startup startup {App::path(), App::command(), [] { return App::prevInstance(); }};
+    startup.stateFolder = filesystem::userStateFolder();
+    return startup;
 }
 
 Form1::Form1(Startup startup)
@@ -159,7 +167,11 @@ void Form1::Form_Load()
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
-    m_screen->restart();
+    m_list = std::make_shared<show::ShowList>(
+        Module1::settings, show::ShowList::Lines::PicturesAndFolders);
+    if (continues())
+        m_continueAfter = showposition::read(m_startup.stateFolder, m_settingsFile);
+    m_screen->restart(m_list, m_continueAfter);
     m_screen->apply(show::Step::Unchanged);
 
     switch (mode) {
@@ -219,7 +231,9 @@ void Form1::runShow()
             // The other screens go black; a host's window is one screen's worth.
             m_otherScreens = std::make_unique<OtherScreenWindows>(*this,
                 Module1::settings.extras.otherScreens == Module1::OtherScreens::Pictures,
-                m_startup.decoding);
+                m_startup.decoding, [this](ScreenShow& screen, int ahead) {
+                    screen.restart(m_list, m_continueAfter, ahead);
+                });
             followPrimaryScreen();
             first = false;
         }
@@ -231,7 +245,29 @@ void Form1::runShow()
     tmrDisplay->setEnabled(false);
     // Whatever is decoding gives up at its next check, so the program can end at once.
     m_screen->stopDecoding();
+    keepPosition();
     tmrExit->setEnabled(true);
+}
+
+bool Form1::continues() const
+{
+    using Module1::Continue;
+    const Continue choice = Module1::settings.extras.continueShow;
+    return !m_startup.stateFolder.isEmpty() && m_settingsError.isEmpty()
+        && (choice == Continue::On || (choice == Continue::WhenHosted && m_startup.host));
+}
+
+void Form1::keepPosition()
+{
+    if (!m_reached)
+        return;
+    try {
+        showposition::write(m_startup.stateFolder, m_settingsFile, *m_reached);
+    } catch (const Error&) {
+        // The show itself is unharmed: the next one starts at the beginning.
+    }
+    m_reached.reset();
+    m_sinceKept.start();
 }
 
 void Form1::applyBackground()
@@ -364,7 +400,13 @@ void Form1::tmrDisplay_Timer()
 
 void Form1::pictureOnScreen()
 {
-    Module1::slideIndex = m_screen->state().slideIndex();
+    const show::ShowState& state = m_screen->state();
+    Module1::slideIndex = state.slideIndex();
+    if (continues() && state.slideIndex() > 0) {
+        m_reached = show::Reached {state.slideIndex(), state.currentName()};
+        if (!m_sinceKept.isValid() || m_sinceKept.elapsed() >= keepPositionEveryMs)
+            keepPosition();
+    }
     Q_EMIT pictureShown();
 }
 

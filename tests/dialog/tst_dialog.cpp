@@ -9,6 +9,7 @@
 #include "testutil.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace lumora;
@@ -170,7 +172,7 @@ private Q_SLOTS:
         row("cmdHelp", {120, 4080, 1335, 495}, 8.25, "Help", "");
         row("cmdSave", {5160, 4200, 1215, 375}, 8.25, "Save", "Save curent settings");
         row("cmdExit", {6600, 4200, 1095, 375}, 8.25, "Exit", "Leave without saving changes");
-        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "More...",
+        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "&More...",
             "Shuffle, transitions and other extras");
     }
     void layout()
@@ -270,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.childAt(sample->geometry().center()), image);
 
         const QStringList expected {"cmdExit", "Text1", "cmdAddImage", "cmdSave", "List1",
-            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile"};
+            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile",
+            "cmdMore"};
         QCOMPARE(dialog.focusWidget(), control(dialog, "cmdExit"));
         QStringList order;
         QWidget* w = control(dialog, "cmdExit");
@@ -1377,9 +1380,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
         const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
-        writeAll(own, "Lumora Screen Saver - help\n");
+        writeAll(own, "Lumora Screen Saver - help\n==========================\nIts first\nline.\n");
         const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
-        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
         lmset dialog(path(QStringLiteral("bin")));
@@ -1387,8 +1389,54 @@ private Q_SLOTS:
         // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+#ifdef Q_OS_WIN
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
+        QCOMPARE(shell.opened(), QStringList(2, expected));
+#else
+        const auto windows = dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow"));
+        if (QFileInfo::exists(preferred)) {
+            // The folder of pictures' own text opens in the user's viewer.
+            QCOMPARE(shell.opened(), QStringList(2, preferred));
+            QVERIFY(windows.isEmpty());
+            return;
+        }
+        // Shown in a window of the dialog's own, once however often Help is pressed, with the
+        // text's lines joined so that it wraps at the window's width.
+        QVERIFY(shell.opened().isEmpty());
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        auto* text = windows.first()->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(
+            text->toPlainText(), QStringLiteral("Lumora Screen Saver - help\nIts first line."));
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Closed, it goes; Help opens it afresh.
+        windows.first()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).isEmpty(), 10000);
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        QCOMPARE(dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).size(), 1);
+#endif
+    }
+
+    void helpNotInstalled()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Help opens the text in the user's viewer on Windows");
+#else
+        if (QFileInfo::exists(QStringLiteral("/zorvik/images/lumorahlp.TXT")))
+            QSKIP("/zorvik/images/lumorahlp.TXT exists here, and Help opens it");
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        Shell::ScriptedShell shell;
+        lmset dialog(path(QStringLiteral("bin")));
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        auto* text = dialog.findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains(QStringLiteral("not installed")),
+            qPrintable(text->toPlainText()));
+#endif
     }
 
     void helpFile_data()
@@ -1423,6 +1471,42 @@ private Q_SLOTS:
         QCOMPARE(
             helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
             path(opened));
+    }
+
+    void accessibleNames()
+    {
+        // What a screen reader says for each control of both dialogs: never nothing, never a
+        // value (a list box's current text) in place of what the control is.
+        writeSettings(ini(), threePictures());
+        lmset dialog(m_dir->path());
+        const ExtrasDialog extras(Module1::Extras {});
+        const QHash<QString, QString> named {{"Text1", "File"}, {"txtTitle", "Caption"},
+            {"txtInterval", "Interval"}, {"List1", "Pictures"}, {"Image1", "Preview"},
+            {"cmdMore", "More..."}, {"cmbTransition", "Transition"},
+            {"sldTransitionMs", "Transition time"}, {"cmdExit", "Exit"},
+            {"chkTile", "Tile images"}};
+        QStringList seen;
+        for (const QWidget* form :
+            {static_cast<const QWidget*>(&dialog), static_cast<const QWidget*>(&extras)}) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(face);
+                const QString name = face->text(QAccessible::Name);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
+                if (named.contains(w->objectName())) {
+                    QCOMPARE(name, named.value(w->objectName()));
+                    seen << w->objectName();
+                }
+            }
+        }
+        seen.sort();
+        QStringList all = named.keys();
+        all.sort();
+        QCOMPARE(seen, all);
+        // The boxes' labels point at them.
+        QCOMPARE(control<QLabel>(dialog, "Label2")->buddy(), control(dialog, "txtInterval"));
     }
 
     void enterInABox_data()

@@ -1,4 +1,5 @@
 #include "heap.h"
+#include "lanczos.h"
 #include "resample.h"
 #include "rowshrink.h"
 
@@ -18,61 +19,6 @@ using namespace lumora;
 
 namespace {
 
-double lanczos3(double x)
-{
-    x = std::abs(x);
-    if (x < 1e-12)
-        return 1;
-    if (x >= 3)
-        return 0;
-    const double px = 3.14159265358979323846 * x;
-    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
-}
-
-/// One axis of the exact filter: the kernel widened by the reduction, edges repeated, the
-/// weights normalised; `at(i)` reads input `i` of the line being filtered.
-template<typename Read>
-double filtered(int o, int in, int out, const Read& at)
-{
-    const double scale = double(out) / in;
-    const double stretch = scale < 1 ? 1 / scale : 1;
-    const double centre = (o + 0.5) / scale - 0.5;
-    const int lo = int(std::ceil(centre - 3 * stretch));
-    const int hi = int(std::floor(centre + 3 * stretch));
-    double sum = 0, total = 0;
-    for (int i = lo; i <= hi; ++i) {
-        const double w = lanczos3((i - centre) / stretch);
-        sum += w * at(std::clamp(i, 0, in - 1));
-        total += w;
-    }
-    return sum / total;
-}
-
-/// The same separable Lanczos3 in double precision, byte by byte of the 32-bit or 8-bit
-/// pixels: what the fixed-point resampler must come within a level of.
-QImage exactResample(const QImage& image, QSize size)
-{
-    const int bytes = image.depth() / 8;
-    const int inW = image.width(), inH = image.height();
-    std::vector<double> down(size_t(inW) * size.height() * bytes);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < inW; ++x)
-            for (int c = 0; c < bytes; ++c)
-                down[(size_t(y) * inW + x) * bytes + c] = filtered(y, inH, size.height(),
-                    [&](int i) { return double(image.constScanLine(i)[x * bytes + c]); });
-    QImage out(size, image.format());
-    for (int y = 0; y < size.height(); ++y) {
-        uchar* line = out.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            for (int c = 0; c < bytes; ++c)
-                line[x * bytes + c] = uchar(std::clamp(
-                    int(std::lround(filtered(x, inW, size.width(),
-                        [&](int i) { return down[(size_t(y) * inW + i) * bytes + c]; }))),
-                    0, 255));
-    }
-    return out;
-}
-
 /// Noise with large steps: every lobe of the filter overshoots somewhere.
 QImage noise(QSize size, QImage::Format format)
 {
@@ -83,7 +29,7 @@ QImage noise(QSize size, QImage::Format format)
             const quint32 v = random.generate();
             const int alpha = format == QImage::Format_ARGB32_Premultiplied ? int(v >> 24) : 255;
             image.setPixel(
-                x, y, qRgba(int(v & 0xff), (v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
+                x, y, qRgba(int(v & 0xff), int(v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
         }
     return image.convertToFormat(format);
 }
@@ -139,7 +85,7 @@ void tst_resample::matchesTheExactFilter()
     QCOMPARE(out.format(), format);
     // The widest instructions add the same integers as the baseline: the very same pixels.
     QCOMPARE(out, resampled(source, to, Instructions::Baseline));
-    QImage exact = exactResample(source, to);
+    QImage exact = testdata::lanczosResample(source, to);
     for (int y = 0; y < to.height(); ++y) {
         const uchar* got = out.constScanLine(y);
         uchar* want = exact.scanLine(y);
