@@ -5,8 +5,11 @@
 #include "pictureformat.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace lumora::picturelist {
 
@@ -15,6 +18,17 @@ namespace {
 bool keepGoing(const Progress& progress, const QString& label, qsizetype done, qsizetype total)
 {
     return !progress || progress(label, done, total);
+}
+
+bool isPictureName(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    const QStringView suffix = name.sliced(dot + 1);
+    const QStringList& known = pictureExtensions();
+    return std::any_of(known.begin(), known.end(),
+        [&](const QString& e) { return suffix.compare(e, Qt::CaseInsensitive) == 0; });
 }
 
 bool collect(const QString& folder, bool deep, const Progress& progress, QStringList& found)
@@ -89,6 +103,54 @@ std::optional<QStringList> picturesInFolder(
     if (!collect(folder, deep, progress, found))
         return std::nullopt;
     return found;
+}
+
+bool walkPictures(const QString& folder, const FolderPictures& take)
+{
+    QSet<QString> visited;
+    // Depth first by hand: a tree as deep as paths go cannot exhaust the stack.
+    std::vector<QString> pending {QDir(folder).absolutePath()};
+    while (!pending.empty()) {
+        const QString here = std::move(pending.back());
+        pending.pop_back();
+        const QString real = QFileInfo(here).canonicalFilePath();
+        if (real.isEmpty() || visited.contains(real))
+            continue;
+        visited.insert(real);
+        // Names first, sorted without the folder they share, then made into paths.
+        QStringList files;
+        QStringList subfolders;
+        QDirIterator it(here, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir())
+                subfolders << info.fileName();
+            else if (isPictureName(info.fileName()))
+                files << info.fileName();
+        }
+        const QString base = here.endsWith(u'/') ? here : here + QLatin1Char('/');
+        const QString prefix = QDir::toNativeSeparators(base);
+        if (!files.isEmpty()) {
+            std::sort(files.begin(), files.end(), naturalLess);
+            for (QString& name : files)
+                name.prepend(prefix);
+            if (!take(std::move(files)))
+                return false;
+        }
+        std::sort(subfolders.begin(), subfolders.end(), naturalLess);
+        for (auto sub = subfolders.crbegin(); sub != subfolders.crend(); ++sub)
+            pending.push_back(base + *sub);
+    }
+    return true;
+}
+
+bool namesFolder(const QString& line)
+{
+    const qsizetype slash = std::max(line.lastIndexOf(u'/'), line.lastIndexOf(u'\\'));
+    if (isPictureName(QStringView(line).sliced(slash + 1)))
+        return false;
+    return QFileInfo(line).isDir();
 }
 
 std::optional<QStringList> expandChoice(const QStringList& chosen,

@@ -27,6 +27,20 @@ using Progress = std::function<bool(const QString& label, qsizetype done, qsizet
 [[nodiscard]] std::optional<QStringList> picturesInFolder(
     const QString& folder, bool deep, const Progress& progress = {});
 
+/// Receives the pictures of one folder of a walk, in order; returns false to stop the walk.
+using FolderPictures = std::function<bool(QStringList pictures)>;
+
+/// The pictures under `folder` as a folder line of the list stands for them: its own pictures
+/// in natural order, then each subfolder's in turn, subfolders in natural order too, hidden ones
+/// left out. Linked folders are entered, but no folder twice, so a link back up cannot loop.
+/// Each folder's pictures go to `take` as soon as they are known (folders without any are
+/// passed by). False when `take` stopped the walk.
+bool walkPictures(const QString& folder, const FolderPictures& take);
+
+/// Whether a line of the list names a folder rather than a picture: a name that ends in a
+/// picture extension is taken for a picture without asking the file system.
+[[nodiscard]] bool namesFolder(const QString& line);
+
 /// The files a choice stands for, in its order: a file as it is, a folder as the pictures in
 /// it, and in its subfolders where it has some and `deep(folder)` says so. Nothing when stopped.
 [[nodiscard]] std::optional<QStringList> expandChoice(const QStringList& chosen,

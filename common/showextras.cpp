@@ -40,6 +40,9 @@ bool apply(Extras& e, const QByteArray& key, const QByteArray& value)
         e.background = v == "black" ? Background::Black : Background::System;
     } else if (key == "keepproportions") {
         e.keepProportions = flag(value).value_or(defaults.keepProportions);
+    } else if (key == "continue") {
+        const std::optional<bool> on = flag(value);
+        e.continueShow = !on ? defaults.continueShow : *on ? Continue::On : Continue::Off;
     } else {
         return false;
     }
@@ -117,6 +120,8 @@ QByteArray formatExtras(const Extras& e)
         line("Background", "black");
     if (e.keepProportions != d.keepProportions)
         line("KeepProportions", bit(e.keepProportions));
+    if (e.continueShow != d.continueShow)
+        line("Continue", bit(e.continueShow == Continue::On));
     for (const QByteArray& unknown : e.unknownLines)
         out += unknown + "\r\n";
     return out;

@@ -13,6 +13,12 @@ namespace lumora::Module1 {
 enum class Transition { None, Crossfade, PanZoom };
 enum class OtherScreens { Black, Pictures };
 enum class Background { System, Black };
+/// Whether a show begins after the picture the previous show of the list reached.
+enum class Continue {
+    WhenHosted, ///< inside a saver manager's window, which restarts the saver every few minutes
+    Off,
+    On,
+};
 
 /// The extras of one settings file. The defaults are the show without any extra.
 struct Extras
@@ -24,6 +30,7 @@ struct Extras
     OtherScreens otherScreens = OtherScreens::Black;
     Background background = Background::System;
     bool keepProportions = false;
+    Continue continueShow = Continue::WhenHosted;
     /// Lines of the block that this version does not know, as they were read: a newer
     /// version's extras survive a save by this one.
     QByteArrayList unknownLines;

@@ -25,4 +25,9 @@ bool createWhole(const QString& target, QByteArrayView bytes);
 /// ~/.config/lumora), the roaming application data's Lumora folder on Windows.
 [[nodiscard]] QString userSettingsFolder();
 
+/// The user's own folder for what Lumora keeps between runs that is no setting (where a show
+/// stopped): $XDG_STATE_HOME/lumora on Linux (by default ~/.local/state/lumora), the local
+/// application data's Lumora folder on Windows. It may not exist yet.
+[[nodiscard]] QString userStateFolder();
+
 } // namespace lumora::filesystem

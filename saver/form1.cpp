@@ -3,13 +3,16 @@
 #include "app.h"
 #include "captionlabel.h"
 #include "errors.h"
+#include "filesystem.h"
 #include "firstrun.h"
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
+#include "msgbox.h"
 #include "options.h"
 #include "otherscreens.h"
 #include "settingsplace.h"
+#include "showposition.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -31,11 +34,17 @@ namespace {
 const QColor noticeBackground(0x20, 0x20, 0x20);
 const QColor noticeText(Qt::white);
 
+// A running show keeps the picture it reached at most this often, and once more as it ends: a
+// show killed outright loses a minute at most.
+constexpr qint64 keepPositionEveryMs = 60000;
+
 } // namespace
 
 Form1::Startup Form1::fromProgram()
 {
-    return {App::path(), App::command(), [] { return App::prevInstance(); }};
+    Startup startup {App::path(), App::command(), [] { return App::prevInstance(); }};
+    startup.stateFolder = filesystem::userStateFolder();
+    return startup;
 }
 
 Form1::Form1(Startup startup)
@@ -134,45 +143,53 @@ void Form1::Form_Load()
         setGeometry(screen->geometry());
     }
 
-    const auto load = [this] {
+    // The host's window is there to show the show in, whatever the command line's switch.
+    const slideshow::RunMode mode
+        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
+    try {
         m_settingsFile = settingsplace::settingsFile(m_startup.folder);
         Module1::loadSettings(m_settingsFile);
-    };
-    if (watchesInput()) {
-        try {
-            load();
-        } catch (const Error& e) {
-            // A first run: the message says how to make the file it names.
-            if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
-                throw Error(
-                    e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
-            throw;
-        }
-    } else {
-        try {
-            load();
-        } catch (const Error& e) {
+    } catch (const Error& e) {
+        // The show says why over the whole window and ends on any input as it always does: a
+        // message box there would hold a saver started on idle time until someone pressed
+        // Enter, and inside a host's window no one could answer one.
+        if (mode == slideshow::RunMode::Show)
             m_settingsError = e.description();
-        }
+        // A first run: the message says how to make the file it names.
+        else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
+            throw Error(
+                e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
+        else
+            throw;
     }
 
     applyBackground();
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
-    m_screen->restart();
+    m_list = std::make_shared<show::ShowList>(
+        Module1::settings, show::ShowList::Lines::PicturesAndFolders);
+    if (continues())
+        m_continueAfter = showposition::read(m_startup.stateFolder, m_settingsFile);
+    m_screen->restart(m_list, m_continueAfter);
     m_screen->apply(show::Step::Unchanged);
 
-    // The host's window is there to show the show in, whatever the command line's switch.
-    const slideshow::RunMode mode
-        = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
     switch (mode) {
     case slideshow::RunMode::Configure:
-        // A failure in the dialog is not the saver's to report.
+        // A dialog that fails is skipped and the window unloaded all the same, but the user
+        // who asked for it is told why it did not open.
         try {
-            lmset dialog(m_startup.folder);
-            dialog.exec();
-        } catch (const std::exception&) { }
+            if (m_startup.configure) {
+                m_startup.configure(m_startup.folder);
+            } else {
+                lmset dialog(m_startup.folder);
+                dialog.exec();
+            }
+        } catch (const Error& e) {
+            MsgBox(e.description());
+        } catch (const std::exception& e) {
+            MsgBox(QString::fromLocal8Bit(e.what()));
+        }
         unload();
         return;
     case slideshow::RunMode::Show:
@@ -214,7 +231,9 @@ void Form1::runShow()
             // The other screens go black; a host's window is one screen's worth.
             m_otherScreens = std::make_unique<OtherScreenWindows>(*this,
                 Module1::settings.extras.otherScreens == Module1::OtherScreens::Pictures,
-                m_startup.decoding);
+                m_startup.decoding, [this](ScreenShow& screen, int ahead) {
+                    screen.restart(m_list, m_continueAfter, ahead);
+                });
             followPrimaryScreen();
             first = false;
         }
@@ -226,7 +245,29 @@ void Form1::runShow()
     tmrDisplay->setEnabled(false);
     // Whatever is decoding gives up at its next check, so the program can end at once.
     m_screen->stopDecoding();
+    keepPosition();
     tmrExit->setEnabled(true);
+}
+
+bool Form1::continues() const
+{
+    using Module1::Continue;
+    const Continue choice = Module1::settings.extras.continueShow;
+    return !m_startup.stateFolder.isEmpty() && m_settingsError.isEmpty()
+        && (choice == Continue::On || (choice == Continue::WhenHosted && m_startup.host));
+}
+
+void Form1::keepPosition()
+{
+    if (!m_reached)
+        return;
+    try {
+        showposition::write(m_startup.stateFolder, m_settingsFile, *m_reached);
+    } catch (const Error&) {
+        // The show itself is unharmed: the next one starts at the beginning.
+    }
+    m_reached.reset();
+    m_sinceKept.start();
 }
 
 void Form1::applyBackground()
@@ -359,7 +400,13 @@ void Form1::tmrDisplay_Timer()
 
 void Form1::pictureOnScreen()
 {
-    Module1::slideIndex = m_screen->state().slideIndex();
+    const show::ShowState& state = m_screen->state();
+    Module1::slideIndex = state.slideIndex();
+    if (continues() && state.slideIndex() > 0) {
+        m_reached = show::Reached {state.slideIndex(), state.currentName()};
+        if (!m_sinceKept.isValid() || m_sinceKept.elapsed() >= keepPositionEveryMs)
+            keepPosition();
+    }
     Q_EMIT pictureShown();
 }
 

@@ -6,6 +6,7 @@
 #include "screenshow.h"
 #include "showstate.h"
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -40,6 +41,12 @@ public:
         QSize hostSize {};
         /// How the show's pictures are decoded.
         PictureWorker::Options decoding {};
+        /// Where the show keeps the picture it reached, for the next show to go on from;
+        /// none keeps nothing.
+        QString stateFolder {};
+        /// Shows the settings dialog for the program's folder and returns once it has closed;
+        /// none for the settings dialog itself.
+        std::function<void(const QString& folder)> configure {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
@@ -107,6 +114,10 @@ private:
     void applyFrame(show::Step step);
     /// A tick's picture is on screen, or the reason it is not.
     void pictureOnScreen();
+    /// Whether this show goes on where the last one stopped, and keeps where it stops.
+    [[nodiscard]] bool continues() const;
+    /// Keeps the picture the show reached, when it has not been kept yet.
+    void keepPosition();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
     /// Moves and sizes the window, and lays the show out again for it.
@@ -145,6 +156,13 @@ private:
     QLabel* m_notice = nullptr;
     std::unique_ptr<OtherScreenWindows> m_otherScreens;
     QMetaObject::Connection m_screenWatch;
+    /// The pictures of the show, shared by every screen that shows them.
+    std::shared_ptr<show::ShowList> m_list;
+    /// Where the previous show of the list stopped, when this one goes on from there.
+    std::optional<show::Reached> m_continueAfter;
+    /// The picture reached and not yet kept, and when one was last kept.
+    std::optional<show::Reached> m_reached;
+    QElapsedTimer m_sinceKept;
 };
 
 } // namespace lumora

@@ -69,14 +69,18 @@ private:
 class PictureWindow : public OtherScreenWindow
 {
 public:
-    PictureWindow(QWidget& show, QScreen& screen, int ahead, PictureWorker::Options decoding)
+    PictureWindow(QWidget& show, QScreen& screen, int ahead, PictureWorker::Options decoding,
+        const OtherScreenWindows::StartShow& start)
         : OtherScreenWindow(show)
     {
         setObjectName(QStringLiteral("otherscreen"));
         setScreen(&screen);
         setGeometry(screen.geometry());
         m_screen = std::make_unique<ScreenShow>(*this, std::move(decoding));
-        m_screen->restart(ahead);
+        if (start)
+            start(*m_screen, ahead);
+        else
+            m_screen->restart(ahead);
         m_screen->tick();
     }
 
@@ -97,8 +101,8 @@ private:
 } // namespace
 
 OtherScreenWindows::OtherScreenWindows(
-    QWidget& show, bool pictures, PictureWorker::Options decoding)
-    : m_show(show), m_pictures(pictures), m_decoding(std::move(decoding))
+    QWidget& show, bool pictures, PictureWorker::Options decoding, StartShow start)
+    : m_show(show), m_pictures(pictures), m_decoding(std::move(decoding)), m_start(std::move(start))
 {
     connect(qApp, &QGuiApplication::screenAdded, this, &OtherScreenWindows::sync);
     connect(qApp, &QGuiApplication::screenRemoved, this, &OtherScreenWindows::sync);
@@ -141,7 +145,8 @@ void OtherScreenWindows::sync()
         auto& window = m_windows[screen];
         if (!window) {
             if (m_pictures)
-                window = std::make_unique<PictureWindow>(m_show, *screen, ahead, m_decoding);
+                window
+                    = std::make_unique<PictureWindow>(m_show, *screen, ahead, m_decoding, m_start);
             else
                 window = std::make_unique<OtherScreenWindow>(m_show);
             connect(screen, &QScreen::geometryChanged, window.get(),

@@ -4,12 +4,15 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
 class QScreen;
 
 namespace lumora {
+
+class ScreenShow;
 
 /// Windows over every screen but the primary one, which holds the show: on top like the show,
 /// and following screens that come, go or change size while it runs. Input over them reaches
@@ -20,9 +23,13 @@ class OtherScreenWindows : public QObject
 {
     Q_OBJECT
 public:
-    /// Covers the other screens at once; `show` receives their input and outlives this.
-    explicit OtherScreenWindows(
-        QWidget& show, bool pictures = false, PictureWorker::Options decoding = {});
+    /// Starts a screen's show `ahead` pictures after the main screen's.
+    using StartShow = std::function<void(ScreenShow& screen, int ahead)>;
+
+    /// Covers the other screens at once; `show` receives their input and outlives this. With
+    /// `pictures`, `start` starts each screen's show (by default on a list of its own).
+    explicit OtherScreenWindows(QWidget& show, bool pictures = false,
+        PictureWorker::Options decoding = {}, StartShow start = {});
     ~OtherScreenWindows() override;
 
     /// The windows, one a screen, in no particular order.
@@ -36,6 +43,7 @@ private:
     QWidget& m_show;
     bool m_pictures = false;
     PictureWorker::Options m_decoding;
+    StartShow m_start;
     std::map<QScreen*, std::unique_ptr<QWidget>> m_windows;
 };
 

@@ -74,10 +74,41 @@ float ScreenShow::captionScale() const
 
 void ScreenShow::restart(int ahead)
 {
-    m_state = std::make_unique<show::ShowState>(Module1::settings, windowTwips(), twipsPerPixel());
+    restart(std::make_shared<show::ShowList>(
+                Module1::settings, show::ShowList::Lines::PicturesAndFolders),
+        std::nullopt, ahead);
+}
+
+void ScreenShow::restart(
+    std::shared_ptr<show::ShowList> list, std::optional<show::Reached> reached, int ahead)
+{
+    disconnect(m_listWatch);
+    // The state goes before the list it reads.
+    m_state = std::make_unique<show::ShowState>(
+        Module1::settings, list, windowTwips(), twipsPerPixel());
     m_state->setCaptionScale(captionScale());
+    m_list = std::move(list);
+    m_listWatch = connect(m_list.get(), &show::ShowList::grown, this, &ScreenShow::listGrown);
+    if (reached)
+        m_state->continueAfter(*reached);
     m_state->skipAhead(ahead);
     m_stopped = false;
+}
+
+void ScreenShow::listGrown()
+{
+    m_state->listGrown();
+    if (m_stopped)
+        return;
+    // A tick that waited for a list that turned out empty says so now.
+    if (m_state->phase() == show::Phase::WaitingForPicture && m_list->complete()
+        && m_list->count() == 0) {
+        m_state->dropReady();
+        apply(m_state->tick(now()));
+        return;
+    }
+    if (!m_state->hasReady() && (!m_worker || !m_worker->busy()))
+        requestNext();
 }
 
 show::Step ScreenShow::tick()
@@ -107,8 +138,7 @@ void ScreenShow::requestNext()
     const int next = m_state->upcoming();
     if (next <= 0)
         return;
-    PictureWorker::Request request
-        = decodeRequest(*m_state, m_window, Module1::settings.picturePath(next));
+    PictureWorker::Request request = decodeRequest(*m_state, m_window, m_state->list().path(next));
     // However short the interval, the picture is shown once it is ready.
     if (!m_worker)
         m_worker = std::make_unique<PictureWorker>(m_decoding);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QScreen;
 class QTimer;
@@ -49,8 +50,12 @@ public:
     void setOverlays(QList<QWidget*> overlays);
 
     /// A new show of the settings record for the window's present size, `ahead` pictures after
-    /// the main screen's.
+    /// the main screen's; its folder lines are read afresh.
     void restart(int ahead = 0);
+    /// A new show of `list`, which the screens of one show share; it goes on after `reached`
+    /// when that is given.
+    void restart(std::shared_ptr<show::ShowList> list, std::optional<show::Reached> reached = {},
+        int ahead = 0);
     /// The display time ended: the next picture is shown, or decoded when it is not ready.
     show::Step tick();
     /// Lays the pictures on screen out again for the window's present size.
@@ -81,6 +86,8 @@ private:
     [[nodiscard]] float captionScale() const;
     void requestNext();
     void pictureDecoded(const DecodeResult& result);
+    /// More of the list is known: the picture the show waits for may be among it.
+    void listGrown();
     void showPicture(show::Step step);
     void startFrames();
     void endTransition();
@@ -92,6 +99,8 @@ private:
     FadeOverlay* m_fade;
     QTimer* m_frames;
     QList<QWidget*> m_overlays;
+    std::shared_ptr<show::ShowList> m_list;
+    QMetaObject::Connection m_listWatch;
     std::unique_ptr<show::ShowState> m_state;
     std::unique_ptr<PictureWorker> m_worker;
     QElapsedTimer m_clock;

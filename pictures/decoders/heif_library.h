@@ -37,7 +37,9 @@ namespace lumora::heif {
 
 struct Library
 {
-#define LUMORA_HEIF_MEMBER(name) decltype(&::heif_##name) name;
+// The argument names a member: it cannot stand in parentheses.
+#define LUMORA_HEIF_MEMBER(name)                                                                   \
+    decltype(&::heif_##name) name; // NOLINT(bugprone-macro-parentheses)
     LUMORA_HEIF_FUNCTIONS(LUMORA_HEIF_MEMBER)
 #undef LUMORA_HEIF_MEMBER
 };

@@ -15,45 +15,6 @@ namespace pl = lumora::picturelist;
 
 namespace {
 
-/// The first bytes of a BMP file: enough for the header check, which decodes nothing.
-const QByteArray bmpHead = QByteArrayLiteral("BM") + QByteArray(30, '\0');
-
-/// A folder of fixture files; names ending in '/' are folders, "a -> b" a link a to b.
-class Tree
-{
-public:
-    explicit Tree(const QStringList& entries)
-    {
-        QVERIFY(m_dir.isValid());
-        for (const QString& entry : entries) {
-            if (entry.endsWith(QLatin1Char('/'))) {
-                QVERIFY(QDir(m_dir.path()).mkpath(entry));
-            } else if (const qsizetype arrow = entry.indexOf(QStringLiteral(" -> ")); arrow > 0) {
-                QVERIFY(QFile::link(entry.mid(arrow + 4), path(entry.left(arrow))));
-            } else {
-                QVERIFY(QDir(m_dir.path()).mkpath(QFileInfo(entry).path()));
-                writeAll(path(entry), entry.endsWith(QStringLiteral(".txt")) ? "text" : bmpHead);
-            }
-        }
-    }
-
-    [[nodiscard]] QString path(const QString& name) const
-    {
-        return QDir::toNativeSeparators(QDir(m_dir.path()).filePath(name));
-    }
-
-    [[nodiscard]] QStringList paths(const QStringList& names) const
-    {
-        QStringList result;
-        for (const QString& name : names)
-            result << path(name);
-        return result;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 /// A folder of pictures in an order that only natural order gets right, with a stranger, a
 /// folder named like a picture, a hidden folder and a link back up.
 const QStringList trip {"trip/10.jpg", "trip/2.PNG", "trip/1.bmp", "trip/notes.txt", "trip/b/3.gif",
@@ -61,6 +22,8 @@ const QStringList trip {"trip/10.jpg", "trip/2.PNG", "trip/1.bmp", "trip/notes.t
     "trip/A/Z/1.webp"};
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<QStringList>)
 
 class TestPictureList : public QObject
 {
@@ -147,6 +110,84 @@ private Q_SLOTS:
         QCOMPARE(pl::picturesInFolder(tree.path("trip"), true, stopAtThird), std::nullopt);
         QCOMPARE(calls, 3);
         QCOMPARE(labels.first(), "Looking for pictures in " + tree.path("trip"));
+    }
+
+    void walkPictures_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QList<QStringList>>("batches"); // what each call of `take` received
+        QTest::newRow("natural order, subfolders after their folder's own pictures")
+            << trip << "trip"
+            << QList<QStringList> {{"trip/1.bmp", "trip/2.PNG", "trip/10.jpg"},
+                   {"trip/A/9.tif", "trip/A/x.jpeg"}, {"trip/A/Z/1.webp"}, {"trip/b/3.gif"}};
+        QTest::newRow("a linked folder is entered, a link back up is not followed round")
+            << QStringList {"lib/1.jpg", "lib/phone -> ../dcim", "dcim/2.jpg", "dcim/3.jpg",
+                   "dcim/loop -> ../lib", "dcim/self -> ."}
+            << "lib" << QList<QStringList> {{"lib/1.jpg"}, {"lib/phone/2.jpg", "lib/phone/3.jpg"}};
+        QTest::newRow("a folder reached twice is read once") << QStringList {
+            "lib/a/1.jpg", "lib/b -> a"} << "lib" << QList<QStringList> {{"lib/a/1.jpg"}};
+        QTest::newRow("a linked picture is a picture") << QStringList {"lib/x.jpg",
+            "lib/y.jpg -> x.jpg"} << "lib" << QList<QStringList> {{"lib/x.jpg", "lib/y.jpg"}};
+        QTest::newRow("no pictures")
+            << QStringList {"empty/", "empty/sub/n.txt"} << "empty" << QList<QStringList> {};
+        QTest::newRow("a folder that does not exist")
+            << QStringList {} << "gone" << QList<QStringList> {};
+    }
+    void walkPictures()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, folder);
+        QFETCH(QList<QStringList>, batches);
+        const Tree tree(entries);
+        QList<QStringList> got;
+        QVERIFY(pl::walkPictures(tree.path(folder), [&](const QStringList& pictures) {
+            got << pictures;
+            return true;
+        }));
+        QList<QStringList> expected;
+        for (const QStringList& batch : batches)
+            expected << tree.paths(batch);
+        QCOMPARE(got, expected);
+        // Every picture the dialog adds for a folder and its subfolders, in the same order.
+        if (!entries.join(QString()).contains(QStringLiteral(" -> "))) {
+            QStringList all;
+            for (const QStringList& batch : got)
+                all << batch;
+            QCOMPARE(pl::picturesInFolder(tree.path(folder), true), all);
+        }
+    }
+
+    void walkPicturesStops()
+    {
+        const Tree tree(trip);
+        int calls = 0;
+        QVERIFY(!pl::walkPictures(tree.path("trip"), [&](const QStringList&) {
+            ++calls;
+            return false;
+        }));
+        QCOMPARE(calls, 1);
+    }
+
+    void namesFolder_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << "trip/A" << true;
+        QTest::newRow("a folder, written with a slash at its end") << "trip/A/" << true;
+        QTest::newRow("a picture") << "trip/1.bmp" << false;
+        QTest::newRow("a missing picture") << "trip/gone.jpg" << false;
+        QTest::newRow("a missing folder") << "trip/gone" << false;
+        QTest::newRow("a file without extension") << "trip/noext" << false;
+        // Taken by its name, as a picture that cannot be shown: no line is asked about twice.
+        QTest::newRow("a folder named like a picture") << "trip/folder.jpg" << false;
+    }
+    void namesFolder()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, folder);
+        const Tree tree(trip + QStringList {"trip/noext"});
+        QCOMPARE(pl::namesFolder(tree.path(line)), folder);
     }
 
     void expandChoice_data()

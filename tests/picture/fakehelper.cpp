@@ -92,5 +92,7 @@ int main()
     if (!readMessage())
         return 1;
     write(message(4, result));
-    return readMessage() ? 0 : 0;
+    // The worker's next request, or its end: either way this helper is done.
+    (void)readMessage();
+    return 0;
 }

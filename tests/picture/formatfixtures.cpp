@@ -708,7 +708,7 @@ QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
         QByteArray iloc;
         appendBig(iloc, 0x44, 1); // offsets and lengths of 4 bytes
         appendBig(iloc, 0, 1); // no base offsets
-        appendBig(iloc, quint64(tiles + 1), 2);
+        appendBig(iloc, quint64(tiles) + 1, 2);
         quint64 offset = mdatData;
         const auto extent = [&](int item, qsizetype length) {
             appendBig(iloc, quint64(item), 2);
@@ -722,7 +722,7 @@ QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
         for (int i = 0; i < tiles; ++i)
             extent(i + 1, data[i].size());
         QByteArray iinf;
-        appendBig(iinf, quint64(tiles + 1), 2);
+        appendBig(iinf, quint64(tiles) + 1, 2);
         const auto infe = [&](int item, const char* type, bool hidden) {
             QByteArray entry;
             appendBig(entry, quint64(item), 2);
@@ -752,16 +752,16 @@ QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
         ipco.append(ispe(tile));
         ipco.append(ispe(size));
         QByteArray ipma;
-        appendBig(ipma, quint64(tiles + 1), 4);
+        appendBig(ipma, quint64(tiles) + 1, 4);
         for (int i = 0; i < tiles; ++i) {
-            appendBig(ipma, quint64(i + 1), 2);
+            appendBig(ipma, quint64(i) + 1, 2);
             appendBig(ipma, 2, 1);
-            appendBig(ipma, quint64(0x80 | (properties == 1 ? 1 : i + 1)), 1); // essential
-            appendBig(ipma, quint64(properties + 1), 1);
+            appendBig(ipma, 0x80 | (properties == 1 ? 1 : quint64(i) + 1), 1); // essential
+            appendBig(ipma, quint64(properties) + 1, 1);
         }
         appendBig(ipma, quint64(grid), 2);
         appendBig(ipma, 1, 1);
-        appendBig(ipma, quint64(properties + 2), 1);
+        appendBig(ipma, quint64(properties) + 2, 1);
         return fullBox("meta", 0, 0,
             fullBox("hdlr", 0, 0, hdlr) + fullBox("pitm", 0, 0, pitm) + fullBox("iloc", 0, 0, iloc)
                 + fullBox("iinf", 0, 0, iinf) + fullBox("iref", 0, 0, box("dimg", dimg))

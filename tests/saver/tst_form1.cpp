@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace lumora;
 
@@ -207,6 +208,8 @@ private Q_SLOTS:
     void settingsErrorEndsWithMessage();
     void secondCopyEndsSilently();
     void configureOpensDialog();
+    void configureFailureIsTold_data();
+    void configureFailureIsTold();
     void settingsPreviewDecodesOffTheThread();
     void startLayout_data();
     void startLayout();
@@ -279,11 +282,11 @@ void tst_form1::settingsErrorEndsWithMessage_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
-    QTest::newRow("missing, /S") << "/S" << QByteArray();
+    // The show says it over its own window instead (tst_hostmode).
     QTest::newRow("missing, /P") << "/P" << QByteArray();
     QTest::newRow("missing, /C") << "/C" << QByteArray();
     QTest::newRow("missing, no switch") << "" << QByteArray();
-    QTest::newRow("too short, /S") << "/S" << QByteArray("Title\r\n 1  5000 ");
+    QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
 }
 
 void tst_form1::settingsErrorEndsWithMessage()
@@ -339,6 +342,39 @@ void tst_form1::configureOpensDialog()
     QCOMPARE(shown, QStringLiteral("lumora::lmset"));
     // The dialog edits the settings file of the saver's own folder.
     QCOMPARE(title, f.title);
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.isVisible());
+}
+
+void tst_form1::configureFailureIsTold_data()
+{
+    QTest::addColumn<int>("number"); // 0: not one of ours
+    QTest::addColumn<QString>("message");
+    QTest::newRow("numbered") << int(ErrorNumber::PermissionDenied)
+                              << QStringLiteral("Permission denied: /somewhere/lumora.ini");
+    QTest::newRow("other") << 0 << QStringLiteral("out of memory");
+}
+
+void tst_form1::configureFailureIsTold()
+{
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    Sandbox box;
+    box.write({});
+    ScriptedMsgBox msgbox;
+    Form1::Startup startup = box.startup(QStringLiteral("/c"));
+    QString folder;
+    startup.configure = [&](const QString& f) {
+        folder = f;
+        if (number != 0)
+            throw Error(number, message);
+        throw std::runtime_error(message.toStdString());
+    };
+    Form1 form(startup);
+    form.Form_Load();
+    QCOMPARE(folder, box.dir.path());
+    // Said once, then the window is unloaded as after the dialog.
+    QCOMPARE(msgbox.prompts(), QStringList {message});
     QVERIFY(!form.isLoaded());
     QVERIFY(!form.isVisible());
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void declinedModesUnderHost();
     void showEndsOnSignal_data();
     void showEndsOnSignal();
+
+    void cycleGoesThroughTheList();
 
 private:
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QStringList& args,
@@ -404,6 +407,53 @@ void tst_host::showEndsOnSignal()
     QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
     QCOMPARE(saver->exitCode(), signalNumber);
+}
+
+void tst_host::cycleGoesThroughTheList()
+{
+    // XScreenSaver's cycle ends the saver with SIGTERM every few minutes and starts it again:
+    // each run here shows two pictures, and the next goes on after them, so successive runs
+    // go through the whole list and round again.
+    const QList<QColor> colours {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+    QStringList pictures;
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(colours[i]);
+        pictures << m_pictures.filePath(QStringLiteral("cycle-%1.bmp").arg(i));
+        QVERIFY(testdata::writeFile(pictures.last(), testdata::bmpBytes(image)));
+    }
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor(pictures));
+    QVERIFY(folder);
+    // Below the caption, which is drawn over the picture's top left corner.
+    const QPoint probe = hostRect.center() + QPoint(0, hostRect.height() / 4);
+    const auto shown = [&](const QImage& shot) -> int {
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            if (near(shot.pixelColor(probe), colours[i]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    QList<int> seen;
+    for (int run = 0; run < 4; ++run) {
+        const auto saver = start(*folder, withId({QStringLiteral("--window-id"), "%1"}, host.id()));
+        int first = -1;
+        m_x.waitForScreen([&](const QImage& s) { return (first = shown(s)) >= 0; });
+        QVERIFY2(first >= 0, "no picture of the list on the screen");
+        int second = -1;
+        m_x.waitForScreen([&](const QImage& s) {
+            second = shown(s);
+            return second >= 0 && second != first;
+        });
+        QVERIFY2(second >= 0 && second != first, "the show did not move on");
+        QCOMPARE(second, (first + 1) % int(colours.size()));
+        QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
+        QVERIFY2(ends(*saver, 5000), "SIGTERM did not end the saver");
+        if (!seen.isEmpty())
+            QCOMPARE(first, (seen.last() + 1) % int(colours.size()));
+        seen << first << second;
+    }
+    QCOMPARE(QSet<int>(seen.begin(), seen.end()).size(), colours.size());
 }
 
 QTEST_MAIN(tst_host)

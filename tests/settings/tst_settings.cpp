@@ -628,6 +628,15 @@ void tst_settings::extrasBlock_data()
         << QByteArray("[Lumora]\r\nDateLine=1\r\n");
     QTest::newRow("keys without a block are not read")
         << QByteArray("Shuffle=1\r\n") << none << QByteArray();
+    for (const auto& [value, choice] :
+        {std::pair {"1", Module1::Continue::On}, std::pair {"0", Module1::Continue::Off}}) {
+        Extras e;
+        e.continueShow = choice;
+        const QByteArray line = QByteArray("[Lumora]\r\nContinue=").append(value).append("\r\n");
+        QTest::addRow("Continue=%s", value) << line << e << line;
+    }
+    QTest::newRow("Continue that is no flag is left to the host")
+        << QByteArray("[Lumora]\r\ncontinue=yes\r\n") << none << QByteArray();
     // Damage inside the block costs at most the extras: the lines before it load, the good
     // lines of the block too, and the damaged ones are kept as they were read.
     const QByteArray nul = QByteArray("Date\0Line=1", 11);
@@ -671,6 +680,7 @@ void tst_settings::extrasBlock()
     QCOMPARE(got.extras.otherScreens, expected.otherScreens);
     QCOMPARE(got.extras.background, expected.background);
     QCOMPARE(got.extras.keepProportions, expected.keepProportions);
+    QCOMPARE(got.extras.continueShow, expected.continueShow);
     QCOMPARE(got.extras.unknownLines, expected.unknownLines);
     QCOMPARE(Module1::formatSettings(got), head + written);
     // What was written reads back to the same record, through a file as option sets are.
