@@ -1,12 +1,13 @@
 // How sharp and how clean a picture is on screen: a 6000 x 4000 JPEG shown in the 1620 x 1080
-// cell of a 1920 x 1080 screen, against a reference made here, a double-precision Lanczos3
-// resize of the full-size decode. PSNR in dB (higher is closer), for a photo-like picture and
-// for a zone plate (rings up to the finest frequency the file holds, where a filter without a
-// prefilter shows false ring centres).
+// cell of a 1920 x 1080 screen, against the reference the resampler's tests hold it to, a
+// double-precision Lanczos3 resize of the full-size decode. PSNR in dB (higher is closer), for a
+// photo-like picture and for a zone plate (rings up to the finest frequency the file holds, where a
+// filter without a prefilter shows false ring centres).
 //
 //   bench_quality [RUNS]    default 3 runs for the timings
 
 #include "badpictures.h"
+#include "lanczos.h"
 #include "photolike.h"
 #include "picture.h"
 #include "pictureworker.h"
@@ -46,76 +47,6 @@ QImage zonePlate(QSize size)
         }
     }
     return image;
-}
-
-double lanczos3(double x)
-{
-    x = std::abs(x);
-    if (x < 1e-12)
-        return 1;
-    if (x >= 3)
-        return 0;
-    const double px = 3.14159265358979323846 * x;
-    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
-}
-
-/// The reference: separable Lanczos3 in double precision, the kernel widened by the scale,
-/// edge pixels repeated.
-QImage referenceResize(const QImage& in, QSize size)
-{
-    const auto pass = [](const std::vector<double>& from, int inLen, int outLen, int lines,
-                          int stride, bool alongRows) {
-        std::vector<double> to(size_t(outLen) * size_t(lines) * 3);
-        const double scale = double(outLen) / inLen;
-        const double stretch = scale < 1 ? 1 / scale : 1;
-        const double support = 3 * stretch;
-        for (int o = 0; o < outLen; ++o) {
-            const double centre = (o + 0.5) / scale - 0.5;
-            const int lo = int(std::ceil(centre - support)), hi = int(std::floor(centre + support));
-            std::vector<std::pair<int, double>> taps;
-            double sum = 0;
-            for (int i = lo; i <= hi; ++i) {
-                const double w = lanczos3((i - centre) / stretch);
-                taps.push_back({std::clamp(i, 0, inLen - 1), w});
-                sum += w;
-            }
-            for (int line = 0; line < lines; ++line)
-                for (int c = 0; c < 3; ++c) {
-                    double acc = 0;
-                    for (const auto& [i, w] : taps) {
-                        const size_t at = alongRows ? (size_t(line) * stride + i) * 3 + c
-                                                    : (size_t(i) * stride + line) * 3 + c;
-                        acc += w / sum * from[at];
-                    }
-                    const size_t out = alongRows ? (size_t(line) * outLen + o) * 3 + c
-                                                 : (size_t(o) * lines + line) * 3 + c;
-                    to[out] = acc;
-                }
-        }
-        return to;
-    };
-    const QImage rgb = in.convertToFormat(QImage::Format_RGB32);
-    std::vector<double> values(size_t(rgb.width()) * rgb.height() * 3);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb p = rgb.pixel(x, y);
-            const size_t at = (size_t(y) * rgb.width() + x) * 3;
-            values[at] = qRed(p);
-            values[at + 1] = qGreen(p);
-            values[at + 2] = qBlue(p);
-        }
-    const std::vector<double> across
-        = pass(values, rgb.width(), size.width(), rgb.height(), rgb.width(), true);
-    const std::vector<double> down
-        = pass(across, rgb.height(), size.height(), size.width(), size.width(), false);
-    QImage out(size, QImage::Format_RGB32);
-    const auto byte = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const size_t at = (size_t(y) * size.width() + x) * 3;
-            out.setPixel(x, y, qRgb(byte(down[at]), byte(down[at + 1]), byte(down[at + 2])));
-        }
-    return out;
 }
 
 double psnr(const QImage& a, const QImage& b)
@@ -164,7 +95,8 @@ void measure(const char* name, const QImage& picture, int runs)
     const QString file = dir.filePath(QStringLiteral("picture.jpg"));
     testdata::writeFile(file, testdata::jpegBytes(picture, 92));
     const QImage full = LoadPicture(file, source)->image;
-    const QImage reference = referenceResize(full, cell);
+    const QImage reference
+        = testdata::lanczosResample(full.convertToFormat(QImage::Format_RGB32), cell);
     const QImage shown = ours(file);
     std::vector<double> decode, resample;
     for (int run = 0; run < runs; ++run) {

@@ -30,6 +30,9 @@
 
 namespace {
 
+// The largest list the first versions could keep: the figures stay comparable with theirs.
+constexpr int pictureCount = 32767;
+
 namespace Module1 = lumora::Module1;
 
 constexpr double budgetRatio = 4.0;
@@ -52,7 +55,7 @@ Module1::Settings bigRecord()
     s.titleText = QStringLiteral("Family pictures, 1998 to 2026");
     s.captionColor = 255;
     s.tileImages = -1;
-    for (int i = 0; i < Module1::maxImageCount; ++i) {
+    for (int i = 0; i < pictureCount; ++i) {
         const int year = 1998 + i % 29;
         const int month = 1 + i % 12;
         s.imageFiles.append(QStringLiteral("/home/%1/Pictures/Photos/%2/%2-%3 %4/IMG_%2%3%5_%6.jpg")
@@ -270,12 +273,12 @@ int main(int argc, char** argv)
         // The saver holds the record for the whole show; reading the file must not cost a
         // multiple of it on top.
         const QString largePath = dir.filePath(QStringLiteral("large.ini"));
-        writeLargeFile(largePath, Module1::maxImageCount, 250);
+        writeLargeFile(largePath, pictureCount, 250);
         const double fileMb = static_cast<double>(QFileInfo(largePath).size()) / (1024.0 * 1024.0);
         const auto [baseMb, none] = peakOfLoad(QString());
         const auto [peakMb, loaded] = peakOfLoad(largePath);
         QFile::remove(largePath);
-        if (loaded != Module1::maxImageCount)
+        if (loaded != pictureCount)
             die(QStringLiteral("the large file read back %1 pictures").arg(loaded));
         const double memoryRatio = peakMb / fileMb;
         const bool memoryPass = memoryRatio <= memoryBudgetRatio;

@@ -15,6 +15,7 @@
 #include "imagecontrol.h"
 #include "photolike.h"
 #include "picture.h"
+#include "screenshow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -177,7 +178,7 @@ void liveShow(int transitions, int fadeMs)
     form.Form_Load();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double hz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    const double hz = lumora::frameRate(screen);
     const double period = 1000 / hz;
     std::vector<double> gaps;
     for (std::size_t i = 1; i < paints.times.size(); ++i) {

@@ -39,6 +39,7 @@ inline std::optional<ChildRun> runChild(const std::vector<std::string>& argv)
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
         std::vector<char*> args;
+        args.reserve(argv.size() + 1);
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

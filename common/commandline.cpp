@@ -82,6 +82,10 @@ Parsed parseHostOptions(
             parsed.action = Action::InstallXScreenSaver;
             return parsed;
         }
+        if (arg == QLatin1String("--uninstall-xscreensaver")) {
+            parsed.action = Action::UninstallXScreenSaver;
+            return parsed;
+        }
         if (arg == rootOption) {
             root = true;
         } else if (arg == windowIdOption) {
@@ -236,7 +240,9 @@ QString usage(Program program, System system)
             "                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW\n"
             "                  set, /S runs the show in that window\n"
             "  --install-xscreensaver\n"
-            "                  make Lumora XScreenSaver's one saver in ~/.xscreensaver\n")
+            "                  make Lumora XScreenSaver's one saver in ~/.xscreensaver\n"
+            "  --uninstall-xscreensaver\n"
+            "                  give ~/.xscreensaver back as it was before\n")
         + helpSwitches + place;
 }
 
@@ -271,10 +277,13 @@ std::optional<int> respond(Program program, const Parsed& parsed)
         print(stderr, name + QStringLiteral(": ") + parsed.message + QLatin1Char('\n'));
         return 1;
     case Action::InstallXScreenSaver:
+    case Action::UninstallXScreenSaver:
         try {
+            const QString rc = QDir::homePath() + QStringLiteral("/.xscreensaver");
             print(stdout,
-                xscreensaverrc::install(QDir::homePath() + QStringLiteral("/.xscreensaver"),
-                    parsed.executable.isEmpty() ? name : parsed.executable)
+                (parsed.action == Action::InstallXScreenSaver ? xscreensaverrc::install(
+                     rc, parsed.executable.isEmpty() ? name : parsed.executable)
+                                                              : xscreensaverrc::uninstall(rc))
                     + QLatin1Char('\n'));
         } catch (const Error& e) {
             print(stderr, name + QStringLiteral(": ") + e.description() + QLatin1Char('\n'));

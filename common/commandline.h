@@ -35,6 +35,8 @@ enum class Action {
     BadWindow, ///< a window id that cannot be used: `message` on stderr, status 1
     /// make Lumora XScreenSaver's one saver in ~/.xscreensaver, run as `executable`
     InstallXScreenSaver,
+    /// give ~/.xscreensaver back as it was before InstallXScreenSaver, later changes kept
+    UninstallXScreenSaver,
 };
 
 /// A window that the saver's host owns; the show draws inside it.

@@ -100,4 +100,13 @@ float captionScale(QSizeF window, QSizeF screen)
     return static_cast<float>(std::clamp(tighter, least, 1.0));
 }
 
+CaptionBox captionBox(const TwipsRect& window, bool tile, float scale)
+{
+    CaptionBox box;
+    const float width = tile ? labelDesignWidth * scale : startLayout(window, false).labelWidth;
+    box.size = QSizeF(width, labelDesignHeight * scale);
+    box.points = captionDesignPoints * scale;
+    return box;
+}
+
 } // namespace lumora::layout

@@ -98,4 +98,18 @@ constexpr float captionLeastPoints = 7.0f;
 /// font would be under captionLeastPoints.
 [[nodiscard]] float captionScale(QSizeF window, QSizeF screen);
 
+/// The caption label's size in twips and its font's size in points.
+struct CaptionBox
+{
+    QSizeF size {labelDesignWidth, labelDesignHeight};
+    float points = captionDesignPoints;
+
+    friend bool operator==(const CaptionBox&, const CaptionBox&) = default;
+};
+
+/// The caption in `window` for the single layout (`tile` false) or the tile one, shrunk by a
+/// captionScale of `scale`: 95 % of the window's width in the single layout, where only its
+/// height and font shrink; its design size in the tile layout, all of it shrunk.
+[[nodiscard]] CaptionBox captionBox(const TwipsRect& window, bool tile, float scale);
+
 } // namespace lumora::layout

@@ -75,8 +75,8 @@ public:
 
     /// The next line without its line end, valid until the next call; false at the end.
     /// `ended` tells whether a line end followed it. Raises 13 for a NUL byte or a line too
-    /// long for a settings file.
-    bool next(QByteArrayView& line, bool& ended)
+    /// long for a settings file, unless `lenient`: such a line is then given as it is.
+    bool next(QByteArrayView& line, bool& ended, bool lenient = false)
     {
         ++m_number;
         for (qsizetype scanned = m_pos;;) {
@@ -86,7 +86,7 @@ public:
             const char* brk = firstLineEnd(from, end);
             // A CR at the end of what has been read may be the first half of a CR LF.
             const bool needMore = brk == end || (*brk == '\r' && brk + 1 == end);
-            if (brk - begin > maxLineLength)
+            if (!lenient && brk - begin > maxLineLength)
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Line %1 is too long to be part of a settings file")
                         .arg(m_number));
@@ -98,7 +98,7 @@ public:
             if (brk == end && begin == end)
                 return false;
             line = QByteArrayView(begin, brk);
-            if (std::memchr(begin, '\0', size_t(line.size())))
+            if (!lenient && std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
                     QStringLiteral("Not a settings file (it holds a NUL byte)"));
             m_lineStart = m_pos;
@@ -299,19 +299,26 @@ public:
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
     }
 
-    /// The lines after the last one needed, as their bytes; they may not hold a NUL byte or be
-    /// too long either.
+    /// The lines after the last one needed, as their bytes. Up to the extras' block they may
+    /// not hold a NUL byte or be too long either; inside it such a line costs at most the
+    /// extras, which keep it as it was.
     QByteArrayList restLines()
     {
         QByteArrayList rest;
+        bool inExtras = false;
         // The line already loaded is a line of its own when nothing of it has been read.
-        if (m_pos == 0 && (m_ended || !m_line.isEmpty()))
+        if (m_pos == 0 && (m_ended || !m_line.isEmpty())) {
             rest.append(m_rawLine.toByteArray());
+            inExtras = opensExtras(m_rawLine);
+        }
         QByteArrayView line;
         bool ended = false;
-        if (m_ended)
-            while (m_lines.next(line, ended))
+        if (m_ended) {
+            while (m_lines.next(line, ended, inExtras)) {
                 rest.append(line.toByteArray());
+                inExtras = inExtras || opensExtras(line);
+            }
+        }
         return rest;
     }
 
@@ -609,8 +616,8 @@ int errorNumberForOpen(const QFileInfo& info)
     return info.isReadable() ? ErrorNumber::PathFileAccessError : ErrorNumber::PermissionDenied;
 }
 
-/// Reads a settings file line by line into a record.
-Settings parseLines(LineSplitter& lines, const QString& fileName)
+/// Reads a settings file of `fileBytes` bytes line by line into a record.
+Settings parseLines(LineSplitter& lines, const QString& fileName, qint64 fileBytes)
 {
     Reader in(lines, fileName);
     Settings s;
@@ -635,24 +642,23 @@ Settings parseLines(LineSplitter& lines, const QString& fileName)
         throw Error::forFile(ErrorNumber::SubscriptOutOfRange, fileName,
             QStringLiteral("Subscript out of range: the picture count is negative (%1)")
                 .arg(imageCount));
-    if (imageCount > maxImageCount)
-        throw Error::forFile(ErrorNumber::Overflow, fileName,
-            QStringLiteral("Overflow: the picture count is above %1 (%2)")
-                .arg(maxImageCount)
-                .arg(imageCount));
-    s.reservedValue
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the reserved value"), -32768, 32767));
-    s.captionColor = static_cast<qint32>(in.readNumber(QStringLiteral("the caption colour"),
-        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-    s.tileImages
-        = static_cast<qint16>(in.readNumber(QStringLiteral("the tile option"), -32768, 32767));
+    using options::captionColor, options::reserved, options::tileImages;
+    s.reservedValue = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the reserved value"), reserved.least, reserved.most));
+    s.captionColor = static_cast<qint32>(
+        in.readNumber(QStringLiteral("the caption colour"), captionColor.least, captionColor.most));
+    s.tileImages = static_cast<qint16>(
+        in.readNumber(QStringLiteral("the tile option"), tileImages.least, tileImages.most));
     for (int i = 0; i < 3; ++i)
-        (void)in.readNumber(QStringLiteral("a reserved value"), -32768, 32767);
+        (void)in.readNumber(QStringLiteral("a reserved value"), reserved.least, reserved.most);
     if (s.captionColor < 1)
-        s.captionColor = 65535;
+        s.captionColor = captionColor.fallback;
 
-    s.imageFiles.reserve(imageCount);
-    s.imageCaptions.reserve(imageCount);
+    // The count is a claim until the lines are there: room for what the file's bytes can hold
+    // (a picture takes two line ends at least), never more.
+    const auto room = static_cast<qsizetype>(std::min<qint64>(imageCount, fileBytes / 2));
+    s.imageFiles.reserve(room);
+    s.imageCaptions.reserve(room);
     for (int i = 0; i < imageCount; ++i) {
         QString path = in.readValue(false, nullptr, &windows1252);
         // A character takes at most three bytes: only a long path needs counting.
@@ -697,14 +703,14 @@ QString OptionValue::fileForm() const
 Settings parseSettings(const QByteArray& bytes, const QString& fileName)
 {
     LineSplitter lines(bytes, fileName);
-    return parseLines(lines, fileName);
+    return parseLines(lines, fileName, bytes.size());
 }
 
 QByteArray formatSettings(const Settings& record)
 {
     if (record.imageCaptions.size() != record.imageFiles.size())
         throw Error(ErrorNumber::SubscriptOutOfRange);
-    if (record.imageFiles.size() > maxImageCount)
+    if (record.imageFiles.size() > std::numeric_limits<qint32>::max())
         throw Error(ErrorNumber::Overflow);
 
     qsizetype size = record.titleText.size() + 64;
@@ -776,7 +782,7 @@ Settings readSettingsFile(const QString& fname)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Error::forFile(errorNumberForOpen(info), fname);
     LineSplitter lines(file, fname);
-    return parseLines(lines, fname);
+    return parseLines(lines, fname, info.size());
 }
 
 void writeSettingsFile(const QString& fname, const Settings& record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optiontable.h"
 #include "regularfile.h"
 #include "showextras.h"
 
@@ -46,12 +47,12 @@ private:
 struct Settings
 {
     QString titleText;
-    OptionValue stretchToFit = 1;
-    OptionValue intervalMs = 5000;
-    OptionValue showCaption = 1;
-    qint16 reservedValue = 0;
-    qint32 captionColor = 65535; // 0x00BBGGRR: yellow
-    qint16 tileImages = 0;
+    OptionValue stretchToFit = options::stretchToFit.fallback;
+    OptionValue intervalMs = options::interval.fallback;
+    OptionValue showCaption = options::showCaption.fallback;
+    qint16 reservedValue = options::reserved.fallback;
+    qint32 captionColor = options::captionColor.fallback;
+    qint16 tileImages = options::tileImages.fallback;
     QStringList imageFiles;
     QStringList imageCaptions; // always as long as imageFiles
     /// Heading, paths and captions that were read from Windows-1252 lines (a file from a
@@ -61,8 +62,8 @@ struct Settings
     /// The show's opt-in extras, kept after the last caption line.
     Extras extras;
 
-    /// The number of pictures; a 16-bit count, so at most 32767.
-    [[nodiscard]] qint16 imageCount() const { return static_cast<qint16>(imageFiles.size()); }
+    /// The number of lines in the picture list.
+    [[nodiscard]] int imageCount() const { return static_cast<int>(imageFiles.size()); }
     /// Whether the line holding `text` is written in Windows-1252.
     [[nodiscard]] bool keepsWindows1252(const QString& text) const;
     /// The file of picture `i` (from 1) as the openers take it: a path read from a
@@ -72,9 +73,6 @@ struct Settings
     /// Equal records write the same file: the same texts in the same encodings.
     friend bool operator==(const Settings& a, const Settings& b);
 };
-
-/// The most pictures a settings file can list.
-constexpr int maxImageCount = 32767;
 
 /// The process's one settings record.
 inline Settings settings;
@@ -86,7 +84,7 @@ inline const QString crlf = QStringLiteral("\r\n");
 /// Parses the bytes of a settings file; `fileName` names it in error descriptions.
 /// Raises 62 when it ends early, 13 for a value that must be a number and is not (or a NUL
 /// byte, a line too long, a picture path longer than a path can be), 6 for a number too large
-/// for its field, 9 for a negative picture count.
+/// for its field (a picture count above 2147483647 among them), 9 for a negative picture count.
 [[nodiscard]] Settings parseSettings(const QByteArray& bytes, const QString& fileName);
 /// The bytes of a settings file for `record`. Raises 5 for a text that the file cannot carry.
 [[nodiscard]] QByteArray formatSettings(const Settings& record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module1.h"
+#include "optiontable.h"
 
 #include <QString>
 #include <optional>
@@ -8,15 +9,10 @@
 /// Rules for the display options that the dialog edits and the saver applies.
 namespace lumora::options {
 
-constexpr qint32 minIntervalMs = 1000;
-constexpr qint32 maxIntervalMs = 20000;
-constexpr qint32 defaultIntervalMs = 5000;
-
 /// The interval rule: a number kept within 1000..20000 ms (inclusive limits).
 [[nodiscard]] constexpr qint32 clampInterval(qint64 ms)
 {
-    return ms < minIntervalMs ? minIntervalMs
-                              : (ms > maxIntervalMs ? maxIntervalMs : static_cast<qint32>(ms));
+    return interval.clamp(ms);
 }
 
 /// The interval typed into the dialog, clamped; nullopt when the text is not a whole number.

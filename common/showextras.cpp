@@ -1,6 +1,5 @@
 #include "showextras.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace lumora::Module1 {
@@ -32,8 +31,7 @@ bool apply(Extras& e, const QByteArray& key, const QByteArray& value)
     } else if (key == "transitionms") {
         bool ok = false;
         const int ms = value.toInt(&ok);
-        e.transitionMs
-            = ok && ms >= minTransitionMs && ms <= maxTransitionMs ? ms : defaults.transitionMs;
+        e.transitionMs = ok && options::transitionMs.holds(ms) ? ms : defaults.transitionMs;
     } else if (key == "dateline") {
         e.dateLine = flag(value).value_or(defaults.dateLine);
     } else if (key == "otherscreens") {
@@ -42,6 +40,9 @@ bool apply(Extras& e, const QByteArray& key, const QByteArray& value)
         e.background = v == "black" ? Background::Black : Background::System;
     } else if (key == "keepproportions") {
         e.keepProportions = flag(value).value_or(defaults.keepProportions);
+    } else if (key == "continue") {
+        const std::optional<bool> on = flag(value);
+        e.continueShow = !on ? defaults.continueShow : *on ? Continue::On : Continue::Off;
     } else {
         return false;
     }
@@ -70,17 +71,23 @@ QByteArray transitionName(Transition transition)
     return "none";
 }
 
+bool opensExtras(QByteArrayView line)
+{
+    return line.trimmed().compare(blockHeader, Qt::CaseInsensitive) == 0;
+}
+
 Extras parseExtras(const QByteArrayList& linesAfterCaptions)
 {
     Extras e;
     bool inBlock = false;
     for (const QByteArray& line : linesAfterCaptions) {
         if (!inBlock) {
-            inBlock = line.trimmed().compare(blockHeader, Qt::CaseInsensitive) == 0;
+            inBlock = opensExtras(line);
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (eq < 0 || !apply(e, line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
+        if (eq < 0 || line.contains('\0')
+            || !apply(e, line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
             e.unknownLines.append(line);
     }
     return e;
@@ -104,8 +111,7 @@ QByteArray formatExtras(const Extras& e)
     if (e.transition != d.transition)
         line("Transition", transitionName(e.transition));
     if (e.transitionMs != d.transitionMs)
-        line("TransitionMs",
-            QByteArray::number(std::clamp(e.transitionMs, minTransitionMs, maxTransitionMs)));
+        line("TransitionMs", QByteArray::number(options::transitionMs.clamp(e.transitionMs)));
     if (e.dateLine != d.dateLine)
         line("DateLine", bit(e.dateLine));
     if (e.otherScreens != d.otherScreens)
@@ -114,6 +120,8 @@ QByteArray formatExtras(const Extras& e)
         line("Background", "black");
     if (e.keepProportions != d.keepProportions)
         line("KeepProportions", bit(e.keepProportions));
+    if (e.continueShow != d.continueShow)
+        line("Continue", bit(e.continueShow == Continue::On));
     for (const QByteArray& unknown : e.unknownLines)
         out += unknown + "\r\n";
     return out;

@@ -74,11 +74,61 @@ Placement::Cells Placement::place(float w, float h, qint16 tileIndex) const
     return out;
 }
 
-Sequence::Sequence(int count, bool shuffle, quint32 seed)
-    : m_count(std::max(0, count)), m_shuffle(shuffle && count > 1), m_random(seed)
+Sequence::Sequence(int count, bool shuffle, quint32 seed, bool complete)
+    : m_count(std::max(0, count)), m_complete(complete), m_shuffle(shuffle), m_random(seed)
 {
-    if (m_shuffle)
+    if (!m_shuffle)
+        return;
+    if (m_complete) {
+        if (m_count > 1)
+            deal();
+    } else {
+        pick();
+    }
+}
+
+void Sequence::grow(int count, bool complete)
+{
+    const bool completes = complete && !m_complete;
+    m_count = std::max(m_count, count);
+    m_complete = complete;
+    if (!m_shuffle) {
+        wrap();
+        return;
+    }
+    if (!completes) {
+        if (m_pending == 0)
+            pick();
+        return;
+    }
+    // The first whole round: every picture not shown yet, the one chosen already first.
+    std::vector<int> round;
+    round.reserve(static_cast<std::size_t>(m_count));
+    for (int i = 1; i <= m_count; ++i)
+        if (i != m_pending && (i > int(m_shownEarly.size()) || !m_shownEarly[std::size_t(i - 1)]))
+            round.push_back(i);
+    std::shuffle(round.begin(), round.end(), m_random);
+    if (m_pending != 0)
+        round.insert(round.begin(), m_pending);
+    m_pending = 0;
+    m_shownEarly = {};
+    m_round.assign(round.begin(), round.end());
+    if (m_round.empty() && m_count > 1)
         deal();
+}
+
+void Sequence::pick()
+{
+    m_pending = 0;
+    m_shownEarly.resize(static_cast<std::size_t>(m_count), false);
+    std::vector<int> unseen;
+    for (int i = 1; i <= m_count; ++i)
+        if (!m_shownEarly[std::size_t(i - 1)])
+            unseen.push_back(i);
+    if (unseen.empty())
+        return;
+    std::uniform_int_distribution<std::size_t> any(0, unseen.size() - 1);
+    m_pending = unseen[any(m_random)];
 }
 
 void Sequence::deal()
@@ -94,30 +144,75 @@ void Sequence::deal()
     m_round.assign(round.begin(), round.end());
 }
 
+void Sequence::wrap()
+{
+    // Past the end of a complete list the order starts again at its beginning.
+    if (m_complete && m_count > 0 && m_current >= m_count)
+        m_current %= m_count;
+}
+
 int Sequence::upcoming() const
 {
-    if (m_shuffle)
-        return m_round.front();
-    return slideshow::nextSlide(m_current, m_count);
+    if (m_shuffle) {
+        if (!m_complete)
+            return m_pending;
+        if (m_count == 1)
+            return 1;
+        return m_round.empty() ? 0 : m_round.front();
+    }
+    if (m_current < m_count)
+        return m_current + 1;
+    return m_complete && m_count > 0 ? 1 : 0;
 }
 
 int Sequence::advance()
 {
-    if (!m_shuffle) {
-        m_current = slideshow::nextSlide(m_current, m_count);
+    const int next = upcoming();
+    if (next == 0)
+        return 0;
+    m_current = next;
+    if (!m_shuffle || m_count == 1)
+        return m_current;
+    if (!m_complete) {
+        m_shownEarly[std::size_t(next - 1)] = true;
+        pick();
         return m_current;
     }
-    m_current = m_round.front();
     m_round.pop_front();
     if (m_round.empty())
         deal();
     return m_current;
 }
 
+void Sequence::skip(int count)
+{
+    if (!m_shuffle) {
+        m_current += std::max(0, count);
+        wrap();
+        return;
+    }
+    for (int i = 0; i < count && upcoming() > 0; ++i)
+        advance();
+}
+
+void Sequence::startAfter(int index)
+{
+    if (m_shuffle)
+        return;
+    m_current = std::max(0, index);
+    wrap();
+}
+
 ShowState::ShowState(const Module1::Settings& settings, const layout::TwipsRect& window,
     double twipsPerPixel, quint32 seed)
-    : m_settings(settings), m_twipsPerPixel(twipsPerPixel),
-      m_sequence(settings.imageCount(), settings.extras.shuffle, seed), m_random(seed + 1)
+    : ShowState(settings, std::make_shared<ShowList>(settings), window, twipsPerPixel, seed)
+{ }
+
+ShowState::ShowState(const Module1::Settings& settings, std::shared_ptr<const ShowList> list,
+    const layout::TwipsRect& window, double twipsPerPixel, quint32 seed)
+    : m_settings(settings), m_list(std::move(list)), m_twipsPerPixel(twipsPerPixel),
+      m_sequence(m_list->count(), settings.extras.shuffle, seed, m_list->complete()),
+      m_random(seed + 1)
 {
     m_placement.window = window;
     m_placement.tile = settings.tileImages != 0;
@@ -133,6 +228,64 @@ ShowState::ShowState(const Module1::Settings& settings, const layout::TwipsRect&
     }
     m_frame.captionTopLeft = QPointF(start.labelLeft, 0);
     m_frame.button = layout::placeOverlays(window, window.left).button;
+    placeCaption();
+}
+
+void ShowState::placeCaption()
+{
+    m_frame.captionBox = layout::captionBox(m_placement.window, m_placement.tile, m_captionScale);
+}
+
+void ShowState::setCaptionScale(float scale)
+{
+    m_captionScale = scale;
+    placeCaption();
+}
+
+QString ShowState::currentName() const
+{
+    const int current = m_sequence.current();
+    return current > 0 && current <= m_list->count() ? m_list->name(current) : QString();
+}
+
+void ShowState::listGrown()
+{
+    m_sequence.grow(m_list->count(), m_list->complete());
+    decideContinue();
+}
+
+void ShowState::continueAfter(Reached reached)
+{
+    if (m_settings.extras.shuffle || reached.index < 1 || m_sequence.current() != 0)
+        return;
+    m_continue = std::move(reached);
+    m_searched = 0;
+    decideContinue();
+}
+
+void ShowState::decideContinue()
+{
+    if (!m_continue)
+        return;
+    const ShowList& list = *m_list;
+    const Reached& reached = *m_continue;
+    std::optional<int> after;
+    if (reached.index <= list.count() && list.name(reached.index) == reached.name) {
+        after = reached.index;
+    } else if (reached.index <= list.count() || list.complete()) {
+        // Pictures came or went before it: the same picture elsewhere, searched once.
+        if (const int found = list.find(reached.name, m_searched + 1); found > 0)
+            after = found;
+        else if (list.complete())
+            after = 0;
+        m_searched = list.count();
+    }
+    if (!after)
+        return;
+    m_continue.reset();
+    m_sequence.startAfter(*after);
+    m_sequence.skip(m_skipAfterContinue);
+    m_skipAfterContinue = 0;
 }
 
 QSizeF ShowState::twipsOf(const PictureRef& picture) const
@@ -180,13 +333,16 @@ void ShowState::placeOverlays()
 
 void ShowState::skipAhead(int count)
 {
-    for (int i = 0; i < count && m_sequence.upcoming() > 0; ++i)
-        m_sequence.advance();
+    // Counted from where the show continues, once that is known.
+    if (m_continue)
+        m_skipAfterContinue += count;
+    else
+        m_sequence.skip(count);
 }
 
 Step ShowState::tick(double nowMs)
 {
-    if (m_settings.imageCount() <= 0) {
+    if (m_list->complete() && m_list->count() == 0) {
         // Nothing to index: say so, and how to add pictures.
         m_frame.caption = slideshow::emptyListCaption(m_settings.titleText);
         if (!m_settings.showCaption.isTrue(true))
@@ -229,8 +385,10 @@ Step ShowState::show(const DecodeResult& result, double nowMs)
         m_phase = Phase::Showing;
     const Module1::Settings& s = m_settings;
     const int slide = m_sequence.advance();
-    const QString& path = s.imageFiles[slide - 1];
-    m_frame.caption = slideshow::captionText(s, slide);
+    if (slide == 0)
+        return Step::Unchanged;
+    const QString path = m_list->name(slide);
+    m_frame.caption = slideshow::captionText(s.titleText, path, m_list->caption(slide));
     if (!s.showCaption.isTrue(true))
         m_frame.captionVisible = false;
 
@@ -318,6 +476,7 @@ void ShowState::resize(const layout::TwipsRect& window, double twipsPerPixel)
         // A picture with no proportions was never laid out in the first place.
     }
     placeOverlays();
+    placeCaption();
 }
 
 void ShowState::endTransition()

@@ -4,14 +4,17 @@
 #include "module1.h"
 #include "picture.h"
 #include "pictureworker.h"
+#include "showlist.h"
 
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 /// The show's rules as a state machine that needs no window: it takes ticks, decoded pictures
 /// and the window's size, and hands the window what to draw.
@@ -45,26 +48,43 @@ struct Placement
 };
 
 /// The order of the pictures: the list's order with wrap-around, or shuffled rounds in which
-/// every picture comes once, never the same one twice in a row across a round's end.
+/// every picture comes once, never the same one twice in a row across a round's end. The list
+/// may still grow: until it is complete, the order goes as far as the pictures known (a
+/// shuffled one picks among the known pictures not shown yet) and waits there.
 class Sequence
 {
 public:
-    Sequence(int count = 0, bool shuffle = false, quint32 seed = 0);
-    /// The picture after the one on screen (1-based); 0 for an empty list.
+    Sequence(int count = 0, bool shuffle = false, quint32 seed = 0, bool complete = true);
+    /// The list now holds `count` pictures, all of them once `complete`.
+    void grow(int count, bool complete);
+    /// The picture after the one on screen (1-based); 0 for an empty list, or while the next
+    /// one is not known yet.
     [[nodiscard]] int upcoming() const;
-    /// Moves on to the upcoming picture and returns it.
+    /// Moves on to the upcoming picture and returns it (0, staying, when there is none).
     int advance();
     /// The picture on screen; 0 before the first.
     [[nodiscard]] int current() const noexcept { return m_current; }
+    /// Moves the order on by `count` pictures without showing them; in list order that may go
+    /// past the pictures known yet.
+    void skip(int count);
+    /// Makes the list's order go on after picture `index`, as if it had been on screen.
+    void startAfter(int index);
 
 private:
     void deal();
+    /// Before the list is complete: chooses the next picture among the known ones not shown.
+    void pick();
+    void wrap();
 
     int m_count = 0;
+    bool m_complete = true;
     bool m_shuffle = false;
     int m_current = 0;
     std::mt19937 m_random;
     std::deque<int> m_round;
+    // Until the list is complete: the picture chosen next, and those shown already.
+    int m_pending = 0;
+    std::vector<bool> m_shownEarly;
 };
 
 enum class Phase {
@@ -102,6 +122,8 @@ struct Frame
     /// Set by the first step that places the caption; the window's design colour until then.
     std::optional<qint32> captionColor;
     QPointF captionTopLeft;
+    /// The caption's size and font: they follow the layout and the window's size.
+    layout::CaptionBox captionBox;
     layout::TwipsRect button;
     /// Shown from the first tick that completes.
     bool buttonShown = false;
@@ -116,20 +138,31 @@ enum class Step {
     Empty, ///< the list holds no picture: the caption says so
 };
 
+/// Where a previous show of the list stopped: the picture it reached, by number and name.
+struct Reached
+{
+    int index = 0;
+    QString name;
+};
+
 /// The show of one settings record.
 class ShowState
 {
 public:
-    /// `settings` must outlive the state; `seed` drives the shuffle.
+    /// `settings` must outlive the state; every line is a picture. `seed` drives the shuffle.
     ShowState(const Module1::Settings& settings, const layout::TwipsRect& window,
         double twipsPerPixel = 15, quint32 seed = std::random_device {}());
+    /// The show of `list`, which may still be growing: listGrown() tells the state.
+    ShowState(const Module1::Settings& settings, std::shared_ptr<const ShowList> list,
+        const layout::TwipsRect& window, double twipsPerPixel = 15,
+        quint32 seed = std::random_device {}());
 
     [[nodiscard]] Phase phase() const noexcept { return m_phase; }
     [[nodiscard]] const Frame& frame() const noexcept { return m_frame; }
     /// The picture on screen (1-based), 0 before the first tick.
     [[nodiscard]] int slideIndex() const noexcept { return m_sequence.current(); }
-    /// The picture to decode next; 0 for an empty list.
-    [[nodiscard]] int upcoming() const { return m_sequence.upcoming(); }
+    /// The picture to decode next; 0 for an empty list, or while it is not known yet.
+    [[nodiscard]] int upcoming() const { return m_continue ? 0 : m_sequence.upcoming(); }
     [[nodiscard]] qint16 cellCount() const noexcept { return m_cellCount; }
     [[nodiscard]] qint16 tileIndex() const noexcept { return m_tileIndex; }
     /// The picture the last successful tick showed.
@@ -137,6 +170,17 @@ public:
     /// Where the upcoming picture goes, for sizing its decode.
     [[nodiscard]] Placement placement() const { return m_placement; }
     [[nodiscard]] bool hasReady() const noexcept { return m_ready.has_value(); }
+    [[nodiscard]] const ShowList& list() const noexcept { return *m_list; }
+    /// The name of the picture on screen, as its caption shows it; empty before the first.
+    [[nodiscard]] QString currentName() const;
+
+    /// The list grew: the order takes the new pictures in.
+    void listGrown();
+    /// Before the first tick: the list's order goes on after the picture a previous show
+    /// reached, found by its name at its number or, when pictures came or went before it,
+    /// elsewhere in the list; a picture no longer listed leaves the show at its start. Nothing
+    /// is shown until that is decided. A shuffled show deals afresh.
+    void continueAfter(Reached reached);
 
     /// Moves the order on by `count` pictures before the first tick: another screen shows the
     /// pictures that follow the main screen's.
@@ -150,6 +194,8 @@ public:
     void dropReady();
     /// The window has a new size: every picture on screen is laid out for it again.
     void resize(const layout::TwipsRect& window, double twipsPerPixel);
+    /// How much the caption shrinks in this window (layout::captionScale); 1 at first.
+    void setCaptionScale(float scale);
 
     /// How far the running transition is, 0 to 1; 1 when none runs. A transition that has run
     /// its time ends here.
@@ -167,13 +213,18 @@ public:
 private:
     Step show(const DecodeResult& result, double nowMs);
     void placeOverlays();
+    void placeCaption();
     [[nodiscard]] QSizeF twipsOf(const PictureRef& picture) const;
     /// A new picture's motion: about 10 % of zoom, in or out, towards or from a part of it.
     void chooseMotion(CellFrame& cell, double nowMs);
 
+    void decideContinue();
+
     const Module1::Settings& m_settings;
+    std::shared_ptr<const ShowList> m_list;
     Placement m_placement;
     double m_twipsPerPixel;
+    float m_captionScale = 1;
     Sequence m_sequence;
     Phase m_phase = Phase::Showing;
     Frame m_frame;
@@ -183,6 +234,10 @@ private:
     qint16 m_tileIndex = 0;
     double m_transitionStart = 0;
     std::mt19937 m_random;
+    std::optional<Reached> m_continue;
+    // How far the list has been searched for the picture to continue after.
+    int m_searched = 0;
+    int m_skipAfterContinue = 0;
 };
 
 } // namespace lumora::show

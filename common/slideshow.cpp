@@ -31,7 +31,12 @@ QString captionText(const Module1::Settings& settings, int index)
         = i >= 0 && i < settings.imageFiles.size() ? settings.imageFiles[i] : QString();
     const QString caption
         = i >= 0 && i < settings.imageCaptions.size() ? settings.imageCaptions[i] : QString();
-    return settings.titleText + Module1::crlf + file + Module1::crlf + caption;
+    return captionText(settings.titleText, file, caption);
+}
+
+QString captionText(const QString& titleText, const QString& path, const QString& caption)
+{
+    return titleText + Module1::crlf + path + Module1::crlf + caption;
 }
 
 QString dateLine(const QDateTime& taken)

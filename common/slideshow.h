@@ -26,6 +26,9 @@ enum class RunMode {
 
 /// The three caption lines for picture `index` (1-based, within the list).
 [[nodiscard]] QString captionText(const Module1::Settings& settings, int index);
+/// The three caption lines: the heading, the picture's path and its line's caption.
+[[nodiscard]] QString captionText(
+    const QString& titleText, const QString& path, const QString& caption);
 
 /// The caption's fourth line: the day a photo was taken, in the user's language.
 [[nodiscard]] QString dateLine(const QDateTime& taken);

@@ -2,6 +2,7 @@
 
 #include "imagecontrol.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
@@ -42,6 +43,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     [[nodiscard]] QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
+};
+
+/// A list box that a screen reader names by its label, as any other control, and not by the
+/// choice it shows (Qt names a combo box by its value on Linux).
+class NamedComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit NamedComboBox(QWidget* parent = nullptr);
 };
 
 } // namespace lumora

@@ -6,13 +6,17 @@
 #include "errors.h"
 #include "extras.h"
 #include "filewrite.h"
+#include "helptext.h"
+#include "helpwindow.h"
 #include "module1.h"
 #include "msgbox.h"
 #include "options.h"
 #include "pictureformat.h"
+#include "picturelist.h"
 #include "pictureworker.h"
 #include "settingsplace.h"
 #include "shell.h"
+#include "showlist.h"
 #include "slideshow.h"
 #include "twips.h"
 
@@ -25,6 +29,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -37,7 +42,7 @@ namespace lumora {
 
 namespace {
 
-const QString settingsFileName = QStringLiteral("lumora.ini");
+const QString settingsFileName = settingsplace::fileName();
 const QString helpFile = QStringLiteral("/zorvik/images/lumorahlp.TXT");
 const QString pictureFolder = QStringLiteral("/zorvik/images");
 constexpr int versionMajor = 1;
@@ -69,42 +74,6 @@ QString allPicturesFilter()
         + patterns.join(QLatin1Char(';')) + QLatin1Char('|');
 }
 
-/// Natural order of names: runs of digits compare by their value ("2" before "10"), the rest
-/// without regard to case; names still equal then compare as plain text, so the order never
-/// depends on the locale.
-bool naturalLess(const QString& a, const QString& b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            const qsizetype si = i, sj = j;
-            while (i < a.size() && a[i].isDigit())
-                ++i;
-            while (j < b.size() && b[j].isDigit())
-                ++j;
-            QStringView x = QStringView(a).sliced(si, i - si);
-            QStringView y = QStringView(b).sliced(sj, j - sj);
-            while (x.size() > 1 && x.front() == u'0')
-                x = x.sliced(1);
-            while (y.size() > 1 && y.front() == u'0')
-                y = y.sliced(1);
-            if (x.size() != y.size())
-                return x.size() < y.size();
-            if (const int c = x.compare(y); c != 0)
-                return c < 0;
-            continue;
-        }
-        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
-        if (x != y)
-            return x < y;
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return (a.size() - i) < (b.size() - j);
-    return a < b;
-}
-
 /// Shows a progress dialog with Cancel once work on the dialog's thread has taken a second,
 /// and keeps the window painted while it goes on.
 class AddProgress
@@ -114,7 +83,7 @@ public:
 
     /// Reports `done` of `total` (0 while the total is not known yet); false once the user
     /// has pressed Cancel.
-    bool step(const QString& label, int done, int total)
+    bool step(const QString& label, qsizetype done, qsizetype total)
     {
         const qint64 now = m_clock.elapsed();
         if (now < 1000 || now - m_lastPump < 50)
@@ -129,8 +98,8 @@ public:
             m_dialog->show();
         }
         m_dialog->setLabelText(label);
-        m_dialog->setRange(0, total);
-        m_dialog->setValue(std::min(done, total));
+        m_dialog->setRange(0, static_cast<int>(total));
+        m_dialog->setValue(static_cast<int>(std::min(done, total)));
         QCoreApplication::processEvents();
         m_cancelled = m_dialog->wasCanceled();
         return !m_cancelled;
@@ -145,53 +114,6 @@ private:
     bool m_cancelled = false;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
-
-/// Does `folder` hold folders of its own (hidden ones and links aside)?
-bool hasSubfolders(const QString& folder)
-{
-    return !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty();
-}
-
-/// The files in `folder` whose names end in a picture extension, in natural order; with
-/// `deep` each subfolder's follow its own files, subfolders in natural order too. Linked
-/// folders are not entered, so a link back up cannot loop. False when cancelled.
-bool picturesInFolder(const QString& folder, bool deep, AddProgress& progress, QStringList& found)
-{
-    const QDir dir(folder);
-    const QString label
-        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
-    QStringList files = dir.entryList(QDir::Files);
-    std::sort(files.begin(), files.end(), naturalLess);
-    for (const QString& name : files) {
-        if (pictureExtensions().contains(QFileInfo(name).suffix().toLower()))
-            found << QDir::toNativeSeparators(dir.absoluteFilePath(name));
-        if (!progress.step(label, 0, 0))
-            return false;
-    }
-    if (!deep)
-        return true;
-    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    std::sort(subfolders.begin(), subfolders.end(), naturalLess);
-    for (const QString& name : subfolders)
-        if (!picturesInFolder(dir.absoluteFilePath(name), true, progress, found))
-            return false;
-    return true;
-}
-
-/// Why the settings file could not keep `path` as a picture's name; nothing when it can. Asks
-/// the writer itself, so the dialog refuses exactly what Save would fail on.
-std::optional<QString> whyPathCannotBeKept(const QString& path)
-{
-    Module1::Settings one;
-    one.imageFiles = QStringList {path};
-    one.imageCaptions = QStringList {QStringLiteral(" ")};
-    try {
-        (void)Module1::formatSettings(one);
-    } catch (const Error& e) {
-        return e.description();
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -282,15 +204,30 @@ void lmset::createControls()
 
     button(cmdAddImage, this, "cmdAddImage", QStringLiteral("Add image"));
     cmdAddImage->setToolTip(QStringLiteral("Put another image in the list"));
+    button(cmdAddFolder, this, "cmdAddFolder", QStringLiteral("Add folder"));
+    cmdAddFolder->setToolTip(
+        QStringLiteral("Put a folder in the list: each show takes the pictures it holds then"));
+    // Outside the Tab chain, which stays as the dialog has always had it.
+    cmdAddFolder->setFocusPolicy(Qt::ClickFocus);
     button(cmdSave, this, "cmdSave", QStringLiteral("Save"));
     cmdSave->setToolTip(QStringLiteral("Save curent settings"));
     button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
     cmdExit->setToolTip(QStringLiteral("Leave without saving changes"));
     button(cmdHelp, this, "cmdHelp", QStringLiteral("Help"));
-    button(cmdMore, this, "cmdMore", QStringLiteral("More..."));
+    button(cmdMore, this, "cmdMore", QStringLiteral("&More..."));
     cmdMore->setToolTip(QStringLiteral("Shuffle, transitions and other extras"));
-    // Outside the Tab chain, which stays as the dialog has always had it.
-    cmdMore->setFocusPolicy(Qt::ClickFocus);
+
+    // What a screen reader says for the controls whose own text names nothing: each box is
+    // named by its label (the label its buddy too), the list and the preview by what they hold.
+    Label1->setBuddy(Text1);
+    C->setBuddy(txtTitle);
+    Label2->setBuddy(txtInterval);
+    Text1->setAccessibleName(QStringLiteral("File"));
+    txtTitle->setAccessibleName(QStringLiteral("Caption"));
+    txtInterval->setAccessibleName(QStringLiteral("Interval"));
+    List1->setAccessibleName(QStringLiteral("Pictures"));
+    Image1->setAccessibleName(QStringLiteral("Preview"));
+    Label3->setAccessibleName(QStringLiteral("Caption color sample"));
 
     struct Place
     {
@@ -312,12 +249,14 @@ void lmset::createControls()
         {chkTitle, 120, 600, 1695, 255, 8.25, 12},
         {chkTile, 120, 960, 1695, 255, 8.25, 16},
         {cmdAddImage, 120, 3360, 1335, 495, 8.25, 3},
+        {cmdAddFolder, 120, 3780, 1335, 375, 8.25, -1},
         {Label2, 4320, 3360, 975, 375, 12, 8},
         {txtInterval, 5160, 3360, 975, 375, 12, 7},
         {Command1, 6360, 3360, 1335, 375, 8.25, 14},
         {cmdHelp, 120, 4080, 1335, 495, 8.25, 13},
         {cmdSave, 5160, 4200, 1215, 375, 8.25, 5},
-        {cmdMore, 4080, 4200, 975, 375, 8.25, -1},
+        // Last in the Tab chain, after the controls the dialog has always had.
+        {cmdMore, 4080, 4200, 975, 375, 8.25, 17},
         {cmdExit, 6600, 4200, 1095, 375, 8.25, 0},
     };
     for (const Place& p : places) {
@@ -349,6 +288,7 @@ void lmset::createControls()
     connect(cmdHelp, &QPushButton::clicked, this, &lmset::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &lmset::cmdExit_Click);
     connect(cmdAddImage, &QPushButton::clicked, this, &lmset::cmdAddImage_Click);
+    connect(cmdAddFolder, &QPushButton::clicked, this, &lmset::cmdAddFolder_Click);
     connect(cmdSave, &QPushButton::clicked, this, &lmset::cmdSave_Click);
     connect(cmdMore, &QPushButton::clicked, this, &lmset::cmdMore_Click);
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
@@ -470,11 +410,58 @@ void lmset::fillControls()
 
 void lmset::showImageList()
 {
-    // One fill with painting held back: a list of 32767 paths appears at once.
+    // One fill with painting held back: a long list appears at once.
     List1->setUpdatesEnabled(false);
     List1->clear();
-    List1->addItems(Module1::settings.imageFiles);
+    const QStringList& files = Module1::settings.imageFiles;
+    List1->addItems(files);
+    for (int i = 0; i < files.size(); ++i)
+        if (picturelist::namesFolder(files[i]))
+            describeRow(*List1->item(i), files[i]);
     List1->setUpdatesEnabled(true);
+}
+
+void lmset::describeRow(QListWidgetItem& item, const QString& text)
+{
+    if (!picturelist::namesFolder(text)) {
+        item.setText(text);
+        item.setIcon(QIcon());
+        return;
+    }
+    const show::ShowList& pictures = folderPictures(text);
+    const QString count = !pictures.complete() ? QStringLiteral("counting pictures")
+        : pictures.count() == 1                ? QStringLiteral("1 picture")
+                                : QStringLiteral("%L1 pictures").arg(pictures.count());
+    item.setText(text + QStringLiteral("  (") + count + QLatin1Char(')'));
+    item.setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+}
+
+const show::ShowList& lmset::folderPictures(const QString& folder)
+{
+    FolderRead& read = m_folders[folder];
+    if (!read.pictures) {
+        read.line = std::make_unique<Module1::Settings>();
+        read.line->imageFiles = QStringList {folder};
+        read.line->imageCaptions = QStringList {QStringLiteral(" ")};
+        read.pictures = std::make_unique<show::ShowList>(
+            *read.line, show::ShowList::Lines::PicturesAndFolders);
+        connect(read.pictures.get(), &show::ShowList::grown, this, [this, folder] {
+            if (m_folders[folder].pictures->complete())
+                folderRead(folder);
+        });
+    }
+    return *read.pictures;
+}
+
+void lmset::folderRead(const QString& folder)
+{
+    const QStringList& files = Module1::settings.imageFiles;
+    for (int i = 0; i < files.size() && i < List1->count(); ++i)
+        if (files[i] == folder)
+            describeRow(*List1->item(i), folder);
+    if (m_currentImage >= 1 && m_currentImage <= files.size()
+        && files[m_currentImage - 1] == folder)
+        showimage(m_currentImage);
 }
 
 void lmset::showimage(int i)
@@ -487,12 +474,29 @@ void lmset::showimage(int i)
         Image1->setMessage(QString());
         return;
     }
-    const QString path = s.imageFiles[i - 1];
+    QString path = s.imageFiles[i - 1];
+    FilePath file = s.picturePath(i);
+    // A folder line shows its first picture, once the folder has been read.
+    if (picturelist::namesFolder(path)) {
+        const show::ShowList& pictures = folderPictures(path);
+        const QString why = !pictures.complete() ? QStringLiteral("Counting the pictures of ")
+            : pictures.count() == 0              ? QStringLiteral("No pictures in ")
+                                                 : QString();
+        if (!why.isEmpty()) {
+            if (m_previewWorker)
+                m_previewWorker->cancel();
+            Image1->setPicture(nullptr);
+            Image1->setMessage(why + QDir::toNativeSeparators(path));
+            return;
+        }
+        path = pictures.name(1);
+        file = pictures.path(1);
+    }
     // Made for the preview's own device pixels and drawn pixel for pixel.
     const QSize device
         = (Image1->size().toSizeF() * Image1->devicePixelRatioF()).toSize().expandedTo({1, 1});
     PictureWorker::Request request;
-    request.path = s.picturePath(i);
+    request.path = std::move(file);
     request.bound = [device](QSize) { return device; };
     request.target = [device](QSize) { return device; };
     if (!m_previewWorker)
@@ -560,10 +564,28 @@ void lmset::Command1_Click()
 
 void lmset::cmdHelp_Click()
 {
+#ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
     // help text, the one installed with the programs is shown (the saver in the system's folder
     // finds it beside the installed programs).
     Shell::open(helpFileFor(settingsplace::sharedFolder(m_programFolder), helpFile));
+#else
+    // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
+    // installed one, in the user's language, is shown here: a desktop may have no viewer set
+    // for text at all, or one in a terminal that shows it hard-wrapped.
+    if (QFileInfo(helpFile).isFile()) {
+        Shell::open(helpFile);
+        return;
+    }
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(
+            helptext::installedFile(m_programFolder, QLocale().uiLanguages()), this);
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+#endif
 }
 
 void lmset::cmdExit_Click()
@@ -607,92 +629,81 @@ void lmset::cmdAddImage_Click()
     addPictures(CMDimage.FileNames);
 }
 
+void lmset::cmdAddFolder_Click()
+{
+    CMDfolder.CancelError = false;
+    CMDfolder.DialogTitle = QStringLiteral("Add a folder to screensaver list");
+    CMDfolder.Filter.clear();
+    CMDfolder.Flags = ChooserFlags::PickFolder;
+    if (CMDfolder.InitDir.isEmpty())
+        CMDfolder.InitDir = pictureFolder;
+    CMDfolder.FileName.clear();
+    try {
+        CMDfolder.ShowOpen(this);
+    } catch (const Error&) {
+        return;
+    }
+    if (CMDfolder.FileName.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(CMDfolder.FileName));
+    // Opens where the last folder came from.
+    CMDfolder.InitDir = QFileInfo(folder).path();
+    // A name that ends like a picture's would be taken for a picture by every show.
+    if (!picturelist::namesFolder(folder)) {
+        MsgBox(folder
+            + (QFileInfo(folder).isDir()
+                    ? QStringLiteral(" ends like the name of a picture, so the list would take it "
+                                     "for one.\nRename the folder, or add its pictures with Add "
+                                     "image.")
+                    : QStringLiteral(" is not a folder.")));
+        return;
+    }
+    if (const std::optional<QString> why = picturelist::whyPathCannotBeKept(folder)) {
+        MsgBox(*why + QStringLiteral(".\nThe folder was not added."));
+        return;
+    }
+    Module1::Settings& s = Module1::settings;
+    s.imageFiles.append(folder);
+    s.imageCaptions.append(QStringLiteral(" "));
+    auto* item = new QListWidgetItem(folder);
+    describeRow(*item, folder);
+    List1->addItem(item);
+    m_currentImage = s.imageCount();
+    showimage(m_currentImage);
+}
+
 void lmset::addPictures(const QStringList& chosen)
 {
     AddProgress progress(this);
+    const picturelist::Progress step
+        = [&progress](const QString& label, qsizetype done, qsizetype total) {
+              return progress.step(label, done, total);
+          };
     // A folder stands for the pictures in it, with its subfolders' when the user wants them.
-    QStringList paths;
-    for (const QString& path : chosen) {
-        if (!QFileInfo(path).isDir()) {
-            paths << path;
-            continue;
-        }
-        const bool deep = hasSubfolders(path)
-            && MsgBox(QDir::toNativeSeparators(path)
+    const auto deep = [](const QString& folder) {
+        return MsgBox(QDir::toNativeSeparators(folder)
                        + QStringLiteral(" has folders in it. Add the pictures in them too?"),
                    MsgBoxStyle::YesNo)
-                == MsgBoxResult::Yes;
-        if (!picturesInFolder(path, deep, progress, paths))
-            return;
-    }
-
+            == MsgBoxResult::Yes;
+    };
+    const std::optional<QStringList> paths = picturelist::expandChoice(chosen, deep, step);
+    if (!paths)
+        return;
     Module1::Settings& s = Module1::settings;
-    QStringList added;
-    QStringList refused;
-    std::optional<QString> stopped;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!progress.step(QStringLiteral("Adding pictures: %1 of %2").arg(i).arg(paths.size()),
-                static_cast<int>(i), static_cast<int>(paths.size())))
-            break;
-        const QString& path = paths[i];
-        // The header tells the format without decoding, so thousands of files go quickly.
-        try {
-            if (pictureFormatOf(path) == PictureFormat::Unknown) {
-                refused << path;
-                continue;
-            }
-        } catch (const Error& e) {
-            refused << e.description();
-            continue;
-        }
-        if (s.imageCount() + added.size() >= Module1::maxImageCount) {
-            stopped = QStringLiteral("The list already holds %1 pictures, the most a settings "
-                                     "file can keep. Remove one before adding another.")
-                          .arg(Module1::maxImageCount);
-            break;
-        }
-        if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
-            stopped = *why + QStringLiteral(".\nThe picture was not added.");
-            break;
-        }
-        added << path;
-    }
+    const picturelist::Addition addition = picturelist::sortOut(*paths, step);
     progress.close();
 
-    if (!added.isEmpty()) {
+    if (!addition.added.isEmpty()) {
         List1->setUpdatesEnabled(false);
-        List1->addItems(added);
+        List1->addItems(addition.added);
         List1->setUpdatesEnabled(true);
-        s.imageFiles.append(added);
-        s.imageCaptions.append(QStringList(added.size(), QStringLiteral(" ")));
+        s.imageFiles.append(addition.added);
+        s.imageCaptions.append(QStringList(addition.added.size(), QStringLiteral(" ")));
         m_currentImage = s.imageCount();
         showimage(m_currentImage);
     }
-
-    QStringList report;
-    if (!refused.isEmpty()) {
-        constexpr qsizetype named = 10;
-        QString text = refused.size() == 1
-            ? QStringLiteral("This file is not a picture that can be shown, and was not added:")
-            : QStringLiteral("These %1 files are not pictures that can be shown, and were not "
-                             "added:")
-                  .arg(refused.size());
-        text += QLatin1Char('\n') + refused.mid(0, named).join(QLatin1Char('\n'));
-        if (refused.size() > named)
-            text += QStringLiteral("\n(and %1 more)").arg(refused.size() - named);
-        text += QStringLiteral("\nPictures are read from ") + readableFormatsText()
-            + QStringLiteral(" files.");
-        report << text;
-    }
-    if (stopped) {
-        if (!added.isEmpty())
-            report << (added.size() == 1
-                    ? QStringLiteral("Adding stopped after 1 picture.")
-                    : QStringLiteral("Adding stopped after %1 pictures.").arg(added.size()));
-        report << *stopped;
-    }
-    if (!report.isEmpty())
-        MsgBox(report.join(QStringLiteral("\n\n")));
+    if (const QString text = picturelist::report(addition); !text.isEmpty())
+        MsgBox(text);
 }
 
 void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
@@ -704,7 +715,7 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int row = selected.constFirst().row();
     if (row >= s.imageCount())
         return;
-    m_currentImage = static_cast<qint16>(row + 1);
+    m_currentImage = row + 1;
     showimage(m_currentImage);
     if (button != Qt::RightButton)
         return;
@@ -714,7 +725,8 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int k = m_currentImage;
     s.imageFiles.removeAt(k - 1);
     s.imageCaptions.removeAt(k - 1);
-    showImageList();
+    // The one row goes: a list of 200000 rows is not filled again for it.
+    delete List1->takeItem(k - 1);
     if (m_currentImage > s.imageCount())
         m_currentImage = s.imageCount();
     showimage(m_currentImage);

@@ -2,7 +2,7 @@
 // file; a crash, a sanitizer report, an exception or a picture larger than it was asked for
 // is a bug.
 
-#include "gif_decode.h"
+#include "decoders.h"
 #include "picture_check.h"
 
 #include <QByteArray>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize bound(64, 48);
     const lumora::fuzz::Budget budget;
     try {
-        const lumora::gif::Decoded decoded = lumora::gif::decode(bytes, bound);
+        const lumora::Decoded decoded = lumora::gif::decode(bytes, bound);
         if (decoded.image.isNull())
             return 0;
         const QSize natural = decoded.naturalSize;

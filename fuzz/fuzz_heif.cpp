@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the HEIF (HEIC) reader; see picture_check.h for what counts as a bug.
 
-#include "heif_decode.h"
+#include "decoders.h"
 #include "picture_check.h"
 
 #include <cstddef>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A small bound keeps each run quick.
     const QSize bound(64, 48);
     try {
-        const lumora::heif::Decoded decoded = lumora::heif::decode(bytes, bound);
+        const lumora::Decoded decoded = lumora::heif::decode(bytes, bound);
         lumora::fuzz::checkPicture("fuzz_heif", decoded.image, decoded.naturalSize, bound);
     } catch (const std::exception& e) {
         lumora::fuzz::failPicture("fuzz_heif", e.what());

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the JPEG reader: its own marker walk (the count of scans, the EXIF
 // block among the APP1 segments, skipped segments) and libjpeg behind it.
 
+#include "decoders.h"
 #include "errors.h"
-#include "jpeg_decode.h"
 #include "picture_check.h"
 
 #include <QBuffer>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize bound(64, 48);
     const lumora::fuzz::Budget budget;
     try {
-        const lumora::jpeg::Decoded decoded
+        const lumora::Decoded decoded
             = lumora::jpeg::decode(buffer, bytes.size(), [bound](QSize) { return bound; });
         // The DCT scales stop at 1/8: the reader returns the smallest scale that covers the
         // bound, at most twice the cover, or an eighth of a picture too large for that (the
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // made is raised as an error, as the worker expects, and only then.
         buffer.seek(0);
         const QSize cell(50, 37);
-        lumora::jpeg::Decoded streamed;
+        lumora::Decoded streamed;
         try {
             streamed = lumora::jpeg::decode(
                 buffer, bytes.size(), [bound](QSize) { return bound; },

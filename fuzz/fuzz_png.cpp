@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the PNG reader (Qt's, asked for a reduced size); see picture_check.h for
 // what counts as a bug.
 
+#include "decoders.h"
 #include "picture_check.h"
-#include "png_decode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize bound(64, 48);
     const lumora::fuzz::Budget budget;
     try {
-        const lumora::png::Decoded decoded = lumora::png::decode(bytes, bound);
+        const lumora::Decoded decoded = lumora::png::decode(bytes, bound);
         lumora::fuzz::checkPicture("fuzz_png", decoded.image, decoded.naturalSize, bound);
     } catch (const std::exception& e) {
         lumora::fuzz::failPicture("fuzz_png", e.what());

@@ -21,12 +21,13 @@ using lumora::fuzz::fail;
 
 const QString fileName = QStringLiteral("fuzz.ini");
 
-void checkRecord(const Module1::Settings& s)
+void checkRecord(const Module1::Settings& s, qsizetype fileBytes)
 {
     if (s.imageFiles.size() != s.imageCaptions.size())
         fail("the picture and caption lists differ in length", describe(s));
-    if (s.imageFiles.size() > Module1::maxImageCount)
-        fail("more pictures than a file can count", describe(s));
+    // Each picture takes a line end of its own at least.
+    if (s.imageFiles.size() > fileBytes)
+        fail("more pictures than the file has lines", describe(s));
     if (s.captionColor < 1)
         fail("a caption colour below 1 survived the load", describe(s));
 }
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const Error&) {
             return 0;
         }
-        checkRecord(record);
+        checkRecord(record, bytes.size());
         (void)lumora::fuzz::checkRoundTrip(record, record);
     } catch (const std::exception& e) {
         fail("an exception that is not a numbered error", e.what());

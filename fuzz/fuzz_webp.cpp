@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the WebP reader; see picture_check.h for what counts as a bug.
 
+#include "decoders.h"
 #include "picture_check.h"
-#include "webp_decode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize bound(64, 48);
     const lumora::fuzz::Budget budget;
     try {
-        const lumora::webp::Decoded decoded = lumora::webp::decode(bytes, bound);
+        const lumora::Decoded decoded = lumora::webp::decode(bytes, bound);
         lumora::fuzz::checkPicture("fuzz_webp", decoded.image, decoded.naturalSize, bound);
     } catch (const std::exception& e) {
         lumora::fuzz::failPicture("fuzz_webp", e.what());

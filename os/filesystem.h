@@ -34,4 +34,9 @@ bool createWhole(const QString& target, QByteArrayView bytes);
 /// Screen Saver Settings lists it (Windows: System32); empty on Linux.
 [[nodiscard]] QString systemProgramsFolder();
 
+/// The user's own folder for what Lumora keeps between runs that is no setting (where a show
+/// stopped): $XDG_STATE_HOME/lumora on Linux (by default ~/.local/state/lumora), the local
+/// application data's Lumora folder on Windows. It may not exist yet.
+[[nodiscard]] QString userStateFolder();
+
 } // namespace lumora::filesystem

@@ -80,4 +80,14 @@ QString systemProgramsFolder()
     return {};
 }
 
+QString userStateFolder()
+{
+    // A relative value is invalid by the base directory rules and is ignored.
+    const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+    const QString base = !state.isEmpty() && QDir::isAbsolutePath(state)
+        ? state
+        : QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base) + QStringLiteral("/lumora");
+}
+
 } // namespace lumora::filesystem

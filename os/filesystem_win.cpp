@@ -139,4 +139,16 @@ QString systemProgramsFolder()
         QDir::fromNativeSeparators(QString::fromWCharArray(folder, int(length))));
 }
 
+QString userStateFolder()
+{
+    PWSTR local = nullptr;
+    QString folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &local)))
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(local));
+    ::CoTaskMemFree(local);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/AppData/Local");
+    return folder + QStringLiteral("/Lumora");
+}
+
 } // namespace lumora::filesystem

@@ -1,9 +1,11 @@
 #include "decodehelper.h"
 
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "errors.h"
-#include "heif_decode.h"
 #include "helperprocess.h"
+#include "picture_limits.h"
+#include "processactivity.h"
 #include "regularfile.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace lumora {
 
@@ -31,6 +34,10 @@ enum Message : quint32 {
 };
 
 constexpr qint64 headerSize = 12;
+/// A size: two 32-bit numbers.
+constexpr qint64 sizeMessage = 8;
+/// A result's fixed part: whether it holds a picture, and its natural size.
+constexpr qint64 resultHead = 12;
 /// Larger than any picture that covers a screen: a longer message is not ours.
 constexpr qint64 largestMessage = 1024LL * 1024 * 1024;
 /// How often a wait for the helper looks at the stop control.
@@ -60,6 +67,13 @@ QSize sizeFrom(const QByteArray& payload)
     qint32 w = 0, h = 0;
     in >> w >> h;
     return in.status() == QDataStream::Ok ? QSize(w, h) : QSize();
+}
+
+/// A size that a picture the loader accepts can have.
+bool plausibleSize(QSize size)
+{
+    return size.width() > 0 && size.height() > 0
+        && qint64(size.width()) * size.height() <= picturelimits::hardLimit;
 }
 
 bool acceptedFormat(int format)
@@ -106,7 +120,7 @@ std::pair<quint32, QByteArray> readMessage()
     return {type, payload};
 }
 
-QByteArray resultPayload(const heif::Decoded& decoded)
+QByteArray resultPayload(const Decoded& decoded)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -200,13 +214,36 @@ bool DecodeHelper::receive(char* into, qint64 size)
         if (got < 0)
             return false;
         done += got;
+        if (got > 0)
+            m_watch.progressed();
         if (done == size)
             break;
         if (!m_process->waitForReadyRead(sliceMs) && m_process->state() != QProcess::Running
             && m_process->bytesAvailable() == 0)
             return false; // it crashed, or was killed for its memory
+        if (m_watch.stuck(processActivity(m_process->processId()))) {
+            m_stuck = true;
+            return false;
+        }
     }
     return true;
+}
+
+bool HelperWatch::stuck(std::optional<quint64> activity, Clock::time_point now)
+{
+    if (!activity)
+        return false; // the system cannot tell a stuck helper from a slow one
+    if (!m_since || activity != m_activity) {
+        m_activity = activity;
+        m_since = now;
+        return false;
+    }
+    return now - *m_since >= stuckAfter;
+}
+
+void HelperWatch::progressed(Clock::time_point now)
+{
+    m_since = now;
 }
 
 void DecodeHelper::setFile(const FilePath& path)
@@ -224,60 +261,74 @@ void DecodeHelper::setFile(const FilePath& path)
 std::optional<HelperPicture> DecodeHelper::exchange(
     qint64 fileSize, const std::function<QSize(QSize)>& boundFor, bool& answered)
 {
-    struct Failed
+    QByteArray request;
     {
-    };
-    try {
-        QByteArray request;
-        {
-            QDataStream out(&request, QIODevice::WriteOnly);
-            out << m_path.name << m_path.windows1252 << fileSize;
+        QDataStream out(&request, QIODevice::WriteOnly);
+        out << m_path.name << m_path.windows1252 << fileSize;
+    }
+    m_watch = HelperWatch();
+    if (!send(Request, request))
+        return std::nullopt;
+    return readHelperAnswers([this](char* into, qint64 size) { return receive(into, size); },
+        [this](quint32 type, const QByteArray& payload) { return send(type, payload); }, boundFor,
+        answered);
+}
+
+std::optional<HelperPicture> readHelperAnswers(const std::function<bool(char*, qint64)>& receive,
+    const std::function<bool(quint32, const QByteArray&)>& send,
+    const std::function<QSize(QSize)>& boundFor, bool& answered)
+{
+    // Every size the helper gives is checked in 64 bits before it is used: a helper that a
+    // hostile file has taken over may say anything.
+    bool asked = false;
+    for (;;) {
+        char head[headerSize];
+        if (!receive(head, headerSize))
+            return std::nullopt;
+        answered = true;
+        const quint32 type = qFromLittleEndian<quint32>(head);
+        const auto length = qint64(qFromLittleEndian<quint64>(head + 4));
+        if ((type == Natural && (asked || length != sizeMessage))
+            || (type == Result && (length < resultHead || length > largestMessage))
+            || (type != Natural && type != Result))
+            return std::nullopt;
+        QByteArray payload(length, Qt::Uninitialized);
+        if (!receive(payload.data(), length))
+            return std::nullopt;
+        if (type == Natural) {
+            const QSize natural = sizeFrom(payload);
+            if (!plausibleSize(natural))
+                return std::nullopt;
+            asked = true;
+            if (!send(Bound, sizePayload(boundFor(natural))))
+                return std::nullopt;
+            continue;
         }
-        if (!send(Request, request))
-            throw Failed();
-        for (;;) {
-            char head[headerSize];
-            if (!receive(head, headerSize))
-                throw Failed();
-            answered = true;
-            const quint32 type = qFromLittleEndian<quint32>(head);
-            const auto length = qint64(qFromLittleEndian<quint64>(head + 4));
-            if (length < 0 || length > largestMessage)
-                throw Failed();
-            QByteArray payload(length, Qt::Uninitialized);
-            if (!receive(payload.data(), length))
-                throw Failed();
-            if (type == Natural) {
-                if (!send(Bound, sizePayload(boundFor(sizeFrom(payload)))))
-                    throw Failed();
-                continue;
-            }
-            if (type != Result)
-                throw Failed();
-            QDataStream in(payload);
-            qint32 ok = 0, nw = 0, nh = 0;
-            in >> ok >> nw >> nh;
-            if (in.status() != QDataStream::Ok || !ok)
-                return HelperPicture {};
-            qint32 format = 0, w = 0, h = 0, stride = 0;
-            in >> format >> w >> h >> stride;
-            const qint64 bytes = qint64(h) * stride;
-            const qint64 offset = in.device()->pos();
-            if (in.status() != QDataStream::Ok || !acceptedFormat(format) || w <= 0 || h <= 0
-                || stride < w * (format == QImage::Format_Grayscale8 ? 1 : 4)
-                || offset + bytes != payload.size())
-                throw Failed();
-            QImage image(w, h, QImage::Format(format));
-            if (image.isNull())
-                return HelperPicture {};
-            const char* rows = payload.constData() + offset;
-            const auto rowBytes = size_t(std::min<qint64>(stride, image.bytesPerLine()));
-            for (int y = 0; y < h; ++y)
-                std::memcpy(image.scanLine(y), rows + qsizetype(y) * stride, rowBytes);
-            return HelperPicture {std::move(image), QSize(nw, nh)};
-        }
-    } catch (const Failed&) { }
-    return std::nullopt;
+        QDataStream in(payload);
+        qint32 ok = 0, nw = 0, nh = 0;
+        in >> ok >> nw >> nh;
+        if (in.status() != QDataStream::Ok || (ok != 0 && ok != 1))
+            return std::nullopt;
+        if (!ok)
+            return HelperPicture {};
+        const QSize natural(nw, nh);
+        qint32 format = 0, w = 0, h = 0, stride = 0;
+        in >> format >> w >> h >> stride;
+        if (in.status() != QDataStream::Ok || !acceptedFormat(format) || !plausibleSize(natural)
+            || w <= 0 || h <= 0 || w > nw || h > nh)
+            return std::nullopt;
+        const qint64 rowBytes = qint64(w) * (format == QImage::Format_Grayscale8 ? 1 : 4);
+        const qint64 offset = in.device()->pos();
+        if (qint64(stride) < rowBytes || qint64(h) * stride != payload.size() - offset)
+            return std::nullopt;
+        QImage image(w, h, QImage::Format(format));
+        if (image.isNull())
+            return HelperPicture {};
+        const char* rows = payload.constData() + offset;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.scanLine(y), rows + qsizetype(y) * stride, size_t(rowBytes));
+        return HelperPicture {std::move(image), natural};
+    }
 }
 
 std::optional<HelperPicture> DecodeHelper::decodeHeif(
@@ -291,8 +342,10 @@ std::optional<HelperPicture> DecodeHelper::decodeHeif(
             return picture;
         // Whatever ends a decode early leaves the helper in the middle of it: it goes. One
         // that ended before it said a word died while it waited: another takes the file.
+        // One that made no progress for a while is stuck on this file: the show goes on.
         stop();
-        if (answered || attempt > 0 || decode::interrupted() || !start())
+        const bool stuck = std::exchange(m_stuck, false);
+        if (answered || stuck || attempt > 0 || decode::interrupted() || !start())
             return HelperPicture {};
     }
 }
@@ -320,7 +373,7 @@ int serveDecodeRequests()
                 if (in.status() != QDataStream::Ok)
                     return 1;
             }
-            heif::Decoded decoded;
+            Decoded decoded;
             std::unique_ptr<QFile> file;
             try {
                 file = openRegularFile(path);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,26 @@ struct HelperPicture
     /// Null when the file cannot be decoded, the decode was stopped or the helper failed.
     QImage image;
     QSize naturalSize;
+};
+
+/// Tells a stuck helper from a slow one: stuck once neither its activity (processActivity())
+/// nor its answer has moved for `stuckAfter`. A helper frozen or wedged in a decode would
+/// otherwise hold the show's picture until the decode's cap.
+class HelperWatch
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds stuckAfter {4};
+
+    /// Takes the helper's activity now; true once it has not changed for `stuckAfter` and no
+    /// answer came meanwhile. Never true when the activity cannot be known.
+    [[nodiscard]] bool stuck(std::optional<quint64> activity, Clock::time_point now = Clock::now());
+    /// Bytes of an answer came.
+    void progressed(Clock::time_point now = Clock::now());
+
+private:
+    std::optional<quint64> m_activity;
+    std::optional<Clock::time_point> m_since;
 };
 
 /// The decoding side's end of one helper process; used on one thread only (the worker's).
@@ -71,13 +92,26 @@ private:
         qint64 fileSize, const std::function<QSize(QSize)>& boundFor, bool& answered);
     void stop();
     bool send(quint32 type, const QByteArray& payload);
-    /// Reads `size` bytes into `into`, waiting in short slices so that a stop is seen at once.
+    /// Reads `size` bytes into `into`, waiting in short slices so that a stop is seen at once;
+    /// false, with `m_stuck` set, when the helper is stuck.
     bool receive(char* into, qint64 size);
 
     QString m_program;
     FilePath m_path;
     std::unique_ptr<QProcess> m_process;
+    HelperWatch m_watch;
+    bool m_stuck = false;
 };
+
+/// The decoding side of one request's answers, over any channel: `receive` reads exactly so
+/// many bytes, `send` sends a message (each false when the helper failed or the decode must
+/// stop). `boundFor` is asked once the helper has said the picture's size. Nullopt when the
+/// helper failed or said something that is not an answer, and `answered` then says whether it
+/// had begun to answer; a null picture when it found the file unreadable.
+[[nodiscard]] std::optional<HelperPicture> readHelperAnswers(
+    const std::function<bool(char*, qint64)>& receive,
+    const std::function<bool(quint32, const QByteArray&)>& send,
+    const std::function<QSize(QSize)>& boundFor, bool& answered);
 
 /// The executable of the helper beside the running program; empty when there is none.
 [[nodiscard]] QString defaultDecodeHelper();

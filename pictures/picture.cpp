@@ -1,18 +1,13 @@
 #include "picture.h"
 
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "errors.h"
 #include "exifdate.h"
-#include "gif_decode.h"
-#include "heif_decode.h"
-#include "jpeg_decode.h"
 #include "picture_limits.h"
 #include "pictureformat.h"
-#include "png_decode.h"
 #include "regularfile.h"
 #include "rowshrink.h"
-#include "tiff_decode.h"
-#include "webp_decode.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +50,15 @@ QImage shrinkToCover(QImage image, QSize bound, double slack)
 }
 
 /// The formats the raster painter draws fastest; an indexed or unpremultiplied picture would
-/// be converted again at every paint.
+/// be converted again at every paint. Three bytes a pixel only come from a decode asked to pack
+/// a picture that is painted once (Packing::ThreeBytes), and stay so.
 QImage forDrawing(QImage image)
 {
     switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_Grayscale8:
+    case QImage::Format_RGB888:
         return image;
     default:
         image.convertTo(
@@ -170,23 +167,23 @@ PictureRef loadBmp(QFile& file, const BoundRule& boundFor, const QString& path)
 PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
 {
     // Decoded straight at the size that covers the bound, whatever size the header claims.
-    gif::Decoded decoded = gif::decode(file, file.size(), boundFor);
+    Decoded decoded = gif::decode(file, file.size(), boundFor);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
-PictureRef loadJpeg(
-    QFile& file, const BoundRule& boundFor, const BoundRule& targetFor, const QString& path)
+PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const BoundRule& targetFor,
+    Packing packing, const QString& path)
 {
     QSize bound;
-    jpeg::Decoded decoded = jpeg::decode(
+    Decoded decoded = jpeg::decode(
         file, file.size(),
         [&](QSize natural) {
             bound = boundFor(natural);
             return bound;
         },
-        targetFor);
+        targetFor, packing);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
@@ -231,8 +228,8 @@ PictureRef LoadPicture(const FilePath& path, QSize bound)
     return LoadPicture(path, [bound](QSize) { return bound; });
 }
 
-PictureRef LoadPicture(
-    const FilePath& filePath, const BoundRule& boundFor, const BoundRule& targetFor)
+PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor,
+    const BoundRule& targetFor, Packing packing)
 {
     const QString& path = filePath.name;
     const BoundRule bounded = [&](QSize natural) {
@@ -247,7 +244,7 @@ PictureRef LoadPicture(
     PictureRef picture;
     switch (format) {
     case PictureFormat::Jpeg:
-        picture = loadJpeg(*file, bounded, targetFor, path);
+        picture = loadJpeg(*file, bounded, targetFor, packing, path);
         break;
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);

@@ -35,7 +35,8 @@ public:
         const QStringList chosen = selectedFiles();
         if (fileMode() == QFileDialog::ExistingFiles && chosen.size() == 1
             && QFileInfo(chosen.constFirst()).isDir() && !typed()) {
-            QDialog::accept(); // QFileDialog's own would open the folder in the chooser
+            // QFileDialog's own accept would open the folder in the chooser.
+            QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
         QFileDialog::accept();
@@ -133,6 +134,10 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     dialog.setFileMode(many ? QFileDialog::ExistingFiles
             : mustExist     ? QFileDialog::ExistingFile
                             : QFileDialog::AnyFile);
+    if (properties.Flags & ChooserFlags::PickFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     // A desktop's own Open dialog may refuse a name that does not exist yet, and never hands
     // back a folder from a file chooser; Qt's does both.
     dialog.setOption(QFileDialog::DontUseNativeDialog, many || !mustExist);

@@ -22,15 +22,24 @@ QSizeF screenSize()
     return {pixels.width() * k, pixels.height() * k};
 }
 
+int toPixels(double twips, double twipsPerPixel)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
 int toPixels(double twips, const QScreen* screen)
 {
-    return static_cast<int>(std::lround(twips / perPixel(screen)));
+    return toPixels(twips, perPixel(screen));
 }
 
 QRect toPixels(const QRectF& twips, const QScreen* screen)
 {
-    const double k = perPixel(screen);
-    const auto px = [k](double t) { return static_cast<int>(std::lround(t / k)); };
+    return toPixels(twips, perPixel(screen));
+}
+
+QRect toPixels(const QRectF& twips, double twipsPerPixel)
+{
+    const auto px = [twipsPerPixel](double t) { return toPixels(t, twipsPerPixel); };
     const int left = px(twips.left());
     const int top = px(twips.top());
     return QRect(

@@ -17,6 +17,9 @@ namespace lumora::Twips {
 [[nodiscard]] int toPixels(double twips, const QScreen* screen = nullptr);
 /// Pixel rectangle for one in twips; edges are rounded so that adjacent cells stay adjacent.
 [[nodiscard]] QRect toPixels(const QRectF& twips, const QScreen* screen = nullptr);
+/// The same at a known scale, for code that must not read a screen (the picture worker's).
+[[nodiscard]] int toPixels(double twips, double twipsPerPixel);
+[[nodiscard]] QRect toPixels(const QRectF& twips, double twipsPerPixel);
 /// Twips for a length in pixels.
 [[nodiscard]] double fromPixels(double pixels, const QScreen* screen = nullptr);
 

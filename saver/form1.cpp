@@ -1,17 +1,19 @@
 #include "form1.h"
 
 #include "app.h"
-#include "blackout.h"
 #include "captionlabel.h"
 #include "errors.h"
-#include "fadeoverlay.h"
+#include "filesystem.h"
 #include "firstrun.h"
 #include "lmreg.h"
 #include "lmset.h"
 #include "module1.h"
+#include "msgbox.h"
 #include "options.h"
+#include "otherscreens.h"
+#include "screencover.h"
 #include "settingsplace.h"
-#include "showrequest.h"
+#include "showposition.h"
 #include "slideshow.h"
 #include "timer.h"
 #include "twips.h"
@@ -23,9 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
-#include <cmath>
 
 namespace lumora {
 
@@ -35,17 +35,22 @@ namespace {
 const QColor noticeBackground(0x20, 0x20, 0x20);
 const QColor noticeText(Qt::white);
 
+// A running show keeps the picture it reached at most this often, and once more as it ends: a
+// show killed outright loses a minute at most.
+constexpr qint64 keepPositionEveryMs = 60000;
+
 } // namespace
 
 Form1::Startup Form1::fromProgram()
 {
-    return {App::path(), App::command(), [] { return App::prevInstance(); }};
+    Startup startup {App::path(), App::command(), [] { return App::prevInstance(); }};
+    startup.stateFolder = filesystem::userStateFolder();
+    return startup;
 }
 
 Form1::Form1(Startup startup)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this)),
-      tmrTransition(new QTimer(this))
+      m_startup(std::move(startup)), tmrDisplay(new Timer(this)), tmrExit(new Timer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("lumora"));
@@ -53,30 +58,18 @@ Form1::Form1(Startup startup)
     applyBackground();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_clock.start();
-    m_show = std::make_unique<show::ShowState>(Module1::settings, windowTwips());
 
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
-    tmrDisplay->setInterval(options::defaultIntervalMs);
+    tmrDisplay->setInterval(options::interval.fallback);
     tmrExit->setObjectName(QStringLiteral("tmrExit"));
     connect(tmrDisplay, &Timer::timeout, this, &Form1::tmrDisplay_Timer);
     connect(tmrExit, &Timer::timeout, this, &Form1::tmrExit_Timer);
-    tmrTransition->setObjectName(QStringLiteral("tmrTransition"));
-    tmrTransition->setTimerType(Qt::PreciseTimer);
-    connect(tmrTransition, &QTimer::timeout, this, &Form1::tmrTransition_Timer);
 
-    const auto px = [](float twips) { return Twips::toPixels(twips); };
-    // Created bottom to top; the caption and the About button stay above every picture.
-    for (const int index : {1, 3, 2, 0}) {
-        auto* cell = new ImageControl(this);
-        // Every mouse event over a picture belongs to the show window's input watch.
-        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
-        cell->setObjectName(QStringLiteral("Image1_%1").arg(index));
-        Image1[static_cast<std::size_t>(index)] = cell;
-    }
-
-    // Over the pictures, under the caption and the button.
-    m_fade = new FadeOverlay(this);
+    const auto px = [this](float twips) { return Twips::toPixels(twips, screen()); };
+    // The pictures first, so the caption and the About button stay above them.
+    m_screen = std::make_unique<ScreenShow>(*this, m_startup.decoding, tmrDisplay);
+    connect(m_screen.get(), &ScreenShow::framed, this, &Form1::applyFrame);
+    connect(m_screen.get(), &ScreenShow::pictureShown, this, &Form1::pictureOnScreen);
 
     Label1 = new CaptionLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -122,16 +115,10 @@ Form1::Form1(Startup startup)
     cmdOK->setMouseTracking(true);
     cmdOK->installEventFilter(this);
     connect(cmdOK, &QPushButton::clicked, this, &Form1::cmdOK_Click);
+    m_screen->setOverlays({Label1, cmdOK});
 }
 
 Form1::~Form1() = default;
-
-void Form1::stopDecoding()
-{
-    m_show->dropReady();
-    if (m_worker)
-        m_worker->cancel();
-}
 
 void Form1::Form_Load()
 {
@@ -157,57 +144,58 @@ void Form1::Form_Load()
         setGeometry(screen->geometry());
     }
 
-    const auto load = [this] {
-        m_settingsFile = settingsplace::settingsFile(m_startup.folder);
-        Module1::loadSettings(m_settingsFile);
-    };
     // The host's window is there to show the show in, whatever the command line's switch.
     const slideshow::RunMode mode
         = watchesInput() ? slideshow::parseSwitch(m_startup.command) : slideshow::RunMode::Show;
-    if (watchesInput()) {
-        try {
-            load();
-        } catch (const Error& e) {
-            const bool firstRun = !m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile);
-            // Screen Saver Settings' Settings button on a first run: the dialog opens on its
-            // defaults, as lumorasetup does, and its Save makes the file.
-            if (firstRun && mode == slideshow::RunMode::Configure)
-                m_settingsError = e.description();
-            // A first run: the message says how to make the file it names.
-            else if (firstRun)
-                throw Error(
-                    e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
-            else
-                throw;
-        }
-    } else {
-        try {
-            load();
-        } catch (const Error& e) {
+    try {
+        m_settingsFile = settingsplace::settingsFile(m_startup.folder);
+        Module1::loadSettings(m_settingsFile);
+    } catch (const Error& e) {
+        // The show says why over the whole window and ends on any input as it always does: a
+        // message box there would hold a saver started on idle time until someone pressed
+        // Enter, and inside a host's window no one could answer one.
+        if (mode == slideshow::RunMode::Show)
             m_settingsError = e.description();
-        }
+        // Screen Saver Settings' Settings button on a first run: the dialog opens on its
+        // defaults, as lumorasetup does, and its Save makes the file.
+        else if (mode == slideshow::RunMode::Configure && !m_settingsFile.isEmpty()
+            && !QFileInfo::exists(m_settingsFile))
+            m_settingsError = e.description();
+        // A first run: the message says how to make the file it names.
+        else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
+            throw Error(
+                e.number(), e.description() + QStringLiteral("\n\n") + firstrun::noFileHint());
+        else
+            throw;
     }
 
     applyBackground();
 
     // Both layouts want the window at the screen's corner, where it already is; that corner is
     // not the desktop's origin when the primary screen is not the top-left one.
-    m_show = std::make_unique<show::ShowState>(
-        Module1::settings, windowTwips(), Twips::perPixel(screen()));
-    applyFrame(show::Step::Unchanged);
-    if (Module1::settings.tileImages == 0) {
-        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
-        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
-    }
-    scaleCaption();
+    m_list = std::make_shared<show::ShowList>(
+        Module1::settings, show::ShowList::Lines::PicturesAndFolders);
+    if (continues())
+        m_continueAfter = showposition::read(m_startup.stateFolder, m_settingsFile);
+    m_screen->restart(m_list, m_continueAfter);
+    m_screen->apply(show::Step::Unchanged);
 
     switch (mode) {
     case slideshow::RunMode::Configure:
-        // A failure in the dialog is not the saver's to report.
+        // A dialog that fails is skipped and the window unloaded all the same, but the user
+        // who asked for it is told why it did not open.
         try {
-            lmset dialog(m_startup.folder);
-            dialog.exec();
-        } catch (const std::exception&) { }
+            if (m_startup.configure) {
+                m_startup.configure(m_startup.folder);
+            } else {
+                lmset dialog(m_startup.folder);
+                dialog.exec();
+            }
+        } catch (const Error& e) {
+            MsgBox(e.description());
+        } catch (const std::exception& e) {
+            MsgBox(QString::fromLocal8Bit(e.what()));
+        }
         unload();
         return;
     case slideshow::RunMode::Show:
@@ -238,6 +226,10 @@ void Form1::runShow()
     if (watchesInput())
         setCursor(Qt::BlankCursor);
     bool first = watchesInput();
+    if (first) {
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            coverScreen(*this, *primary, CoverRole::Show);
+    }
     do {
         show();
         if (first) {
@@ -247,9 +239,11 @@ void Form1::runShow()
             setFocus();
             grabKeyboard();
             // The other screens go black; a host's window is one screen's worth.
-            m_blackout = std::make_unique<Blackout>(*this,
+            m_otherScreens = std::make_unique<OtherScreenWindows>(*this,
                 Module1::settings.extras.otherScreens == Module1::OtherScreens::Pictures,
-                m_startup.decoding);
+                m_startup.decoding, [this](ScreenShow& screen, int ahead) {
+                    screen.restart(m_list, m_continueAfter, ahead);
+                });
             followPrimaryScreen();
             first = false;
         }
@@ -260,8 +254,30 @@ void Form1::runShow()
     releaseKeyboard();
     tmrDisplay->setEnabled(false);
     // Whatever is decoding gives up at its next check, so the program can end at once.
-    stopDecoding();
+    m_screen->stopDecoding();
+    keepPosition();
     tmrExit->setEnabled(true);
+}
+
+bool Form1::continues() const
+{
+    using Module1::Continue;
+    const Continue choice = Module1::settings.extras.continueShow;
+    return !m_startup.stateFolder.isEmpty() && m_settingsError.isEmpty()
+        && (choice == Continue::On || (choice == Continue::WhenHosted && m_startup.host));
+}
+
+void Form1::keepPosition()
+{
+    if (!m_reached)
+        return;
+    try {
+        showposition::write(m_startup.stateFolder, m_settingsFile, *m_reached);
+    } catch (const Error&) {
+        // The show itself is unharmed: the next one starts at the beginning.
+    }
+    m_reached.reset();
+    m_sinceKept.start();
 }
 
 void Form1::applyBackground()
@@ -312,18 +328,15 @@ void Form1::placeNotice()
 
 void Form1::scaleCaption()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const float scale
-        = layout::captionScale(size().toSizeF(), screen ? screen->size().toSizeF() : QSizeF());
+    const layout::CaptionBox& box = m_screen->state().frame().captionBox;
     for (QLabel* label : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(m_notice)}) {
+        if (label->font().pointSizeF() == box.points)
+            continue;
         QFont font = label->font();
-        font.setPointSizeF(layout::captionDesignPoints * scale);
+        font.setPointSizeF(box.points);
         label->setFont(font);
     }
-    Label1->resize(Module1::settings.tileImages != 0
-            ? Twips::toPixels(layout::labelDesignWidth * scale)
-            : Label1->width(),
-        Twips::toPixels(layout::labelDesignHeight * scale));
+    Label1->resize(Twips::toPixels(QRectF(QPointF(), box.size), screen()).size());
 }
 
 void Form1::followPrimaryScreen()
@@ -331,9 +344,9 @@ void Form1::followPrimaryScreen()
     const auto cover = [this] {
         if (QScreen* primary = QGuiApplication::primaryScreen()) {
             disconnect(m_screenWatch);
-            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
-                [this](const QRect& rect) { fitTo(rect); });
-            fitTo(primary->geometry());
+            m_screenWatch = connect(
+                primary, &QScreen::geometryChanged, this, [this, primary] { follow(*primary); });
+            follow(*primary);
         }
     };
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
@@ -342,11 +355,9 @@ void Form1::followPrimaryScreen()
 
 void Form1::unload()
 {
-    m_blackout.reset();
-    tmrTransition->stop();
-    m_fade->finish();
+    m_otherScreens.reset();
     tmrDisplay->setEnabled(false);
-    stopDecoding();
+    m_screen->stop();
     tmrExit->setEnabled(false);
     hide();
     if (!m_loaded)
@@ -355,33 +366,9 @@ void Form1::unload()
     Q_EMIT unloaded();
 }
 
-layout::TwipsRect Form1::windowTwips() const
-{
-    // Cells are children of the window, so the window's own origin is 0, 0.
-    return {0, 0, static_cast<float>(Twips::fromPixels(width())),
-        static_cast<float>(Twips::fromPixels(height()))};
-}
-
-void Form1::placeCell(int index, const layout::TwipsRect& rect)
-{
-    Image1[static_cast<std::size_t>(index)]->setGeometry(Twips::toPixels(rect.toRectF()));
-}
-
-void Form1::keepOverlaysInFront()
-{
-    m_fade->raise();
-    Label1->raise();
-    cmdOK->raise();
-}
-
-double Form1::now() const
-{
-    return static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
-}
-
 void Form1::applyFrame(show::Step step)
 {
-    const show::Frame& frame = m_show->frame();
+    const show::Frame& frame = m_screen->state().frame();
     // The first frame with something in it takes the background, in the same paint as its
     // pictures.
     if (step != show::Step::Unchanged && step != show::Step::Waiting)
@@ -394,152 +381,53 @@ void Form1::applyFrame(show::Step step)
         Label1->hide();
     if (step == show::Step::Failed)
         return;
-    for (std::size_t i = 0; i < Image1.size(); ++i) {
-        ImageControl* cell = Image1[i];
-        const show::CellFrame& f = frame.cells[i];
-        if (cell->picture() != f.picture)
-            cell->setPicture(f.picture);
-        cell->setSource(f.sourceAt(now(), m_show->motionMs()));
-        placeCell(static_cast<int>(i), f.rect);
-    }
-    for (const int index : frame.stacking)
-        Image1[static_cast<std::size_t>(index)]->raise();
-    keepOverlaysInFront();
-    Label1->move(
-        Twips::toPixels(frame.captionTopLeft.x()), Twips::toPixels(frame.captionTopLeft.y()));
+    scaleCaption();
+    const QScreen* shown = screen();
+    Label1->move(Twips::toPixels(frame.captionTopLeft.x(), shown),
+        Twips::toPixels(frame.captionTopLeft.y(), shown));
     if (frame.captionColor) {
         QPalette palette = Label1->palette();
         palette.setColor(QPalette::WindowText, slideshow::colorFromBgr(*frame.captionColor));
         Label1->setPalette(palette);
     }
-    cmdOK->move(Twips::toPixels(frame.button.left), Twips::toPixels(frame.button.top));
+    cmdOK->move(
+        Twips::toPixels(frame.button.left, shown), Twips::toPixels(frame.button.top, shown));
     // Inside a host's window nobody could press it: the host takes the input.
     const bool completed = step == show::Step::Shown || step == show::Step::Empty;
     if (completed && frame.buttonShown && watchesInput()) {
         cmdOK->show();
         cmdOK->setFocus();
     }
-    for (std::size_t i = 0; i < Image1.size(); ++i)
-        Image1[i]->setVisible(frame.cells[i].visible);
 }
 
 void Form1::tmrDisplay_Timer()
 {
-    if (m_blackout)
-        m_blackout->tick();
-    const show::Step step = m_show->tick(now());
-    if (step == show::Step::Waiting) {
-        // Still decoding: the picture on screen stays until the next one is ready.
-        if (!m_worker || !m_worker->busy())
-            requestNext();
-        return;
-    }
-    if (step == show::Step::Empty) {
+    if (m_otherScreens)
+        m_otherScreens->tick();
+    if (m_screen->tick() == show::Step::Empty)
         Module1::slideIndex = 0;
-        applyFrame(step);
-        return;
+}
+
+void Form1::pictureOnScreen()
+{
+    const show::ShowState& state = m_screen->state();
+    Module1::slideIndex = state.slideIndex();
+    if (continues() && state.slideIndex() > 0) {
+        m_reached = show::Reached {state.slideIndex(), state.currentName()};
+        if (!m_sinceKept.isValid() || m_sinceKept.elapsed() >= keepPositionEveryMs)
+            keepPosition();
     }
-    showPicture(step);
-}
-
-void Form1::requestNext()
-{
-    const Module1::Settings& s = Module1::settings;
-    const int next = m_show->upcoming();
-    if (next <= 0)
-        return;
-    PictureWorker::Request request = decodeRequest(*m_show, *this, s.picturePath(next));
-    // However short the interval, the picture is shown once it is ready.
-    if (!m_worker)
-        m_worker = std::make_unique<PictureWorker>(m_startup.decoding);
-    m_worker->request(std::move(request), [this](const DecodeResult& r) { pictureDecoded(r); });
-}
-
-void Form1::pictureDecoded(const DecodeResult& result)
-{
-    const show::Step step = m_show->pictureDecoded(result, now());
-    if (step == show::Step::Unchanged)
-        return;
-    showPicture(step);
-    // The display time counts from when the picture appeared.
-    if (tmrDisplay->isEnabled()) {
-        tmrDisplay->setEnabled(false);
-        tmrDisplay->setEnabled(true);
-    }
-}
-
-void Form1::showPicture(show::Step step)
-{
-    // A transition starts from what is on screen now; a window not yet shown has nothing to
-    // start from.
-    const bool transition
-        = step == show::Step::Shown && m_show->phase() == show::Phase::InTransition;
-    if (transition && isVisible())
-        m_fade->start(stillOfCells());
-    else if (transition)
-        m_show->endTransition();
-    Module1::slideIndex = m_show->slideIndex();
-    applyFrame(step);
-    if (m_fade->running() || (step == show::Step::Shown && m_show->pansAndZooms()))
-        startFrames();
     Q_EMIT pictureShown();
-    requestNext();
-}
-
-QImage Form1::stillOfCells() const
-{
-    return FadeOverlay::stillOf(*this, {Label1, cmdOK});
 }
 
 void Form1::tmrTransition_Timer()
 {
-    const double t = now();
-    if (m_show->pansAndZooms())
-        moveCells(t);
-    if (m_fade->running()) {
-        const double progress = m_show->progress(t);
-        if (m_show->phase() == show::Phase::InTransition)
-            m_fade->setOpacity(1 - progress);
-        else
-            endTransition();
-    }
-    if (!m_fade->running() && !m_show->pansAndZooms())
-        tmrTransition->stop();
-}
-
-void Form1::moveCells(double nowMs)
-{
-    const show::Frame& frame = m_show->frame();
-    for (std::size_t i = 0; i < Image1.size(); ++i)
-        if (frame.cells[i].picture)
-            Image1[i]->setSource(frame.cells[i].sourceAt(nowMs, m_show->motionMs()));
-}
-
-void Form1::startFrames()
-{
-    const QScreen* shown = screen();
-    const qreal hz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
-    tmrTransition->setInterval(std::max(1, static_cast<int>(std::lround(1000 / hz))));
-    if (!tmrTransition->isActive())
-        tmrTransition->start();
-}
-
-void Form1::endTransition()
-{
-    // Nothing is drawn between transitions: the still's buffer goes with it.
-    m_fade->finish();
-    m_show->endTransition();
-    // Pictures that pan and zoom keep moving.
-    if (!m_show->pansAndZooms() || !m_loaded)
-        tmrTransition->stop();
+    m_screen->nextFrame();
 }
 
 void Form1::relayout()
 {
-    // A still of the old size would not match the pictures laid out anew.
-    endTransition();
-    m_show->resize(windowTwips(), Twips::perPixel(screen()));
-    applyFrame(show::Step::Unchanged);
+    m_screen->relayout();
 }
 
 void Form1::endShow()
@@ -558,20 +446,34 @@ void Form1::hostResized(QSize size)
     fitTo(QRect(QPoint(), size));
 }
 
+void Form1::follow(QScreen& screen)
+{
+    // Where the compositor places and sizes windows, the show asks for the screen's output and
+    // lays itself out when the new size arrives.
+    if (windowSystemPlacesWindows())
+        coverScreen(*this, screen, CoverRole::Show);
+    else
+        fitTo(screen.geometry());
+}
+
 void Form1::fitTo(const QRect& geometry)
 {
     if (geometry == this->geometry())
         return;
     setGeometry(geometry);
-    // The caption keeps to 95 % of the width in the single layout, as start-up set it.
-    const bool tile = Module1::settings.tileImages != 0;
-    if (!tile || !m_settingsError.isEmpty()) {
-        const layout::StartLayout start = layout::startLayout(windowTwips(), false);
-        Label1->resize(Twips::toPixels(start.labelWidth), Label1->height());
-    }
-    scaleCaption();
     placeNotice();
     relayout();
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The compositor's size (Wayland) comes when it says so, not when the show asks.
+    if (watchesInput() && windowSystemPlacesWindows() && m_screen
+        && event->size() != event->oldSize()) {
+        placeNotice();
+        relayout();
+    }
 }
 
 void Form1::tmrExit_Timer()
@@ -654,8 +556,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF p = cmdOK->mapTo(this, mouse->position());
             Form_MouseMove(mouse->buttons(), mouse->modifiers(),
-                static_cast<float>(Twips::fromPixels(p.x())),
-                static_cast<float>(Twips::fromPixels(p.y())));
+                static_cast<float>(Twips::fromPixels(p.x(), screen())),
+                static_cast<float>(Twips::fromPixels(p.y(), screen())));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -680,8 +582,8 @@ void Form1::mousePressEvent(QMouseEvent* event)
     if (!watchesInput())
         return;
     Form_MouseDown(event->button(), event->modifiers(),
-        static_cast<float>(Twips::fromPixels(event->position().x())),
-        static_cast<float>(Twips::fromPixels(event->position().y())));
+        static_cast<float>(Twips::fromPixels(event->position().x(), screen())),
+        static_cast<float>(Twips::fromPixels(event->position().y(), screen())));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent*)
@@ -696,8 +598,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
     if (!watchesInput())
         return;
     Form_MouseMove(event->buttons(), event->modifiers(),
-        static_cast<float>(Twips::fromPixels(event->position().x())),
-        static_cast<float>(Twips::fromPixels(event->position().y())));
+        static_cast<float>(Twips::fromPixels(event->position().x(), screen())),
+        static_cast<float>(Twips::fromPixels(event->position().y(), screen())));
 }
 
 void Form1::wheelEvent(QWheelEvent*)

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "imagecontrol.h"
 #include "layout.h"
 #include "picture.h"
 #include "pictureworker.h"
+#include "screenshow.h"
 #include "showstate.h"
 
 #include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QLabel;
 class QPushButton;
-class QTimer;
+class QScreen;
 class QWindow;
 
 namespace lumora {
 
-class Blackout;
-class FadeOverlay;
+class OtherScreenWindows;
 class Timer;
 
 /// The saver window: start-up, the full-screen show, the input watch and the exit.
@@ -44,6 +42,12 @@ public:
         QSize hostSize {};
         /// How the show's pictures are decoded.
         PictureWorker::Options decoding {};
+        /// Where the show keeps the picture it reached, for the next show to go on from;
+        /// none keeps nothing.
+        QString stateFolder {};
+        /// Shows the settings dialog for the program's folder and returns once it has closed;
+        /// none for the settings dialog itself.
+        std::function<void(const QString& folder)> configure {};
     };
     /// The environment of the running program.
     [[nodiscard]] static Startup fromProgram();
@@ -73,16 +77,16 @@ public:
     /// The host gave its window a new size: the show is laid out for it again.
     void hostResized(QSize size);
 
-    [[nodiscard]] qint16 cellCount() const noexcept { return m_show->cellCount(); }
+    [[nodiscard]] qint16 cellCount() const noexcept { return m_screen->state().cellCount(); }
     [[nodiscard]] qint16 exitFlag() const noexcept { return m_exitFlag; }
-    [[nodiscard]] qint16 tileIndex() const noexcept { return m_show->tileIndex(); }
+    [[nodiscard]] qint16 tileIndex() const noexcept { return m_screen->state().tileIndex(); }
     /// The picture the last successful tick loaded.
-    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_show->tpic(); }
+    [[nodiscard]] const PictureRef& tpic() const noexcept { return m_screen->state().tpic(); }
     /// True while a tick waits for its picture to finish decoding; it is shown the moment it
     /// is ready.
     [[nodiscard]] bool waitingForPicture() const noexcept
     {
-        return m_show->phase() == show::Phase::WaitingForPicture;
+        return m_screen->state().phase() == show::Phase::WaitingForPicture;
     }
 
     /// Lays the pictures on screen out again for the window's present size.
@@ -102,63 +106,45 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void unload();
     void runShow();
-    [[nodiscard]] layout::TwipsRect windowTwips() const;
-    [[nodiscard]] double now() const;
-    void placeCell(int index, const layout::TwipsRect& rect);
-    /// Puts the show's frame on the controls; a completed tick also shows and focuses the About
-    /// button.
+    /// Puts the caption and the About button where the show's step placed them; a completed
+    /// tick also shows and focuses the button.
     void applyFrame(show::Step step);
-    void keepOverlaysInFront();
-    /// A still of the pictures as they are on screen now, without the caption and the button.
-    [[nodiscard]] QImage stillOfCells() const;
-    /// Stops a running transition where it stands.
-    void endTransition();
-    /// Draws frames at the display's refresh rate until the motion ends.
-    void startFrames();
-    /// Moves the pictures that pan and zoom to where they are at `nowMs`.
-    void moveCells(double nowMs);
+    /// A tick's picture is on screen, or the reason it is not.
+    void pictureOnScreen();
+    /// Whether this show goes on where the last one stopped, and keeps where it stops.
+    [[nodiscard]] bool continues() const;
+    /// Keeps the picture the show reached, when it has not been kept yet.
+    void keepPosition();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
+    /// Covers `screen` as it is now.
+    void follow(QScreen& screen);
     /// Moves and sizes the window, and lays the show out again for it.
     void fitTo(const QRect& geometry);
     /// False inside a host's window, whose owner watches the input and ends the show.
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
-    /// Asks the worker for the picture after the one on screen.
-    void requestNext();
-    void pictureDecoded(const DecodeResult& result);
-    /// The tick's visible rules, in one place: what the show's step decided (the slide, the
-    /// caption, the decoded picture's layout or why there is none) goes on screen, and the
-    /// next picture is asked for.
-    void showPicture(show::Step step);
-    /// Drops the picture decoded ahead and stops the one decoding.
-    void stopDecoding();
-    /// Says, over the whole window, why there is nothing to show and how to choose pictures.
     /// Black until the background is shown, then the configured one.
     void applyBackground();
     /// Gives the window its configured background, once there is something to show over it.
     void showBackground();
+    /// Says, over the whole window, why there is nothing to show and how to choose pictures.
     void showNotice();
     void placeNotice();
-    /// Sizes the caption for the window: in a host's window smaller than the screen it shrinks
-    /// with it.
+    /// Sizes the caption and the notice's font as the show's frame has them.
     void scaleCaption();
 
     Startup m_startup;
     Timer* tmrDisplay;
     Timer* tmrExit;
-    QTimer* tmrTransition;
-    std::array<ImageControl*, 4> Image1 {};
+    /// The pictures, their decoding and their transitions.
+    std::unique_ptr<ScreenShow> m_screen;
     QLabel* Label1;
     QPushButton* cmdOK;
-    FadeOverlay* m_fade;
-    std::unique_ptr<PictureWorker> m_worker;
-    /// The show's rules and what they put on screen; made again when the settings are read.
-    std::unique_ptr<show::ShowState> m_show;
-    QElapsedTimer m_clock;
 
     qint16 m_exitFlag = 0;
     // The first pointer position seen, in twips; (0, 0) counts as not yet recorded.
@@ -172,8 +158,15 @@ private:
     /// The settings file the show read, or looked for.
     QString m_settingsFile;
     QLabel* m_notice = nullptr;
-    std::unique_ptr<Blackout> m_blackout;
+    std::unique_ptr<OtherScreenWindows> m_otherScreens;
     QMetaObject::Connection m_screenWatch;
+    /// The pictures of the show, shared by every screen that shows them.
+    std::shared_ptr<show::ShowList> m_list;
+    /// Where the previous show of the list stopped, when this one goes on from there.
+    std::optional<show::Reached> m_continueAfter;
+    /// The picture reached and not yet kept, and when one was last kept.
+    std::optional<show::Reached> m_reached;
+    QElapsedTimer m_sinceKept;
 };
 
 } // namespace lumora

@@ -6,9 +6,8 @@ namespace lumora::Hyperlnk {
 
 void openLink(const QString& target)
 {
-    const QString copy = target;
     // Whatever the browser or the desktop makes of it is theirs to report.
-    (void)Shell::open(copy);
+    (void)Shell::open(target);
 }
 
 } // namespace lumora::Hyperlnk

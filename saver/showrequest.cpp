@@ -4,7 +4,6 @@
 #include "twips.h"
 
 #include <QWidget>
-#include <cmath>
 
 namespace lumora {
 
@@ -34,10 +33,7 @@ struct CellGeometry
             return {};
         const layout::TwipsRect cell = placement.place(w, h, tileIndex).rect[0];
         // As the cell is placed: its edges rounded to pixels.
-        const auto px
-            = [this](double t) { return static_cast<int>(std::lround(t / twipsPerPixel)); };
-        const QSizeF logical(
-            px(cell.left + cell.width) - px(cell.left), px(cell.top + cell.height) - px(cell.top));
+        const QSizeF logical = Twips::toPixels(cell.toRectF(), twipsPerPixel).size();
         return (logical * (devicePixelRatio * zoom)).toSize();
     }
 };

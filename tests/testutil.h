@@ -5,7 +5,9 @@
 #include "errors.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,45 @@ private:
     QTemporaryDir m_config;
     QByteArray m_previous;
     bool m_had;
+};
+
+/// The first bytes of a BMP file: enough for the header check, which decodes nothing.
+inline const QByteArray bmpHead = QByteArrayLiteral("BM") + QByteArray(30, '\0');
+
+/// A folder of fixture files; names ending in '/' are folders, "a -> b" a link a to b.
+class Tree
+{
+public:
+    explicit Tree(const QStringList& entries)
+    {
+        QVERIFY(m_dir.isValid());
+        for (const QString& entry : entries) {
+            if (entry.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir(m_dir.path()).mkpath(entry));
+            } else if (const qsizetype arrow = entry.indexOf(QStringLiteral(" -> ")); arrow > 0) {
+                QVERIFY(QFile::link(entry.mid(arrow + 4), path(entry.left(arrow))));
+            } else {
+                QVERIFY(QDir(m_dir.path()).mkpath(QFileInfo(entry).path()));
+                writeAll(path(entry), entry.endsWith(QStringLiteral(".txt")) ? "text" : bmpHead);
+            }
+        }
+    }
+
+    [[nodiscard]] QString path(const QString& name) const
+    {
+        return QDir::toNativeSeparators(QDir(m_dir.path()).filePath(name));
+    }
+
+    [[nodiscard]] QStringList paths(const QStringList& names) const
+    {
+        QStringList result;
+        for (const QString& name : names)
+            result << path(name);
+        return result;
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 } // namespace lumora::test

@@ -1,6 +1,5 @@
-#include "gif_decode.h"
-
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "picture_limits.h"
 
 #include <QIODevice>

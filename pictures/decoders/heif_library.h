@@ -30,13 +30,16 @@ namespace lumora::heif {
     X(image_release)                                                                               \
     X(image_handle_get_width)                                                                      \
     X(image_handle_get_height)                                                                     \
+    X(image_handle_get_luma_bits_per_pixel)                                                        \
     X(image_handle_has_alpha_channel)                                                              \
     X(image_handle_release)                                                                        \
     X(nclx_color_profile_free)
 
 struct Library
 {
-#define LUMORA_HEIF_MEMBER(name) decltype(&::heif_##name) name;
+// The argument names a member: it cannot stand in parentheses.
+#define LUMORA_HEIF_MEMBER(name)                                                                   \
+    decltype(&::heif_##name) name; // NOLINT(bugprone-macro-parentheses)
     LUMORA_HEIF_FUNCTIONS(LUMORA_HEIF_MEMBER)
 #undef LUMORA_HEIF_MEMBER
 };

@@ -1,7 +1,5 @@
-#include "png_decode.h"
-
 #include "decodecontrol.h"
-#include "jpeg_decode.h"
+#include "decoders.h"
 #include "picture_limits.h"
 #include "rowshrink.h"
 

@@ -1,6 +1,5 @@
-#include "tiff_decode.h"
-
 #include "decodecontrol.h"
+#include "decoders.h"
 #include "picture_limits.h"
 #include "rowshrink.h"
 

@@ -1,13 +1,16 @@
 // The command line of both programs: the parser's rules as a table, and the real programs
 // answering --help, --version and unknown options with no display at all.
 #include "commandline.h"
+#include "errors.h"
 #include "xscreensaverrc.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 using namespace lumora;
 using namespace lumora::commandline;
@@ -83,7 +86,11 @@ private Q_SLOTS:
     void runWithoutDisplay();
     void xscreensaverFile_data();
     void xscreensaverFile();
+    void uninstallGivesBack_data();
+    void uninstallGivesBack();
+    void installXScreenSaver_data();
     void installXScreenSaver();
+    void installWhileRewritten();
 };
 
 void tst_commandline::saver_data()
@@ -384,38 +391,57 @@ void tst_commandline::xscreensaverFile_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("added");
     const QByteArray ours = "programs:\t\t\t\t\t\t\t      \\\n";
-    QTest::newRow("no file yet") << QByteArray() << "/usr/bin/lumora"
-                                 << "selected:\t0\nmode:\t\tone\n" + ours
-            + "\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t\\n\n"
-                                 << 0 << true;
+    // Each file twice: files copied from Windows end their lines in CR LF, and keep them.
+    const auto row = [](const char* name, const QByteArray& existing, const char* program,
+                         const QByteArray& expected, int selected, bool added) {
+        QTest::newRow(name) << existing << QString::fromUtf8(program) << expected << selected
+                            << added;
+        const auto crlf = [](QByteArray text) { return text.replace("\n", "\r\n"); };
+        if (!existing.isEmpty())
+            QTest::addRow("%s, CR LF", name) << crlf(existing) << QString::fromUtf8(program)
+                                             << crlf(expected) << selected << added;
+    };
+    row("no file yet", QByteArray(), "/usr/bin/lumora",
+        "selected:\t0\nmode:\t\tone\n" + ours
+            + "\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t\\n\n",
+        0, true);
     // A disabled saver still counts in "selected"; the other lines stay as they were.
-    QTest::newRow("a random list")
-        << QByteArray("timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\nprograms:\t\\\n"
-                      "\t\tmaze -root\t\\n\\\n-\t\tbsod -root\t\\n\\\n"
-                      "  GL: \t\tsuperquadrics -root\t\\n\n\npointerHysteresis: 10\n")
-        << "/home/ann/.local/bin/lumora"
-        << "timeout:\t0:10:00\nmode:\t\tone\nselected:\t3\n" + ours
+    row("a random list",
+        "timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\nprograms:\t\\\n"
+        "\t\tmaze -root\t\\n\\\n-\t\tbsod -root\t\\n\\\n"
+        "  GL: \t\tsuperquadrics -root\t\\n\n\npointerHysteresis: 10\n",
+        "/home/ann/.local/bin/lumora",
+        "timeout:\t0:10:00\nmode:\t\tone\nselected:\t3\n" + ours
             + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t-\t\tbsod -root\t\t\\n\\\n"
               "\t\t\t\tGL: \t\tsuperquadrics -root\t\t\\n\\\n"
               "\t\t\t\t\"Lumora\"  /home/ann/.local/bin/lumora --root\t\t\\n\n"
-              "\npointerHysteresis: 10\n"
-        << 3 << true;
+              "\npointerHysteresis: 10\n",
+        3, true);
     // Listed already, disabled and elsewhere: enabled again in its place, with today's path.
-    QTest::newRow("listed, disabled")
-        << QByteArray("mode: random\nprograms: maze -root \\n\\\n"
-                      "- \"Lumora\" /opt/old/lumora --root \\n\\\n  bsod -root \\n\n")
-        << "/usr/bin/lumora"
-        << "selected:\t1\nmode:\t\tone\n" + ours
+    row("listed, disabled",
+        "mode: random\nprograms: maze -root \\n\\\n"
+        "- \"Lumora\" /opt/old/lumora --root \\n\\\n  bsod -root \\n\n",
+        "/usr/bin/lumora",
+        "selected:\t1\nmode:\t\tone\n" + ours
             + "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t"
-              "\\n\\\n\t\t\t\tbsod -root\t\t\\n\n"
-        << 1 << false;
+              "\\n\\\n\t\t\t\tbsod -root\t\t\\n\n",
+        1, false);
     // XScreenSaver runs the command through the shell.
-    QTest::newRow("a path with a space")
-        << QByteArray("programs: maze -root \\n\n") << "/home/ann/my apps/lumora"
-        << "selected:\t1\nmode:\t\tone\n" + ours
+    row("a path with a space", "programs: maze -root \\n\n", "/home/ann/my apps/lumora",
+        "selected:\t1\nmode:\t\tone\n" + ours
             + "\t\t\t\tmaze -root\t\t\\n\\\n"
-              "\t\t\t\t\"Lumora\"  '/home/ann/my apps/lumora' --root\t\t\\n\n"
-        << 1 << true;
+              "\t\t\t\t\"Lumora\"  '/home/ann/my apps/lumora' --root\t\t\\n\n",
+        1, true);
+    // Lines keep their own ends; the new ones end as the first line does.
+    QTest::newRow("mixed line ends, none at the end")
+        << QByteArray("mode: random\r\nprograms: maze -root \\n\\\r\n  bsod -root \\n\n"
+                      "timeout: 0:10:00")
+        << "/usr/bin/lumora"
+        << QByteArray("selected:\t2\r\nmode:\t\tone\r\nprograms:\t\t\t\t\t\t\t      \\\r\n"
+                      "\t\t\t\tmaze -root\t\t\\n\\\r\n\t\t\t\tbsod -root\t\t\\n\\\r\n"
+                      "\t\t\t\t\"Lumora\"  /usr/bin/lumora --root\t\t\\n\r\n"
+                      "timeout: 0:10:00\r\n")
+        << 2 << true;
 }
 
 void tst_commandline::xscreensaverFile()
@@ -433,28 +459,196 @@ void tst_commandline::xscreensaverFile()
     QCOMPARE(xscreensaverrc::withLumora(edited.text, program).text, edited.text);
 }
 
+namespace {
+
+/// A user's file from XScreenSaver: a random choice among three savers, one of them disabled.
+const QByteArray randomList = "timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\nprograms:\t\\\n"
+                              "\t\tmaze -root\t\\n\\\n-\t\tbsod -root\t\\n\\\n"
+                              "  GL: \t\tsuperquadrics -root\t\\n\n\npointerHysteresis: 10\n";
+
+QByteArray crlf(QByteArray text)
+{
+    return text.replace("\n", "\r\n");
+}
+
+} // namespace
+
+void tst_commandline::uninstallGivesBack_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    // What the user changed after the install: each even entry replaced by the next.
+    QTest::addColumn<QByteArrayList>("edits");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QList<QPair<const char*, QByteArray>> files {{"no file before", QByteArray()},
+        {"a random list", randomList},
+        {"listed, disabled",
+            "mode: random\nprograms: maze -root \\n\\\n"
+            "- \"Lumora\" /opt/old/lumora --root \\n\\\n  bsod -root \\n\n"},
+        {"no mode, no list", "timeout: 0:01:00\nlock: False\n"},
+        {"no line end at the end", "programs: maze -root \\n\ntimeout: 0:10:00"}};
+    for (const auto& [name, text] : files) {
+        QTest::addRow("%s, untouched", name) << text << QByteArrayList() << text;
+        QTest::addRow("%s, CR LF, untouched", name) << crlf(text) << QByteArrayList() << crlf(text);
+    }
+    QTest::newRow("a line changed since")
+        << randomList << QByteArrayList {"timeout:\t0:10:00", "timeout:\t0:20:00"}
+        << QByteArray(randomList).replace("0:10:00", "0:20:00");
+    // A saver picked since stays picked, and so does the mode that picks one.
+    QTest::newRow("another saver picked since")
+        << randomList << QByteArrayList {"selected:\t3", "selected:\t1"}
+        << QByteArray(randomList)
+               .replace("mode:\t\trandom", "mode:\t\tone")
+               .replace("selected:\t-1", "selected:\t1");
+    // A list changed since stays as it is now, laid out anew.
+    const QByteArray xeyes = "--root\t\t\\n\\\n\t\t\t\txeyes -root\t\t\\n\n";
+    const QByteArray fourSavers = "timeout:\t0:10:00\nmode:\t\trandom\nselected:\t-1\n"
+                                  "programs:\t\t\t\t\t\t\t      \\\n"
+                                  "\t\t\t\tmaze -root\t\t\\n\\\n\t\t\t\t-\t\tbsod -root\t\t\\n\\\n"
+                                  "\t\t\t\tGL: \t\tsuperquadrics -root\t\t\\n\\\n"
+                                  "\t\t\t\txeyes -root\t\t\\n\n\npointerHysteresis: 10\n";
+    QTest::newRow("a saver added since")
+        << randomList << QByteArrayList {"--root\t\t\\n\n", xeyes} << fourSavers;
+    // The saver after Lumora's entry moves up to its place.
+    QTest::newRow("a saver added and picked since")
+        << randomList << QByteArrayList {"--root\t\t\\n\n", xeyes, "selected:\t3", "selected:\t4"}
+        << QByteArray(fourSavers)
+               .replace("mode:\t\trandom", "mode:\t\tone")
+               .replace("selected:\t-1", "selected:\t3");
+}
+
+void tst_commandline::uninstallGivesBack()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArrayList, edits);
+    QFETCH(QByteArray, expected);
+    QByteArray installed = xscreensaverrc::withLumora(original, "/usr/bin/lumora").text;
+    for (qsizetype i = 0; i + 1 < edits.size(); i += 2) {
+        QVERIFY2(installed.contains(edits[i]), installed.constData());
+        installed.replace(edits[i], edits[i + 1]);
+    }
+    const QByteArray restored = xscreensaverrc::withoutLumora(installed, original);
+    QCOMPARE(restored, expected);
+    // Undone once is enough: nothing of Lumora's is left to undo.
+    QCOMPARE(xscreensaverrc::withoutLumora(restored, original), restored);
+}
+
+void tst_commandline::installXScreenSaver_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("original");
+    QTest::newRow("no file yet") << false << QByteArray();
+    QTest::newRow("a random list") << true << randomList;
+    QTest::newRow("a random list, CR LF") << true << crlf(randomList);
+}
+
 void tst_commandline::installXScreenSaver()
 {
     if (thisSystem == System::Windows)
         QSKIP("XScreenSaver is an X11 saver host; on Windows the option is text that is no switch "
               "and ends the saver (saverOnWindows)");
-    // The saver writes the user's file, naming itself by its full path.
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, original);
     QTemporaryDir home;
-    QProcess saver;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    saver.setProcessEnvironment(env);
-    saver.start(QStringLiteral(LUMORA_EXE), {QStringLiteral("--install-xscreensaver")});
-    QVERIFY(saver.waitForFinished(20000));
-    QCOMPARE(saver.exitCode(), 0);
-    QFile rc(home.filePath(QStringLiteral(".xscreensaver")));
-    QVERIFY(rc.open(QIODevice::ReadOnly));
-    const QByteArray text = rc.readAll();
+    const QString path = home.filePath(QStringLiteral(".xscreensaver"));
+    const QString backup = path + QStringLiteral(".lumora-backup");
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto read = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    if (exists)
+        QVERIFY(write(path, original));
+    const auto lumora = [&](const char* option) {
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("DISPLAY"));
+        saver.setProcessEnvironment(env);
+        saver.start(QStringLiteral(LUMORA_EXE), {QString::fromLatin1(option)});
+        if (!saver.waitForFinished(20000))
+            return Result {};
+        return Result {saver.exitCode(), QString::fromLocal8Bit(saver.readAllStandardOutput()),
+            QString::fromLocal8Bit(saver.readAllStandardError())};
+    };
+
+    // The saver writes the user's file, naming itself by its full path, and keeps the old one.
+    Result result = lumora("--install-xscreensaver");
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.contains(backup), qPrintable(result.out));
+    const QByteArray text = read(path);
     const QByteArray entry = "\"Lumora\"  "
         + QFile::encodeName(QFileInfo(QStringLiteral(LUMORA_EXE)).canonicalFilePath()) + " --root";
     QVERIFY2(text.contains(entry), text.constData());
-    QVERIFY(text.contains("mode:\t\tone\n"));
+    const QByteArray end = original.contains("\r\n") ? "\r\n" : "\n";
+    QVERIFY(text.contains(QByteArray("mode:\t\tone" + end)));
+    for (const char* saver : {"maze -root", "bsod -root", "superquadrics -root"})
+        QCOMPARE(text.contains(saver), exists);
+    QCOMPARE(read(backup), original);
+    // A second install keeps the backup of the first.
+    QVERIFY(write(path, text + "lock:\t\tFalse" + end));
+    QCOMPARE(lumora("--install-xscreensaver").status, 0);
+    QCOMPARE(read(backup), original);
+
+    // Given back as it was, with the line added since; the backup goes.
+    result = lumora("--uninstall-xscreensaver");
+    QCOMPARE(result.status, 0);
+    QCOMPARE(read(path), original + "lock:\t\tFalse" + end);
+    QVERIFY(!QFileInfo::exists(backup));
+    // Without a backup nothing is touched, and the user is told why.
+    result = lumora("--uninstall-xscreensaver");
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.contains(backup), qPrintable(result.err));
+    QCOMPARE(read(path), original + "lock:\t\tFalse" + end);
+}
+
+void tst_commandline::installWhileRewritten()
+{
+    // Another program rewrites the file in place while Lumora edits it: it truncates the file,
+    // writes half, and the rest a moment later. Half a file must never be what is kept.
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral(".xscreensaver"));
+    const QString backup = xscreensaverrc::backupPath(path);
+    const QByteArray user = randomList + QByteArray("lock:\t\tFalse\nfade:\t\tTrue\n");
+    const auto rewrite = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return;
+        file.write(user.left(user.size() / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        file.write(user.mid(user.size() / 2));
+    };
+    for (int round = 0; round < 60; ++round) {
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(user) == user.size());
+        }
+        QFile::remove(backup);
+        std::thread other(rewrite);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(QRandomGenerator::global()->bounded(3000)));
+        try {
+            xscreensaverrc::install(path, QStringLiteral("/usr/bin/lumora"));
+        } catch (const Error& e) {
+            other.join();
+            QFAIL(qPrintable(e.description()));
+        }
+        other.join();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const char* line : {"timeout:\t0:10:00", "maze -root", "superquadrics -root",
+                 "pointerHysteresis: 10", "lock:\t\tFalse", "fade:\t\tTrue"})
+            QVERIFY2(text.contains(line),
+                qPrintable(
+                    QStringLiteral("round %1: %2 lost").arg(round).arg(QString::fromLatin1(line))));
+        QFile kept(backup);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), user);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

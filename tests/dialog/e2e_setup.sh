@@ -17,45 +17,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# Every step waits for the state the next input needs, never for a time: a busy machine only
-# makes the test slower.
-wait_for() { # what command...: polls the command for up to 60 s
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
-found=
-named() { # pattern: the first viewable window titled so, in $found
-  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [[ -n $found ]]
-}
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-gone() { ! viewable "$1"; }
-pointer_in() {
-  local WINDOW=
-  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
-  [[ $WINDOW == "$1" ]]
-}
-# With no window manager the focus falls back to the root when a chooser closes: the dialog
-# is given it again, and only once it is viewable.
-focus() {
-  wait_for "window $1 not shown" viewable "$1"
-  xdotool windowfocus --sync "$1"
-}
+# shellcheck source=../xsession.sh
+source "$(dirname "$0")/../xsession.sh"
 
-# A free display: the server picks the number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "Xvfb did not start" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x 1280x1024x24
 export QT_QPA_PLATFORM=xcb
 
 mkdir "$work/app"
@@ -80,7 +45,6 @@ echo "not a picture" >"$work/trip/notes.txt"
 
 (cd / && exec "$work/app/lumorasetup") >"$work/app.log" 2>&1 &
 app_pid=$!
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "no dialog window" named '^Zorvik Screensaver setup'
 wid=$found
 

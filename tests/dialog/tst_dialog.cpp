@@ -9,6 +9,7 @@
 #include "testutil.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace lumora;
@@ -170,7 +172,7 @@ private Q_SLOTS:
         row("cmdHelp", {120, 4080, 1335, 495}, 8.25, "Help", "");
         row("cmdSave", {5160, 4200, 1215, 375}, 8.25, "Save", "Save curent settings");
         row("cmdExit", {6600, 4200, 1095, 375}, 8.25, "Exit", "Leave without saving changes");
-        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "More...",
+        row("cmdMore", {4080, 4200, 975, 375}, 8.25, "&More...",
             "Shuffle, transitions and other extras");
     }
     void layout()
@@ -270,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.childAt(sample->geometry().center()), image);
 
         const QStringList expected {"cmdExit", "Text1", "cmdAddImage", "cmdSave", "List1",
-            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile"};
+            "txtInterval", "txtTitle", "chkAspect", "chkTitle", "cmdHelp", "Command1", "chkTile",
+            "cmdMore"};
         QCOMPARE(dialog.focusWidget(), control(dialog, "cmdExit"));
         QStringList order;
         QWidget* w = control(dialog, "cmdExit");
@@ -419,12 +422,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("isSet"); // an option set rather than lumora.ini
         QTest::addColumn<bool>("olderBackup");
-        QByteArray many = "Long list\r\n 1  5000  1  40000  0 \r\n 65535  0  0  0  0 \r\n";
-        for (int i = 0; i < 40000; ++i)
+        // One caption short of its count: a long file that cannot be read is kept whole.
+        QByteArray many = "Long list\r\n 1  5000  1  40001  0 \r\n 65535  0  0  0  0 \r\n";
+        for (int i = 0; i < 40001; ++i)
             many += "/p/" + QByteArray::number(i) + ".jpg\r\n";
         for (int i = 0; i < 40000; ++i)
             many += " \r\n";
-        QTest::newRow("40000 pictures") << many << false << false;
+        QTest::newRow("40001 pictures, a caption short") << many << false << false;
         QTest::newRow("ends early, an older backup there")
             << QByteArray("Title\r\n 1  5000  1  4  0 \r\n/a.jpg\r\n") << false << true;
         QTest::newRow("option set") << QByteArray("Title only\r\n") << true << false;
@@ -769,15 +773,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<int>("kept"); // of the chosen, the first ones added
         QTest::addColumn<QString>("said");
-        QTest::newRow("list limit")
-            << Module1::maxImageCount - 2 << QStringList {"red.bmp", "green.bmp", "blue.bmp"} << 2
-            << "the most a settings file can keep";
-        QTest::newRow("list full") << Module1::maxImageCount << QStringList {"red.bmp"} << 0
-                                   << "the most a settings file can keep";
         QTest::newRow("name the file cannot keep")
             << 3 << QStringList {"red.bmp", "a\",b.bmp", "green.bmp"} << 1 << "a\",b.bmp";
-        QTest::newRow("folder at the limit") << Module1::maxImageCount - 1 << QStringList {"trip"}
-                                             << 1 << "the most a settings file can keep";
+        QTest::newRow("folder, then a name the file cannot keep")
+            << 2 << QStringList {"trip", "a\",b.bmp", "green.bmp"} << 2 << "a\",b.bmp";
     }
     void addManyStops()
     {
@@ -802,7 +801,7 @@ private Q_SLOTS:
         chooser.queueFiles(paths);
         control<QPushButton>(dialog, "cmdAddImage")->click();
 
-        const QStringList candidates = chosen == QStringList {"trip"}
+        const QStringList candidates = chosen.constFirst() == QStringLiteral("trip")
             ? QStringList {path("trip/1.bmp"), path("trip/2.bmp")}
             : paths;
         QCOMPARE(Module1::settings.imageCount(), before + kept);
@@ -816,6 +815,90 @@ private Q_SLOTS:
                          QStringLiteral("Adding stopped after %1 pictur").arg(kept)),
                 qPrintable(box.prompts()[0]));
         }
+    }
+
+    void addFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("row"); // the row it makes; empty when it is refused
+        QTest::addColumn<QString>("said"); // a part of the message; empty when none
+        QTest::addColumn<QColor>("shown"); // the preview afterwards
+        QTest::newRow("a folder and its subfolder")
+            << "trip"
+            << "  (2 pictures)" << QString() << QColor(Qt::green);
+        QTest::newRow("a folder of one picture") << "trip/sub"
+                                                 << "  (1 picture)" << QString() << QColor(Qt::red);
+        QTest::newRow("a folder without pictures") << "empty"
+                                                   << "  (0 pictures)" << QString() << QColor();
+        QTest::newRow("a folder named like a picture")
+            << "odd.jpg" << QString() << "ends like the name of a picture" << QColor();
+        QTest::newRow("a file") << "red.bmp" << QString() << "is not a folder" << QColor();
+        QTest::newRow("a name the file cannot keep")
+            << "a\",b" << QString() << "The folder was not added" << QColor();
+    }
+    void addFolder()
+    {
+        // A folder line stands for the pictures under it; the list shows how many there are
+        // now, and the preview the first of them.
+        QFETCH(QString, chosen);
+        QFETCH(QString, row);
+        QFETCH(QString, said);
+        QFETCH(QColor, shown);
+        for (const char* folder : {"trip/sub", "empty", "odd.jpg", "a\",b"})
+            QVERIFY(QDir(m_dir->path()).mkpath(QString::fromLatin1(folder)));
+        QVERIFY(QFile::copy(m_green, path("trip/1.bmp")));
+        QVERIFY(QFile::copy(m_red, path("trip/sub/2.bmp")));
+        writeAll(path("trip/notes.txt"), "text");
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        const QString folder = QDir::toNativeSeparators(path(chosen));
+        chooser.queueFile(folder);
+        control<QPushButton>(dialog, "cmdAddFolder")->click();
+        QCOMPARE(chooser.calls().size(), 1);
+        QVERIFY(chooser.calls()[0].properties.Flags & ChooserFlags::PickFolder);
+        if (row.isEmpty()) {
+            QCOMPARE(box.prompts().size(), 1);
+            QVERIFY2(box.prompts()[0].contains(said), qPrintable(box.prompts()[0]));
+            QCOMPARE(Module1::settings, threePictures());
+            QCOMPARE(rows(dialog), threePictures().imageFiles);
+            return;
+        }
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings.imageFiles, threePictures().imageFiles + QStringList {folder});
+        QCOMPARE(Module1::settings.imageCaptions.constLast(), QStringLiteral(" "));
+        QCOMPARE(dialog.currentImage(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(dialog).value(3), folder + row, 30000);
+        QCOMPARE(preview(dialog), shown);
+        // Save keeps the folder itself, not the pictures it holds today.
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), folder);
+    }
+
+    void folderLinesListed()
+    {
+        // A list read from a file shows its folder lines as folders, and keeps up with a
+        // removal above them.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("trip")));
+        QVERIFY(QFile::copy(m_blue, path("trip/1.bmp")));
+        Settings s = threePictures();
+        s.imageFiles.insert(1, QDir::toNativeSeparators(path("trip")));
+        s.imageCaptions.insert(1, QStringLiteral("the trip"));
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        const QString folderRow = s.imageFiles[1] + QStringLiteral("  (1 picture)");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(dialog).value(1), folderRow, 30000);
+        QVERIFY(!control<QListWidget>(dialog, "List1")->item(1)->icon().isNull());
+        QVERIFY(control<QListWidget>(dialog, "List1")->item(0)->icon().isNull());
+        pressRow(dialog, 1, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::blue));
+        pressRow(dialog, 0, Qt::LeftButton);
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, 0, Qt::RightButton);
+        QCOMPARE(rows(dialog), (QStringList {folderRow, m_green, m_blue}));
+        QCOMPARE(Module1::settings.imageFiles, s.imageFiles.mid(1));
     }
 
     void addTwiceAndCancel()
@@ -873,23 +956,29 @@ private Q_SLOTS:
         QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), file);
     }
 
-    void addToFullList()
+    void addPastTheOldLimit()
     {
+        // 32767 pictures was once the most a list could hold; the next one is added and saved
+        // like any other.
+        constexpr int oldLimit = 32767;
         Settings s;
-        for (int i = 0; i < Module1::maxImageCount; ++i) {
-            s.imageFiles << m_red;
-            s.imageCaptions << QStringLiteral(" ");
-        }
+        s.imageFiles = QStringList(oldLimit, m_red);
+        s.imageCaptions = QStringList(oldLimit, QStringLiteral(" "));
         writeSettings(ini(), s);
         ScriptedMsgBox box;
         ScriptedCommonDialog chooser;
         lmset dialog(m_dir->path());
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QCOMPARE(rows(dialog).size(), oldLimit);
         chooser.queueFile(m_green);
         control<QPushButton>(dialog, "cmdAddImage")->click();
-        QCOMPARE(box.prompts().size(), 1);
-        QCOMPARE(Module1::settings.imageCount(), Module1::maxImageCount);
-        QCOMPARE(rows(dialog).size(), Module1::maxImageCount);
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings.imageCount(), oldLimit + 1);
+        QCOMPARE(rows(dialog).size(), oldLimit + 1);
+        QCOMPARE(dialog.currentImage(), oldLimit + 1);
+        control<QPushButton>(dialog, "cmdSave")->click();
+        const Settings saved = Module1::readSettingsFile(ini());
+        QCOMPARE(saved.imageCount(), oldLimit + 1);
+        QCOMPARE(saved.imageFiles.constLast(), m_green);
     }
 
     void remove_data()
@@ -1375,9 +1464,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/lumora")));
         const QString own = path(QStringLiteral("share/lumora/lumorahlp.txt"));
-        writeAll(own, "Lumora Screen Saver - help\n");
+        writeAll(own, "Lumora Screen Saver - help\n==========================\nIts first\nline.\n");
         const QString preferred = QStringLiteral("/zorvik/images/lumorahlp.TXT");
-        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
         ScriptedMsgBox box;
         Shell::ScriptedShell shell;
         lmset dialog(path(QStringLiteral("bin")));
@@ -1385,8 +1473,54 @@ private Q_SLOTS:
         // A viewer that could not be started is not reported.
         shell.setResult(false);
         control<QPushButton>(dialog, "cmdHelp")->click();
-        QCOMPARE(shell.opened(), QStringList(2, expected));
         QVERIFY(box.prompts().isEmpty());
+#ifdef Q_OS_WIN
+        const QString expected = QFileInfo::exists(preferred) ? preferred : own;
+        QCOMPARE(shell.opened(), QStringList(2, expected));
+#else
+        const auto windows = dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow"));
+        if (QFileInfo::exists(preferred)) {
+            // The folder of pictures' own text opens in the user's viewer.
+            QCOMPARE(shell.opened(), QStringList(2, preferred));
+            QVERIFY(windows.isEmpty());
+            return;
+        }
+        // Shown in a window of the dialog's own, once however often Help is pressed, with the
+        // text's lines joined so that it wraps at the window's width.
+        QVERIFY(shell.opened().isEmpty());
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        auto* text = windows.first()->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(
+            text->toPlainText(), QStringLiteral("Lumora Screen Saver - help\nIts first line."));
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Closed, it goes; Help opens it afresh.
+        windows.first()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).isEmpty(), 10000);
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        QCOMPARE(dialog.findChildren<QDialog*>(QStringLiteral("HelpWindow")).size(), 1);
+#endif
+    }
+
+    void helpNotInstalled()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Help opens the text in the user's viewer on Windows");
+#else
+        if (QFileInfo::exists(QStringLiteral("/zorvik/images/lumorahlp.TXT")))
+            QSKIP("/zorvik/images/lumorahlp.TXT exists here, and Help opens it");
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("bin")));
+        Shell::ScriptedShell shell;
+        lmset dialog(path(QStringLiteral("bin")));
+        control<QPushButton>(dialog, "cmdHelp")->click();
+        auto* text = dialog.findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains(QStringLiteral("not installed")),
+            qPrintable(text->toPlainText()));
+#endif
     }
 
     void helpFile_data()
@@ -1421,6 +1555,42 @@ private Q_SLOTS:
         QCOMPARE(
             helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
             path(opened));
+    }
+
+    void accessibleNames()
+    {
+        // What a screen reader says for each control of both dialogs: never nothing, never a
+        // value (a list box's current text) in place of what the control is.
+        writeSettings(ini(), threePictures());
+        lmset dialog(m_dir->path());
+        const ExtrasDialog extras(Module1::Extras {});
+        const QHash<QString, QString> named {{"Text1", "File"}, {"txtTitle", "Caption"},
+            {"txtInterval", "Interval"}, {"List1", "Pictures"}, {"Image1", "Preview"},
+            {"cmdMore", "More..."}, {"cmbTransition", "Transition"},
+            {"sldTransitionMs", "Transition time"}, {"cmdExit", "Exit"},
+            {"chkTile", "Tile images"}};
+        QStringList seen;
+        for (const QWidget* form :
+            {static_cast<const QWidget*>(&dialog), static_cast<const QWidget*>(&extras)}) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(face);
+                const QString name = face->text(QAccessible::Name);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
+                if (named.contains(w->objectName())) {
+                    QCOMPARE(name, named.value(w->objectName()));
+                    seen << w->objectName();
+                }
+            }
+        }
+        seen.sort();
+        QStringList all = named.keys();
+        all.sort();
+        QCOMPARE(seen, all);
+        // The boxes' labels point at them.
+        QCOMPARE(control<QLabel>(dialog, "Label2")->buddy(), control(dialog, "txtInterval"));
     }
 
     void enterInABox_data()
@@ -1476,6 +1646,7 @@ private Q_SLOTS:
         file.extras.transition = Module1::Transition::Crossfade;
         file.extras.transitionMs = 1500;
         file.extras.keepProportions = true;
+        file.extras.continueShow = Module1::Continue::Off;
         file.extras.unknownLines = {"Newer=3"};
         writeSettings(ini(), file);
         ScriptedMsgBox box;
@@ -1494,14 +1665,19 @@ private Q_SLOTS:
             auto* transition = more->findChild<QComboBox*>(QStringLiteral("cmbTransition"));
             auto* time = more->findChild<QSlider*>(QStringLiteral("sldTransitionMs"));
             auto* timeText = more->findChild<QLabel*>(QStringLiteral("lblTransitionMs"));
-            if (!shuffle || !keep || !black || !transition || !time || !timeText)
+            auto* begins = more->findChild<QComboBox*>(QStringLiteral("cmbContinue"));
+            if (!shuffle || !keep || !black || !transition || !time || !timeText || !begins)
                 return more->reject();
             // The controls show the file's extras.
             seen = !shuffle->isChecked() && keep->isChecked() && !black->isChecked()
                 && transition->currentText() == QStringLiteral("Crossfade") && time->isEnabled()
-                && time->value() == 1500 && timeText->text() == QStringLiteral("1500 ms");
-            QTest::mouseClick(shuffle, Qt::LeftButton);
-            QTest::mouseClick(keep, Qt::LeftButton);
+                && time->value() == 1500 && timeText->text() == QStringLiteral("1500 ms")
+                && begins->currentText().startsWith(QStringLiteral("At the first"));
+            // On the box itself, where a click lands whatever width the dialog gives the row.
+            const QPoint box(8, shuffle->height() / 2);
+            QTest::mouseClick(shuffle, Qt::LeftButton, {}, box);
+            begins->setCurrentIndex(1);
+            QTest::mouseClick(keep, Qt::LeftButton, {}, box);
             black->setChecked(true);
             transition->setCurrentIndex(2);
             time->setValue(time->maximum());
@@ -1522,9 +1698,9 @@ private Q_SLOTS:
         QVERIFY(written.startsWith(plain));
         QCOMPARE(written.mid(plain.size()),
             ok ? QByteArray("[Lumora]\r\nShuffle=1\r\nTransition=panzoom\r\nTransitionMs=3000\r\n"
-                            "Background=black\r\nNewer=3\r\n")
+                            "Background=black\r\nContinue=1\r\nNewer=3\r\n")
                : QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n"
-                            "KeepProportions=1\r\nNewer=3\r\n"));
+                            "KeepProportions=1\r\nContinue=0\r\nNewer=3\r\n"));
     }
 
     void extrasOfAnOptionSet()

@@ -3,9 +3,10 @@
 
 #include "badpictures.h"
 #include "decodecontrol.h"
+#include "decodehelper.h"
+#include "decoders.h"
 #include "errors.h"
 #include "formatfixtures.h"
-#include "jpeg_decode.h"
 #include "photolike.h"
 #include "picture.h"
 #include "picturecheck.h"
@@ -14,12 +15,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <array>
+#include <atomic>
+#include <cstring>
 #include <libheif/heif.h>
 #include <memory>
 #include <optional>
@@ -99,6 +104,10 @@ private Q_SLOTS:
     void helperDecodes_data();
     void helperDecodes();
     void helperEnds();
+    void helperAnswers_data();
+    void helperAnswers();
+    void helperStuck_data();
+    void helperStuck();
     void supersededOften_data();
     void supersededOften();
 
@@ -165,6 +174,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, 10 bits, own size")
         << deepHeicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, 10 bits, alpha") << deepHeicBytes(clear) << small << small << true;
+    // As phones code their HDR photos: chroma at half the size.
+    QTest::newRow("heic, 10 bits, 4:2:0")
+        << deepHeicBytes(photo, 10, true) << small << small << false;
+    QTest::newRow("heic, 12 bits, 4:2:0, own size")
+        << deepHeicBytes(photo, 12, true) << large << photo.size() << false;
     // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
     QTest::newRow("heic grid, 3 x 2 tiles")
         << heicGridBytes(photo, QSize(256, 256)) << small << small << false;
@@ -628,8 +642,7 @@ void tst_formats::segmentsPastTheEnd()
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     const MessageCatcher messages;
-    const jpeg::Decoded decoded
-        = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
+    const Decoded decoded = jpeg::decode(buffer, bytes.size(), [](QSize) { return QSize(32, 24); });
     QVERIFY2(MessageCatcher::caught().isEmpty(), qPrintable(MessageCatcher::caught().join('\n')));
     Q_UNUSED(decoded); // shown in part or refused: either is right for a broken file
 }
@@ -778,6 +791,142 @@ void tst_formats::helperEnds()
     }
 }
 
+namespace {
+
+/// One message of the helper's: type and length (little-endian), then the payload.
+QByteArray helperMessage(quint32 type, const QByteArray& payload)
+{
+    QByteArray bytes(12, '\0');
+    qToLittleEndian<quint32>(type, bytes.data());
+    qToLittleEndian<quint64>(quint64(payload.size()), bytes.data() + 4);
+    return bytes + payload;
+}
+
+/// Big-endian 32-bit numbers, as the helper's payloads carry them.
+QByteArray numbers(std::initializer_list<qint64> values)
+{
+    QByteArray bytes;
+    for (const qint64 v : values) {
+        char four[4];
+        qToBigEndian<quint32>(quint32(v), four);
+        bytes.append(four, 4);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void tst_formats::helperAnswers_data()
+{
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QSize>("size"); // of the picture, when one is given
+
+    const QByteArray natural = helperMessage(2, numbers({8, 6}));
+    const auto result = [](std::initializer_list<qint64> head, qsizetype pixelBytes) {
+        return helperMessage(4, numbers(head) + QByteArray(pixelBytes, '\x7f'));
+    };
+    QTest::newRow("a picture") << natural + result({1, 8, 6, 4, 4, 3, 16}, 48) << true
+                               << QSize(4, 3);
+    QTest::newRow("grey, rows padded") << result({1, 5, 5, 24, 5, 2, 8}, 16) << true << QSize(5, 2);
+    QTest::newRow("unreadable") << result({0, 0, 0}, 0) << true << QSize(0, 0);
+    // Sizes that overflow 32 bits, or do not add up.
+    QTest::newRow("width 0x40000000")
+        << natural + result({1, 8, 6, 4, 0x40000000, 1, 0}, 0) << false << QSize();
+    QTest::newRow("rows beyond the payload")
+        << result({1, 8, 6, 4, 4, 3, 0x7fffffff}, 48) << false << QSize();
+    QTest::newRow("rows shorter than a row")
+        << result({1, 8, 6, 4, 4, 3, 8}, 24) << false << QSize();
+    QTest::newRow("larger than its natural size")
+        << result({1, 2, 2, 4, 4, 3, 16}, 48) << false << QSize();
+    QTest::newRow("negative natural size")
+        << helperMessage(2, numbers({-8, 6})) << false << QSize();
+    QTest::newRow("natural size in a long message")
+        << helperMessage(2, numbers({8, 6, 0})) << false << QSize();
+    QTest::newRow("asks for the bound twice") << natural + natural << false << QSize();
+    QTest::newRow("a gigabyte promised, none sent")
+        << QByteArray::fromHex("04000000000000c0ffffffff") << false << QSize();
+    QTest::newRow("no such message") << helperMessage(7, QByteArray()) << false << QSize();
+    QTest::newRow("ends early") << natural.left(15) << false << QSize();
+}
+
+void tst_formats::helperAnswers()
+{
+    // The show's side of the helper's answers checks every size before it trusts it.
+    QFETCH(QByteArray, answers);
+    QFETCH(bool, accepted);
+    QFETCH(QSize, size);
+    qsizetype at = 0;
+    const auto receive = [&](char* into, qint64 wanted) {
+        if (wanted > answers.size() - at)
+            return false;
+        std::memcpy(into, answers.constData() + at, size_t(wanted));
+        at += qsizetype(wanted);
+        return true;
+    };
+    const auto send = [](quint32, const QByteArray&) { return true; };
+    bool answered = false;
+    const std::optional<HelperPicture> picture = readHelperAnswers(
+        receive, send, [](QSize) { return QSize(4, 3); }, answered);
+    QCOMPARE(picture.has_value(), accepted);
+    if (picture)
+        QCOMPARE(picture->image.size(), size);
+}
+
+void tst_formats::helperStuck_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QByteArray>("mode"); // how the fake helper answers; "stopped": SIGSTOP
+    QTest::addColumn<bool>("shown");
+    const QString fake = QStringLiteral(LUMORA_FAKE_HELPER);
+    QTest::newRow("silent") << fake << QByteArray("silent") << false;
+    QTest::newRow("frozen by SIGSTOP")
+        << QStringLiteral(LUMORA_DECODER) << QByteArray("stopped") << false;
+    // Slow but steady, either way, is left alone.
+    QTest::newRow("busy") << fake << QByteArray("busy") << true;
+    QTest::newRow("a byte a second") << fake << QByteArray("drip") << true;
+}
+
+void tst_formats::helperStuck()
+{
+    // A helper that makes no progress is given up on well before the decode's cap of 30 s; one
+    // that works, however slowly, is waited for.
+    QFETCH(QString, helper);
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, shown);
+#ifdef Q_OS_WIN
+    if (mode == "stopped")
+        QSKIP("Windows has no SIGSTOP: the silent helper stands for a frozen one there");
+#endif
+    const QString heic = m_dir.filePath("stuck.heic");
+    QVERIFY(writeFile(heic, heicBytes(quadrants(QSize(64, 48)))));
+    qputenv("LUMORA_FAKE_HELPER", mode);
+    PictureWorker worker(PictureWorker::Options {helper, {}});
+    if (mode == "stopped") {
+        QVERIFY(decodeWith(worker, heic, QSize(64, 48)).picture);
+        const QStringList running = helpers();
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-STOP"), running[0]}), 0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const DecodeResult result = decodeWith(worker, heic, QSize(64, 48), std::chrono::seconds(30));
+    const qint64 took = clock.elapsed();
+    qunsetenv("LUMORA_FAKE_HELPER");
+    QCOMPARE(bool(result.picture), shown);
+    if (!shown) {
+        QCOMPARE(result.error, ErrorNumber::InvalidPicture);
+        QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(took >= 3000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    } else {
+        QCOMPARE(result.picture->naturalSize, QSize(2, 2));
+        QVERIFY2(took >= 5000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    }
+    if (mode == "stopped") // and a new helper takes the next picture
+        QVERIFY(decodeWith(worker, heic, QSize(64, 48)).picture);
+}
+
 void tst_formats::supersededOften_data()
 {
     QTest::addColumn<QString>("helper");
@@ -795,14 +944,19 @@ void tst_formats::supersededOften()
     clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
     const QString path = m_dir.filePath("often.heic");
     QVERIFY(writeFile(path, heicBytes(clear)));
-    PictureWorker worker(PictureWorker::Options {helper, {}});
+    std::atomic<int> started = 0;
+    PictureWorker worker(PictureWorker::Options {helper, [&] { ++started; }});
     QList<DecodeResult> results;
     for (int i = 0; i < 40; ++i) {
         PictureWorker::Request request;
         request.path = path;
         request.bound = [](QSize) { return QSize(200, 150); };
         worker.request(std::move(request), [&](const DecodeResult& r) { results.append(r); });
-        QTest::qWait(i % 8 * 5);
+        // Each decode under way before the next stops it, some at once and some a few
+        // milliseconds in: the points where a stop lands are spread, whatever they are.
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), i + 1, 20000);
+        if (const int ms = i % 8 * 5; ms > 0)
+            QTest::qSleep(ms);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
     QVERIFY(!results.isEmpty());

@@ -1,4 +1,6 @@
 #include "heap.h"
+#include "lanczos.h"
+#include "pixelblocks.h"
 #include "resample.h"
 #include "rowshrink.h"
 
@@ -18,61 +20,6 @@ using namespace lumora;
 
 namespace {
 
-double lanczos3(double x)
-{
-    x = std::abs(x);
-    if (x < 1e-12)
-        return 1;
-    if (x >= 3)
-        return 0;
-    const double px = 3.14159265358979323846 * x;
-    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
-}
-
-/// One axis of the exact filter: the kernel widened by the reduction, edges repeated, the
-/// weights normalised; `at(i)` reads input `i` of the line being filtered.
-template<typename Read>
-double filtered(int o, int in, int out, const Read& at)
-{
-    const double scale = double(out) / in;
-    const double stretch = scale < 1 ? 1 / scale : 1;
-    const double centre = (o + 0.5) / scale - 0.5;
-    const int lo = int(std::ceil(centre - 3 * stretch));
-    const int hi = int(std::floor(centre + 3 * stretch));
-    double sum = 0, total = 0;
-    for (int i = lo; i <= hi; ++i) {
-        const double w = lanczos3((i - centre) / stretch);
-        sum += w * at(std::clamp(i, 0, in - 1));
-        total += w;
-    }
-    return sum / total;
-}
-
-/// The same separable Lanczos3 in double precision, byte by byte of the 32-bit or 8-bit
-/// pixels: what the fixed-point resampler must come within a level of.
-QImage exactResample(const QImage& image, QSize size)
-{
-    const int bytes = image.depth() / 8;
-    const int inW = image.width(), inH = image.height();
-    std::vector<double> down(size_t(inW) * size.height() * bytes);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < inW; ++x)
-            for (int c = 0; c < bytes; ++c)
-                down[(size_t(y) * inW + x) * bytes + c] = filtered(y, inH, size.height(),
-                    [&](int i) { return double(image.constScanLine(i)[x * bytes + c]); });
-    QImage out(size, image.format());
-    for (int y = 0; y < size.height(); ++y) {
-        uchar* line = out.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            for (int c = 0; c < bytes; ++c)
-                line[x * bytes + c] = uchar(std::clamp(
-                    int(std::lround(filtered(x, inW, size.width(),
-                        [&](int i) { return down[(size_t(y) * inW + i) * bytes + c]; }))),
-                    0, 255));
-    }
-    return out;
-}
-
 /// Noise with large steps: every lobe of the filter overshoots somewhere.
 QImage noise(QSize size, QImage::Format format)
 {
@@ -83,7 +30,7 @@ QImage noise(QSize size, QImage::Format format)
             const quint32 v = random.generate();
             const int alpha = format == QImage::Format_ARGB32_Premultiplied ? int(v >> 24) : 255;
             image.setPixel(
-                x, y, qRgba(int(v & 0xff), (v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
+                x, y, qRgba(int(v & 0xff), int(v >> 8 & 1) * 255, int(v >> 16 & 0xff), alpha));
         }
     return image.convertToFormat(format);
 }
@@ -96,6 +43,8 @@ class tst_resample : public QObject
 private Q_SLOTS:
     void matchesTheExactFilter_data();
     void matchesTheExactFilter();
+    void packedAsThreeBytes_data();
+    void packedAsThreeBytes();
     void flatStaysFlat_data();
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
@@ -106,6 +55,10 @@ private Q_SLOTS:
     void bandRingAveragesInOrder();
     void bandRingDropsWhatIsNotBegun();
     void bigBlocksGetTheirOwnPages();
+    void freedPixelsAreTakenAgain_data();
+    void freedPixelsAreTakenAgain();
+    void keptPixelsStayWithinTheirTotal();
+    void picturesOutliveTheirBlocksKeeper();
 };
 
 void tst_resample::matchesTheExactFilter_data()
@@ -139,7 +92,7 @@ void tst_resample::matchesTheExactFilter()
     QCOMPARE(out.format(), format);
     // The widest instructions add the same integers as the baseline: the very same pixels.
     QCOMPARE(out, resampled(source, to, Instructions::Baseline));
-    QImage exact = exactResample(source, to);
+    QImage exact = testdata::lanczosResample(source, to);
     for (int y = 0; y < to.height(); ++y) {
         const uchar* got = out.constScanLine(y);
         uchar* want = exact.scanLine(y);
@@ -165,6 +118,47 @@ void tst_resample::matchesTheExactFilter()
                                .arg(i)
                                .arg(got[i])
                                .arg(want[i])));
+    }
+}
+
+void tst_resample::packedAsThreeBytes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    // Widths of whole groups of four pixels and of one to three more, made one at a time.
+    for (const int width : {64, 65, 66, 67, 1, 3})
+        QTest::addRow("colour to %d columns", width)
+            << QImage::Format_RGB32 << QSize(203, 157) << QSize(width, 47);
+    QTest::newRow("colour, grown") << QImage::Format_RGB32 << QSize(21, 13) << QSize(100, 70);
+    // Bands on several threads, rows without padding between them: a pixel written past a
+    // row's end would land on the next band's first row.
+    QTest::newRow("colour, many bands")
+        << QImage::Format_RGB32 << QSize(130, 900) << QSize(44, 300);
+    QTest::newRow("grey stays grey") << QImage::Format_Grayscale8 << QSize(90, 60) << QSize(31, 20);
+    QTest::newRow("alpha stays four bytes")
+        << QImage::Format_ARGB32_Premultiplied << QSize(90, 60) << QSize(31, 20);
+}
+
+void tst_resample::packedAsThreeBytes()
+{
+    // Written in three bytes straight away: the very pixels of the 32-bit result, converted.
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    const QImage source = noise(from, format);
+    QImage want = resampled(source, to);
+    if (format == QImage::Format_RGB32)
+        want = want.convertToFormat(QImage::Format_RGB888);
+    for (const Instructions use : {Instructions::Widest, Instructions::Baseline}) {
+        const QImage packed = resampled(source, to, use, Packing::ThreeBytes);
+        QCOMPARE(packed.format(), want.format());
+        QCOMPARE(packed.size(), to);
+        for (int y = 0; y < to.height(); ++y)
+            QVERIFY2(std::memcmp(packed.constScanLine(y), want.constScanLine(y),
+                         size_t(to.width()) * size_t(want.depth() / 8))
+                    == 0,
+                qPrintable(QStringLiteral("row %1").arg(y)));
     }
 }
 
@@ -426,6 +420,93 @@ void tst_resample::bigBlocksGetTheirOwnPages()
     QCOMPARE(heap::blocksWithOwnPages(), before + 1);
     buffer.reset();
     QCOMPARE(heap::blocksWithOwnPages(), before);
+}
+
+void tst_resample::freedPixelsAreTakenAgain_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<bool>("sameBlock");
+    QTest::newRow("the same size") << QSize(1920, 1080) << QSize(1920, 1080) << true;
+    QTest::newRow("a little smaller") << QSize(1920, 1080) << QSize(1800, 1000) << true;
+    QTest::newRow("a quarter of it: a block of its own")
+        << QSize(1920, 1080) << QSize(960, 540) << false;
+    QTest::newRow("larger: a block of its own") << QSize(1620, 1080) << QSize(1920, 1080) << false;
+}
+
+void tst_resample::freedPixelsAreTakenAgain()
+{
+    // The pixels of a picture let go are where the next picture of about its size is written,
+    // not a block mapped, faulted in and zeroed anew; a much smaller one does not pin them.
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(bool, sameBlock);
+    PixelBlocks blocks(64 << 20);
+    const PixelBlocks::Scope scope(blocks);
+    QImage a = imageOnLargePages(first, QImage::Format_RGB888);
+    QVERIFY(!a.isNull());
+    a.fill(Qt::red);
+    const uchar* const pixels = a.constBits();
+    const std::size_t bytes = std::size_t(a.sizeInBytes());
+    QCOMPARE(blocks.keptBytes(), std::size_t(0));
+    a = QImage();
+    QCOMPARE(blocks.keptBytes(), bytes);
+    QImage b = imageOnLargePages(second, QImage::Format_RGB888);
+    QVERIFY(!b.isNull());
+    b.fill(Qt::blue);
+    QCOMPARE(b.constBits() == pixels, sameBlock);
+    QCOMPARE(blocks.keptBytes(), sameBlock ? std::size_t(0) : bytes);
+    blocks.giveBack();
+    QCOMPARE(blocks.keptBytes(), std::size_t(0));
+    b = QImage();
+    QVERIFY(blocks.keptBytes() >= std::size_t(second.width()) * std::size_t(second.height()) * 3);
+}
+
+void tst_resample::keptPixelsStayWithinTheirTotal()
+{
+    // Three pictures let go where two fit: the oldest goes back to the system; one larger than
+    // the whole total is never kept.
+    const QSize size(1000, 1000);
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    PixelBlocks blocks(2 * bytes + bytes / 2);
+    const PixelBlocks::Scope scope(blocks);
+    std::vector<QImage> pictures;
+    pictures.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        pictures.push_back(imageOnLargePages(size, QImage::Format_RGB32));
+    QImage huge = imageOnLargePages(QSize(2000, 2000), QImage::Format_RGB32);
+    QVERIFY(!huge.isNull());
+    for (QImage& p : pictures) {
+        QVERIFY(!p.isNull());
+        p.fill(Qt::green);
+        p = QImage();
+        QVERIFY(blocks.keptBytes() <= 2 * bytes + bytes / 2);
+    }
+    QCOMPARE(blocks.keptBytes(), 2 * bytes);
+    huge = QImage();
+    QCOMPARE(blocks.keptBytes(), 2 * bytes);
+}
+
+void tst_resample::picturesOutliveTheirBlocksKeeper()
+{
+    // A picture the show still holds when its worker is gone keeps its pixels, and they go
+    // back to the heap when it is freed (the sanitized build sees a leak or a double free).
+    QImage kept;
+    {
+        PixelBlocks blocks(64 << 20);
+        const PixelBlocks::Scope scope(blocks);
+        kept = imageOnLargePages(QSize(800, 600), QImage::Format_RGB32);
+        QImage freed = imageOnLargePages(QSize(800, 600), QImage::Format_RGB32);
+        QVERIFY(!kept.isNull() && !freed.isNull());
+        freed = QImage();
+        QVERIFY(blocks.keptBytes() > 0);
+    }
+    kept.fill(Qt::yellow);
+    QCOMPARE(kept.pixel(799, 599), QColor(Qt::yellow).rgb());
+    kept = QImage();
+    // Without a keeper on the thread, pixels come from the heap as before.
+    QImage plain = imageOnLargePages(QSize(64, 64), QImage::Format_RGB32);
+    QVERIFY(!plain.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_resample)

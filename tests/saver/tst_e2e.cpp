@@ -41,6 +41,8 @@ private Q_SLOTS:
     void declinedModesAndSecondCopyMapNoWindow();
     void aboutPanelOverShow();
     void missingSettingsShowsMessage();
+    void missingSettingsNoticeEndsOnInput_data();
+    void missingSettingsNoticeEndsOnInput();
 
 private:
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QString& command);
@@ -302,9 +304,10 @@ void tst_e2e::aboutPanelOverShow()
 
 void tst_e2e::missingSettingsShowsMessage()
 {
+    // The dialog's start needs the file and says so in a box; the show says it on screen.
     const auto folder = installSaver({});
     QVERIFY(folder);
-    const auto saver = start(*folder, QStringLiteral("/S"));
+    const auto saver = start(*folder, QStringLiteral("/C"));
     const QByteArray id = m_x.windowNamed(QStringLiteral("^lumora$"));
     QVERIFY2(!id.isEmpty(), "no message box titled lumora");
     QCOMPARE(
@@ -314,6 +317,41 @@ void tst_e2e::missingSettingsShowsMessage()
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY2(ends(*saver, 10000), "closing the message box did not end the program");
     QCOMPARE(saver->exitCode(), 1);
+}
+
+void tst_e2e::missingSettingsNoticeEndsOnInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("a key") << QStringLiteral("key");
+    QTest::newRow("a click") << QStringLiteral("click");
+    QTest::newRow("a pointer movement") << QStringLiteral("move");
+}
+
+void tst_e2e::missingSettingsNoticeEndsOnInput()
+{
+    QFETCH(QString, input);
+    const auto folder = installSaver({});
+    QVERIFY(folder);
+    const auto saver = start(*folder, QStringLiteral("/S"));
+    // The notice's dark grey from corner to corner: no message box over it.
+    const QColor paper(0x20, 0x20, 0x20);
+    const auto noticeShown = [&](const QImage& s) {
+        return s.pixelColor(2, 2) == paper
+            && s.pixelColor(screenWidth - 3, screenHeight - 3) == paper
+            && s.pixelColor(screenWidth / 2, 2) == paper;
+    };
+    QVERIFY2(noticeShown(m_x.waitForScreen(noticeShown)), "no notice over the whole screen");
+    QCOMPARE(saver->state(), QProcess::Running);
+    if (input == QLatin1String("key")) {
+        xdotool({QStringLiteral("key"), QStringLiteral("a")});
+        QVERIFY2(ends(*saver, 10000), "a key did not end the notice");
+    } else if (input == QLatin1String("click")) {
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY2(ends(*saver, 10000), "a click did not end the notice");
+    } else {
+        QVERIFY2(pointerEnds(*saver), "a pointer movement did not end the notice");
+    }
+    QCOMPARE(saver->exitCode(), 0);
 }
 
 QTEST_MAIN(tst_e2e)

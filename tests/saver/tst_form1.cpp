@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace lumora;
 
@@ -208,6 +209,8 @@ private Q_SLOTS:
     void secondCopyEndsSilently();
     void configureOpensDialog();
     void configureOnFirstRunOpensDefaults();
+    void configureFailureIsTold_data();
+    void configureFailureIsTold();
     void settingsPreviewDecodesOffTheThread();
     void startLayout_data();
     void startLayout();
@@ -226,6 +229,8 @@ private Q_SLOTS:
     void dateLine_data();
     void dateLine();
     void emptyList();
+    void folderLines();
+    void onlyEmptyFolders();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
 #endif
@@ -280,11 +285,11 @@ void tst_form1::settingsErrorEndsWithMessage_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
-    QTest::newRow("missing, /S") << "/S" << QByteArray();
+    // The show says it over its own window instead (tst_hostmode).
     QTest::newRow("missing, /P") << "/P" << QByteArray();
     QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
     QTest::newRow("missing, no switch") << "" << QByteArray();
-    QTest::newRow("too short, /S") << "/S" << QByteArray("Title\r\n 1  5000 ");
+    QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
 }
 
 void tst_form1::settingsErrorEndsWithMessage()
@@ -369,6 +374,39 @@ void tst_form1::configureOnFirstRunOpensDefaults()
     QCOMPARE(msgbox.prompts(), QStringList {QStringLiteral("Current Screensaver options saved")});
     QCOMPARE(Module1::readSettingsFile(file).intervalMs.toInt(0), 5000);
     QVERIFY(!form.isLoaded());
+}
+
+void tst_form1::configureFailureIsTold_data()
+{
+    QTest::addColumn<int>("number"); // 0: not one of ours
+    QTest::addColumn<QString>("message");
+    QTest::newRow("numbered") << int(ErrorNumber::PermissionDenied)
+                              << QStringLiteral("Permission denied: /somewhere/lumora.ini");
+    QTest::newRow("other") << 0 << QStringLiteral("out of memory");
+}
+
+void tst_form1::configureFailureIsTold()
+{
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    Sandbox box;
+    box.write({});
+    ScriptedMsgBox msgbox;
+    Form1::Startup startup = box.startup(QStringLiteral("/c"));
+    QString folder;
+    startup.configure = [&](const QString& f) {
+        folder = f;
+        if (number != 0)
+            throw Error(number, message);
+        throw std::runtime_error(message.toStdString());
+    };
+    Form1 form(startup);
+    form.Form_Load();
+    QCOMPARE(folder, box.dir.path());
+    // Said once, then the window is unloaded as after the dialog.
+    QCOMPARE(msgbox.prompts(), QStringList {message});
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.isVisible());
 }
 
 void tst_form1::settingsPreviewDecodesOffTheThread()
@@ -656,11 +694,9 @@ void tst_form1::blackUntilFirstPicture()
     QTimer::singleShot(0, &form, [&] {
         decoding = form.isVisible() && form.waitingForPicture();
         whileDecoding = band();
-        QElapsedTimer clock;
-        clock.start();
-        while (form.waitingForPicture() && clock.elapsed() < 30000)
-            QTest::qWait(20);
-        if (!cell(form, 0)->geometry().contains(under()))
+        // The show ends however the wait went; the checks below say what came.
+        if (QTest::qWaitFor([&] { return !form.waitingForPicture(); }, 30000)
+            && !cell(form, 0)->geometry().contains(under()))
             afterwards = band();
         form.Form_Click();
     });
@@ -823,13 +859,12 @@ void tst_form1::crossfadeFrames()
 
         // Frames sampled while it runs, each with the old picture's strength at that frame.
         QList<std::pair<qreal, QColor>> samples;
-        QElapsedTimer clock;
-        clock.start();
-        while (fade->running() && clock.elapsed() < 20000) {
-            samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
-            QTest::qWait(40);
-        }
-        QVERIFY(!fade->running());
+        const QMetaObject::Connection sampler = connect(frames, &QTimer::timeout, &form, [&] {
+            if (fade->running())
+                samples.append({fade->opacity(), form.grab().toImage().pixelColor(at * ratio)});
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!fade->running(), 20000);
+        disconnect(sampler);
         QVERIFY(!frames->isActive());
         QVERIFY(fade->still().isNull());
         const QColor blue = form.grab().toImage().pixelColor(at * ratio);
@@ -865,23 +900,30 @@ void tst_form1::panZoomFrames()
         QVERIFY(frames);
         tick(form);
         const QRectF whole(0, 0, 1, 1);
-        // Each quadrant's picture moves on its own, within itself, between the transitions too.
-        QElapsedTimer clock;
-        clock.start();
+        // Each quadrant's picture moves on its own, within itself, between the transitions too:
+        // looked at once a frame.
         std::array<QRectF, 2> first {cell(form, 0)->source(), cell(form, 1)->source()};
         std::array<int, 2> moved {};
-        while (clock.elapsed() < 10000 && (moved[0] < 3 || moved[1] < 3)) {
-            QTest::qWait(100);
-            QVERIFY(frames->isActive());
+        QStringList faults;
+        const QMetaObject::Connection watch = connect(frames, &QTimer::timeout, &form, [&] {
             for (int c = 0; c < 2; ++c) {
                 const QRectF now = cell(form, c)->source();
-                QVERIFY(whole.contains(now));
-                QVERIFY(now.width() >= 1 / 1.1 - 1e-9 && now.width() <= 1);
+                if (!whole.contains(now) || now.width() < 1 / 1.1 - 1e-9 || now.width() > 1)
+                    faults << QStringLiteral("cell %1 shows %2,%3 %4x%5")
+                                  .arg(c)
+                                  .arg(now.x())
+                                  .arg(now.y())
+                                  .arg(now.width())
+                                  .arg(now.height());
                 if (now != first[std::size_t(c)])
                     ++moved[std::size_t(c)];
                 first[std::size_t(c)] = now;
             }
-        }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!frames->isActive() || (moved[0] >= 3 && moved[1] >= 3), 10000);
+        disconnect(watch);
+        QVERIFY(frames->isActive());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(moved[0] >= 3 && moved[1] >= 3);
         // Made a tenth larger than its cell, as the nearest view shows it.
         const qreal ratio = form.devicePixelRatioF();
@@ -946,6 +988,65 @@ void tst_form1::emptyList()
         QVERIFY(!form.tpic());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!cell(form, i)->picture());
+    });
+}
+
+void tst_form1::folderLines()
+{
+    // A folder line stands for the pictures under it, read afresh at each show's start; its
+    // caption line is theirs, and the caption's path is each picture's own.
+    Sandbox box;
+    QDir dir(box.dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("trip/sub")) && dir.mkpath(QStringLiteral("empty")));
+    const auto in = [&](const char* name) {
+        return QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name)));
+    };
+    QVERIFY(QFile::copy(box.wide, in("trip/1.bmp")));
+    QVERIFY(QFile::copy(box.square, in("trip/sub/2.jpg")));
+    ShowFile f;
+    f.pictures = {{in("trip"), "Trip"}, {in("empty"), "E"}, {box.tall, "Tall"}};
+    box.write(f);
+    const auto captions = [&](int ticks) {
+        Form1 form(box.startup(QStringLiteral("/S")));
+        QStringList seen;
+        runShow(form, [&] {
+            for (int i = 0; i < ticks; ++i) {
+                if (i > 0)
+                    tick(form);
+                seen << child<QLabel>(form, "Label1")->text();
+            }
+        });
+        return seen;
+    };
+    const auto caption = [](const QString& path, const char* text) -> QString {
+        return QStringLiteral("Title\r\n") + path + QStringLiteral("\r\n") + QLatin1String(text);
+    };
+    QCOMPARE(captions(4),
+        QStringList({caption(in("trip/1.bmp"), "Trip"), caption(in("trip/sub/2.jpg"), "Trip"),
+            caption(box.tall, "Tall"), caption(in("trip/1.bmp"), "Trip")}));
+    // A picture added to the folder is in the next show.
+    QVERIFY(QFile::copy(box.tall, in("trip/1b.gif")));
+    QCOMPARE(captions(2),
+        QStringList({caption(in("trip/1.bmp"), "Trip"), caption(in("trip/1b.gif"), "Trip")}));
+}
+
+void tst_form1::onlyEmptyFolders()
+{
+    // Folders without pictures leave nothing to show, which the show then says.
+    Sandbox box;
+    QVERIFY(QDir(box.dir.path()).mkpath(QStringLiteral("empty")));
+    ShowFile f;
+    f.pictures = {{QDir::toNativeSeparators(box.dir.filePath(QStringLiteral("empty"))), " "}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(form, "Label1")->text(),
+            slideshow::emptyListCaption(QStringLiteral("Title")), 30000);
+        form.tmrDisplay_Timer();
+        QCOMPARE(child<QLabel>(form, "Label1")->text(),
+            slideshow::emptyListCaption(QStringLiteral("Title")));
+        QCOMPARE(Module1::slideIndex, 0);
+        QVERIFY(!form.tpic());
     });
 }
 
@@ -1095,7 +1196,9 @@ void tst_form1::inputEndsShowWhileDecoding()
             // stays, and the event loop runs on.
             QVERIFY(form.waitingForPicture());
             QCOMPARE(Module1::slideIndex, 1);
-            QTest::qWait(300);
+            bool loopRan = false;
+            QTimer::singleShot(0, &form, [&] { loopRan = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(loopRan, 10000);
             QVERIFY(form.waitingForPicture());
             QCOMPARE(cell(form, 0)->picture(), shown);
             sinceKey.start();
@@ -1217,6 +1320,8 @@ void tst_form1::inputEndsShow_data()
     QTest::newRow("moves over a picture") << "moves" << true;
     QTest::newRow("moves over the About button") << "moves on button" << true;
     QTest::newRow("wheel") << "wheel" << true;
+    // A touch screen's tap reaches the window as the mouse press Qt makes of it.
+    QTest::newRow("touch on a picture") << "touch" << true;
 }
 
 void tst_form1::inputEndsShow()
@@ -1260,6 +1365,10 @@ void tst_form1::inputEndsShow()
             QWheelEvent wheel(onPicture, form.mapToGlobal(QPointF(onPicture)), {}, {0, 120},
                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(&form, &wheel);
+        } else if (input == QLatin1String("touch")) {
+            static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+            QTest::touchEvent(form.windowHandle(), touchScreen).press(0, onPicture);
+            QTest::touchEvent(form.windowHandle(), touchScreen).release(0, onPicture);
         }
         QCOMPARE(form.exitFlag(), -1);
     });

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -30,6 +31,27 @@ QStringList withId(QStringList args, const QString& id)
     return args;
 }
 
+/// Does process `pid` have a child process named `name` (as the system shortens it: 15 bytes)?
+bool hasChild(qint64 pid, const QByteArray& name)
+{
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : processes) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses of its own.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toLongLong() == pid
+            && line.mid(open + 1, close - open - 1) == name.left(15))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_host : public QObject
@@ -50,6 +72,8 @@ private Q_SLOTS:
     void declinedModesUnderHost();
     void showEndsOnSignal_data();
     void showEndsOnSignal();
+
+    void cycleGoesThroughTheList();
 
 private:
     std::unique_ptr<QProcess> start(const QTemporaryDir& folder, const QStringList& args,
@@ -182,16 +206,16 @@ void tst_host::endsWhenHostDestroysItsWindow()
 
 void tst_host::hostWindowGoesWhileDecoding_data()
 {
-    QTest::addColumn<int>("afterMs");
-    for (const int ms : {60, 120, 200, 400})
-        QTest::addRow("%d ms after the start", ms) << ms;
+    QTest::addColumn<bool>("helperStarted");
+    QTest::newRow("as the saver starts") << false;
+    QTest::newRow("once the helper is decoding") << true;
 }
 
 void tst_host::hostWindowGoesWhileDecoding()
 {
     // The window goes while the first HEIC decodes in the helper: the saver ends at once, on
     // its own terms, however the decode was caught.
-    QFETCH(int, afterMs);
+    QFETCH(bool, helperStarted);
     const QString heic = m_pictures.filePath(QStringLiteral("large.heic"));
     if (!QFile::exists(heic))
         QVERIFY(testdata::writeFile(heic, testdata::heicBytes(testdata::photoLike({3000, 2000}))));
@@ -200,7 +224,8 @@ void tst_host::hostWindowGoesWhileDecoding()
     const auto folder = installSaver(iniFor({heic, heic}));
     QVERIFY(folder);
     const auto saver = start(*folder, {QStringLiteral("--window-id"), host.id()});
-    QTest::qWait(afterMs);
+    if (helperStarted)
+        QTRY_VERIFY_WITH_TIMEOUT(hasChild(saver->processId(), "lumora-decoder"), 20000);
     QVERIFY(host.destroy());
     QVERIFY2(ends(*saver, 2000), "the saver outlived the host's window");
     QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
@@ -382,6 +407,53 @@ void tst_host::showEndsOnSignal()
     QCOMPARE(runtime.entryList(lockName, QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(saver->exitStatus(), QProcess::CrashExit);
     QCOMPARE(saver->exitCode(), signalNumber);
+}
+
+void tst_host::cycleGoesThroughTheList()
+{
+    // XScreenSaver's cycle ends the saver with SIGTERM every few minutes and starts it again:
+    // each run here shows two pictures, and the next goes on after them, so successive runs
+    // go through the whole list and round again.
+    const QList<QColor> colours {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+    QStringList pictures;
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(colours[i]);
+        pictures << m_pictures.filePath(QStringLiteral("cycle-%1.bmp").arg(i));
+        QVERIFY(testdata::writeFile(pictures.last(), testdata::bmpBytes(image)));
+    }
+    TestHost host;
+    QVERIFY(host.start(m_x, hostRect, hostColour));
+    const auto folder = installSaver(iniFor(pictures));
+    QVERIFY(folder);
+    // Below the caption, which is drawn over the picture's top left corner.
+    const QPoint probe = hostRect.center() + QPoint(0, hostRect.height() / 4);
+    const auto shown = [&](const QImage& shot) -> int {
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            if (near(shot.pixelColor(probe), colours[i]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    QList<int> seen;
+    for (int run = 0; run < 4; ++run) {
+        const auto saver = start(*folder, withId({QStringLiteral("--window-id"), "%1"}, host.id()));
+        int first = -1;
+        m_x.waitForScreen([&](const QImage& s) { return (first = shown(s)) >= 0; });
+        QVERIFY2(first >= 0, "no picture of the list on the screen");
+        int second = -1;
+        m_x.waitForScreen([&](const QImage& s) {
+            second = shown(s);
+            return second >= 0 && second != first;
+        });
+        QVERIFY2(second >= 0 && second != first, "the show did not move on");
+        QCOMPARE(second, (first + 1) % int(colours.size()));
+        QVERIFY(::kill(static_cast<pid_t>(saver->processId()), SIGTERM) == 0);
+        QVERIFY2(ends(*saver, 5000), "SIGTERM did not end the saver");
+        if (!seen.isEmpty())
+            QCOMPARE(first, (seen.last() + 1) % int(colours.size()));
+        seen << first << second;
+    }
+    QCOMPARE(QSet<int>(seen.begin(), seen.end()).size(), colours.size());
 }
 
 QTEST_MAIN(tst_host)

@@ -7,11 +7,14 @@
 #include "fadeoverlay.h"
 #include "form1.h"
 #include "imagecontrol.h"
+#include "module1.h"
 #include "msgbox.h"
 #include "timer.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -68,6 +71,22 @@ void move(QWidget* window, QPoint at)
     QCoreApplication::sendEvent(window, &event);
 }
 
+/// Gives `window` the input that `steps` names, one word a step: "move" (or "same") to one
+/// place, "elsewhere" to another, "click", "key".
+void give(QWidget* window, const QString& steps)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("move") || step == QLatin1String("same"))
+            move(window, {100, 100});
+        if (step == QLatin1String("elsewhere"))
+            move(window, {140, 120});
+        if (step == QLatin1String("click"))
+            QTest::mouseClick(window, Qt::LeftButton, {}, {50, 50});
+        if (step == QLatin1String("key"))
+            QTest::keyClick(window, Qt::Key_A);
+    }
+}
+
 QWidget* blackWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -85,6 +104,8 @@ private Q_SLOTS:
     void insideHostWindow();
     void nothingToShow_data();
     void nothingToShow();
+    void noticeEndsOnInput_data();
+    void noticeEndsOnInput();
     void captionScalesWithHost();
     void endShowClosesAboutPanel();
     void endSignals_data();
@@ -93,6 +114,8 @@ private Q_SLOTS:
     void blackWindowInput();
     void picturesOnOtherScreens();
     void extrasInsideHostWindow();
+    void continuesOverSuccessiveRuns_data();
+    void continuesOverSuccessiveRuns();
 };
 
 void tst_hostmode::insideHostWindow()
@@ -142,6 +165,10 @@ void tst_hostmode::nothingToShow_data()
     QTest::newRow("host, no pictures") << true << noPictures << "lumora /C";
     QTest::newRow("host, unreadable") << true << QByteArray("Title\r\n 1  5000 ") << "lumorasetup";
     QTest::newRow("full screen, no pictures") << false << noPictures << "lumora /C";
+    // A saver started on idle time has no one to answer a message box: it says it here too.
+    QTest::newRow("full screen, no file") << false << QByteArray() << "lumorasetup";
+    QTest::newRow("full screen, unreadable")
+        << false << QByteArray("Title\r\n 1  5000 ") << "lumorasetup";
 }
 
 void tst_hostmode::nothingToShow()
@@ -285,6 +312,38 @@ void tst_hostmode::endSignals()
     ::sigaction(signalNumber, &before, nullptr);
 }
 
+void tst_hostmode::noticeEndsOnInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("first movement only records") << QStringLiteral("move") << false;
+    QTest::newRow("movement elsewhere") << QStringLiteral("move elsewhere") << true;
+    QTest::newRow("click") << QStringLiteral("click") << true;
+    QTest::newRow("key") << QStringLiteral("key") << true;
+}
+
+void tst_hostmode::noticeEndsOnInput()
+{
+    // No settings file at all: the notice over the whole window ends as the show does.
+    QFETCH(QString, input);
+    QFETCH(bool, ends);
+    Sandbox box(false);
+    ScriptedMsgBox msgbox;
+    Form1 form({box.dir.path(), QStringLiteral("/S"), [] { return false; }});
+    qint16 flag = 0;
+    runShow(form, [&] {
+        auto* notice = form.findChild<CaptionLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->geometry(), form.rect());
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.exitFlag(), qint16(0));
+        give(&form, input);
+        flag = form.exitFlag();
+    });
+    QCOMPARE(flag != 0, ends);
+    QVERIFY(msgbox.prompts().isEmpty());
+}
+
 void tst_hostmode::blackWindowInput_data()
 {
     QTest::addColumn<QString>("input");
@@ -312,16 +371,7 @@ void tst_hostmode::blackWindowInput()
         QScreen* other = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
         QCOMPARE(black->geometry(), other->geometry());
         QCOMPARE(black->palette().color(QPalette::Window), QColor(Qt::black));
-        for (const QString& step : input.split(QLatin1Char(' '))) {
-            if (step == QLatin1String("move") || step == QLatin1String("same"))
-                move(black, {100, 100});
-            if (step == QLatin1String("elsewhere"))
-                move(black, {140, 120});
-            if (step == QLatin1String("click"))
-                QTest::mouseClick(black, Qt::LeftButton, {}, {50, 50});
-            if (step == QLatin1String("key"))
-                QTest::keyClick(black, Qt::Key_A);
-        }
+        give(black, input);
         flag = form.exitFlag();
     });
     QCOMPARE(flag != 0, ends);
@@ -353,7 +403,9 @@ void tst_hostmode::picturesOnOtherScreens()
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("otherscreen") && w->isVisible())
                 other = w;
-        QVERIFY(other);
+        // The analyzer cannot see that a failed check returns.
+        if (!other)
+            QFAIL("no other screen's window");
         QScreen* primary = QGuiApplication::primaryScreen();
         QScreen* second = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
         QCOMPARE(other->geometry(), second->geometry());
@@ -434,3 +486,77 @@ void tst_hostmode::extrasInsideHostWindow()
 
 QTEST_MAIN(tst_hostmode)
 #include "tst_hostmode.moc"
+
+void tst_hostmode::continuesOverSuccessiveRuns_data()
+{
+    QTest::addColumn<bool>("inHost");
+    QTest::addColumn<QByteArray>("extras");
+    QTest::addColumn<QList<int>>("firsts"); // the first picture of each run
+    const QList<int> continuing {1, 3, 5, 2, 4};
+    const QList<int> fromTheStart {1, 1, 1, 1, 1};
+    QTest::newRow("in a host, by default") << true << QByteArray() << continuing;
+    QTest::newRow("in a host, Continue=0")
+        << true << QByteArray("[Lumora]\r\nContinue=0\r\n") << fromTheStart;
+    QTest::newRow("full screen, by default") << false << QByteArray() << fromTheStart;
+    QTest::newRow("full screen, Continue=1")
+        << false << QByteArray("[Lumora]\r\nContinue=1\r\n") << continuing;
+}
+
+void tst_hostmode::continuesOverSuccessiveRuns()
+{
+    // A saver manager's cycle restarts the saver every few minutes: each run shows two
+    // pictures here, and the next run goes on after them, through the whole list, a folder
+    // line's pictures among them, and round again.
+    QFETCH(bool, inHost);
+    QFETCH(QByteArray, extras);
+    QFETCH(QList<int>, firsts);
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    QByteArray list;
+    QStringList names;
+    for (const char* name : {"1.bmp", "2.bmp", "folder/3.bmp", "folder/sub/4.bmp", "5.bmp"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(testdata::writeFile(path, testdata::bmpBytes(image)));
+        names << QDir::toNativeSeparators(path);
+    }
+    for (const QString& line :
+        {names[0], names[1], dir.filePath(QStringLiteral("folder")), names[4]})
+        list += line.toUtf8() + "\r\n";
+    const QByteArray ini = "Title\r\n 1  20000  1  4  0 \r\n 255  0  0  0  0 \r\n" + list
+        + " \r\n \r\n \r\n \r\n" + extras;
+    QVERIFY(testdata::writeFile(dir.filePath(QStringLiteral("lumora.ini")), ini));
+
+    QWindow host;
+    host.resize(400, 300);
+    for (const int first : firsts) {
+        Form1::Startup startup {dir.path(), QStringLiteral("/S"), [] { return false; }};
+        if (inHost) {
+            host.show();
+            startup.host = &host;
+            startup.hostSize = {400, 300};
+        }
+        startup.stateFolder = state.filePath(QStringLiteral("lumora"));
+        Form1 form(std::move(startup));
+        QList<int> shown;
+        QStringList captions;
+        runShow(form, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(Module1::slideIndex > 0, 30000);
+            shown << Module1::slideIndex;
+            form.tmrDisplay_Timer();
+            QTRY_VERIFY_WITH_TIMEOUT(Module1::slideIndex != shown.last(), 30000);
+            shown << Module1::slideIndex;
+            captions << form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        });
+        const int second = first % int(names.size()) + 1;
+        QCOMPARE(shown, (QList<int> {first, second}));
+        // The caption names the picture itself, a folder line's too.
+        QVERIFY2(captions.last().contains(names[second - 1]), qPrintable(captions.last()));
+    }
+    // Kept beside the settings, never in them.
+    QFile file(dir.filePath(QStringLiteral("lumora.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ini);
+}

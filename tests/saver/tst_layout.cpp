@@ -49,6 +49,8 @@ private Q_SLOTS:
     void startLayout();
     void captionScale_data();
     void captionScale();
+    void captionBox_data();
+    void captionBox();
     void nextSlide_data();
     void nextSlide();
     void runMode_data();
@@ -239,6 +241,31 @@ void tst_layout::captionScale()
     QFETCH(QSizeF, screen);
     QFETCH(float, scale);
     QCOMPARE(layout::captionScale(window, screen), scale);
+}
+
+void tst_layout::captionBox_data()
+{
+    QTest::addColumn<bool>("tile");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<float>("points");
+    // In a window of 12000 x 9000 twips.
+    QTest::newRow("single") << false << 1.0f << QSizeF(11400, 2055) << 13.5f;
+    QTest::newRow("tile") << true << 1.0f << QSizeF(9615, 2055) << 13.5f;
+    // The single caption keeps its share of the width: only its height and font shrink.
+    QTest::newRow("single, half") << false << 0.5f << QSizeF(11400, 1027.5) << 6.75f;
+    QTest::newRow("tile, half") << true << 0.5f << QSizeF(4807.5, 1027.5) << 6.75f;
+}
+
+void tst_layout::captionBox()
+{
+    QFETCH(bool, tile);
+    QFETCH(float, scale);
+    QFETCH(QSizeF, size);
+    QFETCH(float, points);
+    const layout::CaptionBox box = layout::captionBox({0, 0, 12000, 9000}, tile, scale);
+    QCOMPARE(box.size, size);
+    QCOMPARE(box.points, points);
 }
 
 void tst_layout::nextSlide_data()

@@ -112,6 +112,10 @@ private Q_SLOTS:
     void shuffleRounds_data();
     void shuffleRounds();
     void shuffledShow();
+    void growingList_data();
+    void growingList();
+    void continueAfter_data();
+    void continueAfter();
     void placement_data();
     void placement();
     void transition();
@@ -292,6 +296,102 @@ void tst_showstate::shuffledShow()
     QVERIFY(shown.mid(0, 6) != QList<int>({1, 2, 3, 4, 5, 6}));
     QCOMPARE(QSet<int>(shown.begin(), shown.begin() + 6).size(), 6);
     QCOMPARE(QSet<int>(shown.begin() + 6, shown.end()).size(), 6);
+}
+
+void tst_showstate::growingList_data()
+{
+    QTest::addColumn<bool>("shuffle");
+    QTest::newRow("list order") << false;
+    QTest::newRow("shuffled") << true;
+}
+
+void tst_showstate::growingList()
+{
+    // A list that is still being read: the order goes as far as the pictures known, waits
+    // there, and once the list is whole every picture comes once a round.
+    QFETCH(bool, shuffle);
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        show::Sequence sequence(0, shuffle, seed, false);
+        QCOMPARE(sequence.upcoming(), 0);
+        QList<int> shown;
+        sequence.grow(2, false);
+        for (int i = 0; i < 2; ++i) {
+            const int upcoming = sequence.upcoming();
+            QVERIFY(upcoming >= 1 && upcoming <= 2);
+            // Growth does not change the picture already chosen: it may be decoding.
+            sequence.grow(2, false);
+            QCOMPARE(sequence.upcoming(), upcoming);
+            shown << sequence.advance();
+        }
+        QCOMPARE(QSet<int>(shown.begin(), shown.end()), (QSet<int> {1, 2}));
+        // Both known pictures shown: nothing until the list grows.
+        QCOMPARE(sequence.upcoming(), 0);
+        QCOMPARE(sequence.advance(), 0);
+        QCOMPARE(sequence.current(), shown.last());
+        sequence.grow(3, false);
+        const int third = sequence.upcoming();
+        QCOMPARE(third, 3);
+        sequence.grow(7, true);
+        QCOMPARE(sequence.upcoming(), third);
+        // The first whole round: the pictures not shown yet, each once.
+        QList<int> round;
+        for (int i = 0; i < 5; ++i)
+            round << sequence.advance();
+        QCOMPARE(round.first(), 3);
+        std::sort(round.begin(), round.end());
+        QCOMPARE(round, (QList<int> {3, 4, 5, 6, 7}));
+        // Then rounds of all seven.
+        QList<int> next;
+        for (int i = 0; i < 7; ++i)
+            next << sequence.advance();
+        if (!shuffle)
+            QCOMPARE(next, (QList<int> {1, 2, 3, 4, 5, 6, 7}));
+        std::sort(next.begin(), next.end());
+        QCOMPARE(next, (QList<int> {1, 2, 3, 4, 5, 6, 7}));
+    }
+    // Skipped ahead past what is known, a list-order show waits there, then wraps.
+    show::Sequence ahead(2, false, 1, false);
+    ahead.skip(3);
+    QCOMPARE(ahead.upcoming(), 0);
+    ahead.grow(3, true);
+    QCOMPARE(ahead.upcoming(), 1);
+}
+
+void tst_showstate::continueAfter_data()
+{
+    QTest::addColumn<int>("index"); // the picture reached, by number
+    QTest::addColumn<QString>("name"); // and by name
+    QTest::addColumn<bool>("shuffle");
+    QTest::addColumn<int>("first"); // the first picture of the new show
+    QTest::newRow("the same picture at its place") << 3 << "/p/3.jpg" << false << 4;
+    QTest::newRow("the last picture: the list starts again") << 6 << "/p/6.jpg" << false << 1;
+    QTest::newRow("pictures came before it") << 2 << "/p/4.jpg" << false << 5;
+    QTest::newRow("pictures went before it") << 6 << "/p/2.jpg" << false << 3;
+    QTest::newRow("no longer listed") << 3 << "/p/gone.jpg" << false << 1;
+    QTest::newRow("past the end of a shorter list") << 40 << "/p/40.jpg" << false << 1;
+    QTest::newRow("a shuffled show deals afresh") << 3 << "/p/3.jpg" << true << 0;
+}
+
+void tst_showstate::continueAfter()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(bool, shuffle);
+    QFETCH(int, first);
+    Module1::Settings s = pictures(6);
+    s.extras.shuffle = shuffle;
+    show::ShowState state(s, screen, 15, 5);
+    state.continueAfter({index, name});
+    if (first == 0) {
+        QVERIFY(state.upcoming() >= 1);
+        return;
+    }
+    QCOMPARE(state.upcoming(), first);
+    state.pictureDecoded(decoded(s.imageFiles[first - 1]), 0);
+    QCOMPARE(state.tick(10), Step::Shown);
+    QCOMPARE(state.slideIndex(), first);
+    QCOMPARE(state.currentName(), s.imageFiles[first - 1]);
+    QVERIFY(state.frame().caption.contains(s.imageFiles[first - 1]));
 }
 
 void tst_showstate::placement_data()

@@ -59,6 +59,8 @@ QProcessEnvironment XServer::environment() const
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    // Where a show keeps the picture it reached: the test's own, not the user's.
+    env.insert(QStringLiteral("XDG_STATE_HOME"), m_runtime.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("XSCREENSAVER_WINDOW"));
     return env;
 }

@@ -234,9 +234,12 @@ private Q_SLOTS:
     void parseErrors_data();
     void parseErrors();
     void optionText();
+    void optionTable();
     void roundTrip_data();
     void roundTrip();
     void exactBytes();
+    void longLists_data();
+    void longLists();
     void extrasBlock_data();
     void extrasBlock();
     void mixedEncodings();
@@ -386,8 +389,15 @@ void tst_settings::parseErrors_data()
         << QByteArray("T\r\n1 5000 1 many 0\r\n65535 0 0 0 0\r\n") << ErrorNumber::TypeMismatch;
     QTest::newRow("negative count") << QByteArray("T\r\n1 5000 1 -1 0\r\n65535 0 0 0 0\r\n")
                                     << ErrorNumber::SubscriptOutOfRange;
-    QTest::newRow("count above 32767")
-        << QByteArray("T\r\n1 5000 1 40000 0\r\n65535 0 0 0 0\r\n") << ErrorNumber::Overflow;
+    QTest::newRow("count above 32767 without its lines")
+        << QByteArray("T\r\n1 5000 1 40000 0\r\n65535 0 0 0 0\r\n/a\r\n")
+        << ErrorNumber::InputPastEndOfFile;
+    // Room for two billion pictures is not taken before their lines are there.
+    QTest::newRow("count of two billion in a short file")
+        << QByteArray("T\r\n1 5000 1 2147483647 0\r\n65535 0 0 0 0\r\n/a\r\n")
+        << ErrorNumber::InputPastEndOfFile;
+    QTest::newRow("count above 32 bits")
+        << QByteArray("T\r\n1 5000 1 2147483648 0\r\n65535 0 0 0 0\r\n") << ErrorNumber::Overflow;
     QTest::newRow("absurd count") << QByteArray(
         "T\r\n1 5000 1 99999999999999999999 0\r\n65535 0 0 0 0\r\n")
                                   << ErrorNumber::Overflow;
@@ -429,9 +439,19 @@ void tst_settings::optionText()
     QCOMPARE(s.intervalMs.fileForm(), QStringLiteral("abc"));
     QCOMPARE(s.intervalMs.toInt(5000), 5000);
     QCOMPARE(s.showCaption.isTrue(true), true);
-    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::defaultIntervalMs);
+    QCOMPARE(options::displayIntervalMs(s.intervalMs), options::interval.fallback);
     QCOMPARE(Module1::formatSettings(s),
         QByteArray("T\r\n 1 abc yes  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::optionTable()
+{
+    // A default outside its own range would be changed by the first save that clamps it.
+    for (const options::Option* option : options::table) {
+        QVERIFY2(option->least <= option->most, option->name.data());
+        QVERIFY2(option->holds(option->fallback), option->name.data());
+        QCOMPARE(option->clamp(option->fallback), option->fallback);
+    }
 }
 
 void tst_settings::roundTrip_data()
@@ -492,6 +512,48 @@ void tst_settings::exactBytes()
                    "\"/b,c.jpg\"\r\n \r\ntwo\r\n"));
     QCOMPARE(Module1::formatSettings(Settings()),
         QByteArray("\r\n 1  5000  1  0  0 \r\n 65535  0  0  0  0 \r\n"));
+}
+
+void tst_settings::longLists_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("32767, the old limit") << 32767;
+    QTest::newRow("32768") << 32768;
+    QTest::newRow("65536, past 16 bits unsigned") << 65536;
+    QTest::newRow("200000") << 200000;
+}
+
+void tst_settings::longLists()
+{
+    // The count is written as the number it is; nothing else in the file changes with it.
+    QFETCH(int, count);
+    Settings s = record(QStringLiteral("Library"));
+    s.imageFiles.reserve(count);
+    s.imageCaptions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        s.imageFiles << QStringLiteral("/p/%1.jpg").arg(i);
+        s.imageCaptions << (i % 2 ? QStringLiteral(" ") : QStringLiteral("c%1").arg(i));
+    }
+    const QByteArray bytes = Module1::formatSettings(s);
+    const QByteArray head = QByteArray("Library\r\n 1  5000  1  ")
+                                .append(QByteArray::number(count))
+                                .append("  0 \r\n");
+    QVERIFY(bytes.startsWith(head));
+    QVERIFY(bytes.contains("\r\n/p/0.jpg\r\n/p/1.jpg\r\n"));
+    QCOMPARE(bytes.count('\n'), 3 + 2 * count);
+    const QByteArray lastCaption = count % 2 == 0
+        ? QByteArray(" \r\n")
+        : QByteArray("c").append(QByteArray::number(count - 1)).append("\r\n");
+    QVERIFY(bytes.endsWith(QByteArray("\r\n").append(lastCaption)));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lumora.ini"));
+    writeAll(file, bytes);
+    const Settings read = Module1::readSettingsFile(file);
+    QCOMPARE(read.imageCount(), count);
+    QCOMPARE(read.imageFiles.constLast(), s.imageFiles.constLast());
+    QVERIFY(read == s);
+    QCOMPARE(Module1::formatSettings(read), bytes);
 }
 
 void tst_settings::extrasBlock_data()
@@ -566,6 +628,35 @@ void tst_settings::extrasBlock_data()
         << QByteArray("[Lumora]\r\nDateLine=1\r\n");
     QTest::newRow("keys without a block are not read")
         << QByteArray("Shuffle=1\r\n") << none << QByteArray();
+    for (const auto& [value, choice] :
+        {std::pair {"1", Module1::Continue::On}, std::pair {"0", Module1::Continue::Off}}) {
+        Extras e;
+        e.continueShow = choice;
+        const QByteArray line = QByteArray("[Lumora]\r\nContinue=").append(value).append("\r\n");
+        QTest::addRow("Continue=%s", value) << line << e << line;
+    }
+    QTest::newRow("Continue that is no flag is left to the host")
+        << QByteArray("[Lumora]\r\ncontinue=yes\r\n") << none << QByteArray();
+    // Damage inside the block costs at most the extras: the lines before it load, the good
+    // lines of the block too, and the damaged ones are kept as they were read.
+    const QByteArray nul = QByteArray("Date\0Line=1", 11);
+    const QByteArray shuffleNul = QByteArray("Shuffle=1\0", 10);
+    Extras damaged;
+    damaged.shuffle = true;
+    damaged.unknownLines = {nul};
+    QTest::newRow("a NUL byte in the block") << "[Lumora]\r\nShuffle=1\r\n" + nul
+            + "\r\n" << damaged << "[Lumora]\r\nShuffle=1\r\n" + nul + "\r\n";
+    Extras damagedValue;
+    damagedValue.unknownLines = {shuffleNul};
+    QTest::newRow("a NUL byte in a known value") << "[Lumora]\r\n" + shuffleNul
+            + "\r\n" << damagedValue << "[Lumora]\r\n" + shuffleNul + "\r\n";
+    // Longer than a block of the file as it is read, too.
+    const QByteArray longLine = "Future=" + QByteArray(1200000, 'x');
+    Extras tooLong;
+    tooLong.dateLine = true;
+    tooLong.unknownLines = {longLine};
+    QTest::newRow("an over-long line in the block") << "[Lumora]\r\n" + longLine
+            + "\r\nDateLine=1\r\n" << tooLong << "[Lumora]\r\nDateLine=1\r\n" + longLine + "\r\n";
 }
 
 void tst_settings::extrasBlock()
@@ -589,6 +680,7 @@ void tst_settings::extrasBlock()
     QCOMPARE(got.extras.otherScreens, expected.otherScreens);
     QCOMPARE(got.extras.background, expected.background);
     QCOMPARE(got.extras.keepProportions, expected.keepProportions);
+    QCOMPARE(got.extras.continueShow, expected.continueShow);
     QCOMPARE(got.extras.unknownLines, expected.unknownLines);
     QCOMPARE(Module1::formatSettings(got), head + written);
     // What was written reads back to the same record, through a file as option sets are.

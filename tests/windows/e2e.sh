@@ -30,9 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 # shellcheck source=tests/windows/helpers.sh
-. "$here/helpers.sh"
+source "$here/helpers.sh"
 
-start_xvfb
+start_x 1024x768x24
+
 # --- The programs as files: linked statically, every DLL they import is one of Windows' own
 # (the ones Wine's system folder holds, or an API set), and their version resources.
 "$here/wine-run" --prefix="$prefix" cmd /c exit 0 # the prefix, made once

@@ -1,40 +1,13 @@
-#!/usr/bin/env bash
-# What the end-to-end checks of the Windows programs under Wine share: waiting for states,
-# windows, pixels, clicks in twips, message boxes' text. Sourced with $here (this folder),
-# $prefix (the Wine prefix) and $work (a scratch folder) set; runs one program at a time
-# ($app_pid).
+# What the end-to-end checks of the Windows programs under Wine share, beside the X helpers of
+# every end-to-end test: pixels, programs run under Wine, clicks in twips, message boxes'
+# text. Sourced with $here (this folder), $prefix (the Wine prefix) and $work (a scratch
+# folder) set; runs one program at a time ($app_pid).
 app_pid=
 xvfb_pid=
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $log" && tail -n 20 "$log"; } >&2
-  done
-  exit 1
-}
-# Each step waits for the state the next input needs, never for a time: Wine on a busy machine
-# only makes the test slower.
-wait_for() { # what command...: polls the command for up to 120 s
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$what"
-}
-found=
-named() { # pattern: the first viewable window titled so, in $found
-  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [[ -n $found ]]
-}
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-gone() { ! viewable "$1"; }
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-focus() {
-  wait_for "window $1 not shown" viewable "$1"
-  xdotool windowfocus --sync "$1"
-}
+# shellcheck source=../xsession.sh
+source "$here/../xsession.sh"
+# Wine on a busy machine is slow to start a program.
+wait_seconds=120
 # The colour of the screen's pixel at x y, as "r g b".
 pixel() {
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 |
@@ -74,11 +47,4 @@ box_text() {
   focus "$1"
   xdotool key ctrl+c
   xclip -o -selection clipboard 2>/dev/null
-}
-
-start_xvfb() { # a 1024 x 768 X server of its own; its pid in $xvfb_pid, DISPLAY set
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for "Xvfb did not start" test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
 }

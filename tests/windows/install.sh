@@ -29,11 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 # shellcheck source=tests/windows/helpers.sh
-. "$here/helpers.sh"
+source "$here/helpers.sh"
 
 # A new prefix each run: nothing of an earlier run's installation is left.
 rm -rf "$prefix" "$prefix.lock"
-start_xvfb
+start_x 1024x768x24
 "$here/wine-run" --prefix="$prefix" cmd /c exit 0
 
 drive_c=$prefix/drive_c
