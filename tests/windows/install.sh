@@ -9,7 +9,7 @@
 #   a mouse movement each end the show (the figures are printed);
 # - lumora.scr /c opens the dialog on those settings; the Start-menu's lumorasetup saves the
 #   same file, and the saver then shows what it saved; Help opens the help text in the system's
-#   text viewer;
+#   text viewer; the colour button opens the system's chooser;
 # - the installer's finish page opens the settings;
 # - the uninstaller removes what was installed and leaves the user's settings.
 #   install.sh BUILD-WINDOWS-FOLDER
@@ -152,6 +152,14 @@ viewer=$found
 focus "$viewer"
 xdotool key alt+F4
 wait_for "the text viewer did not close" gone "$viewer"
+# The colour button opens Windows' own chooser (Wine's is titled "Color"; Qt's would say
+# "Select Color").
+click "$dialog" 6360 3360 1335 375 # Colour
+wait_for "the colour button opened no system chooser" named '^Color$'
+chooser=$found
+focus "$chooser"
+xdotool key Escape
+wait_for "the colour chooser did not close" gone "$chooser"
 click "$dialog" 6600 4200 1095 375 # Exit
 finish "lumorasetup.exe after Exit"
 # The saver shows what the Start menu's copy saved: four tiles, the first in the top left.
@@ -163,7 +171,7 @@ wait_for "no picture in the top left tile" eval '[[ $(pixel 256 192) != "0 0 0" 
 focus "$window"
 xdotool key a
 finish "lumora.scr /s"
-echo "PASS: lumorasetup from the Start menu saved the user's lumora.ini, and system32's saver showed it; Help opened the help text"
+echo "PASS: lumorasetup from the Start menu saved the user's lumora.ini, and system32's saver showed it; Help opened the help text, the colour button the system's chooser"
 
 # --- The finish page's choice opens the settings.
 run "$work" "$build/lumora-1.00-setup.exe"
