@@ -1,4 +1,4 @@
-// Opening the settings dialog on 32767 pictures against opening it on none plus the load of
+// Opening the settings dialog on 200000 pictures against opening it on none plus the load of
 // that file, removing pictures from the full list, and adding a folder of 5000 pictures. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //   build/bench/bench_dialog
@@ -25,8 +25,8 @@ using namespace lumora;
 
 namespace {
 
-// The largest list the first versions could keep: the figures stay comparable with theirs.
-constexpr int pictureCount = 32767;
+// A photo library's list: the dialog must open it within 5 s and edit it without pauses.
+constexpr int pictureCount = 200000;
 
 QTextStream out(stdout);
 
@@ -101,8 +101,9 @@ int main(int argc, char* argv[])
     const double load = timeIt(runs, [&] { Module1::loadSettings(fullIni); });
 
     out << "open and show, no pictures:          " << openEmpty << " ms\n";
-    out << "loadSettings, 32767 pictures:        " << load << " ms\n";
-    out << "open and show, 32767 pictures:       " << openFull << " ms\n";
+    out << "loadSettings, " << pictureCount << " pictures:       " << load << " ms\n";
+    out << "open and show, " << pictureCount << " pictures:      " << openFull
+        << " ms (goal: under 5000)\n";
     out << "  ratio to (empty + load):           " << openFull / (openEmpty + load)
         << " (goal: under 10)\n";
 
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
         qFatal("dialog not shown");
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("List1"));
     const double fill = timeIt(runs, [&] { dialog.showImageList(); });
-    out << "showImageList, 32767 rows:           " << fill << " ms\n";
+    out << "showImageList, " << pictureCount << " rows:          " << fill << " ms\n";
 
     // The row is picked afresh for each removal, as the list shrinks.
     const auto removeAt = [&](const std::function<int(int)>& row) {

@@ -20,6 +20,8 @@ namespace {
 // The list's rows, in the order of the Transition values.
 constexpr Module1::Transition transitions[]
     = {Module1::Transition::None, Module1::Transition::Crossfade, Module1::Transition::PanZoom};
+constexpr Module1::Continue continues[]
+    = {Module1::Continue::WhenHosted, Module1::Continue::On, Module1::Continue::Off};
 
 } // namespace
 
@@ -52,6 +54,14 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     check(chkOtherScreens, "chkOtherScreens", QStringLiteral("Pictures on every screen"));
     check(chkBlack, "chkBlack", QStringLiteral("Black background"));
     check(chkKeepProportions, "chkKeepProportions", QStringLiteral("Keep proportions"));
+    cmbContinue = new NamedComboBox(this);
+    cmbContinue->setObjectName(QStringLiteral("cmbContinue"));
+    cmbContinue->setAccessibleName(QStringLiteral("Each show begins"));
+    cmbContinue->addItems({QStringLiteral("Where it stopped, under a saver manager"),
+        QStringLiteral("Where the last show stopped"), QStringLiteral("At the first picture")});
+    cmbContinue->setToolTip(QStringLiteral(
+        "Saver managers such as XScreenSaver restart the show every few minutes: going on "
+        "where it stopped shows the whole list over time"));
 
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(QDialogButtonBox::Ok);
@@ -69,12 +79,15 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     form->addRow(QStringLiteral("Transition time"), time);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(time)))
         label->setBuddy(sldTransitionMs);
+    auto* begins = new QFormLayout;
+    begins->addRow(QStringLiteral("Each show begins"), cmbContinue);
     auto* column = new QVBoxLayout(this);
     column->addWidget(chkShuffle);
     column->addLayout(form);
     for (QWidget* w : {static_cast<QWidget*>(chkDateLine), static_cast<QWidget*>(chkOtherScreens),
              static_cast<QWidget*>(chkBlack), static_cast<QWidget*>(chkKeepProportions)})
         column->addWidget(w);
+    column->addLayout(begins);
     column->addWidget(buttons);
 
     connect(
@@ -91,6 +104,9 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     chkOtherScreens->setChecked(extras.otherScreens == Module1::OtherScreens::Pictures);
     chkBlack->setChecked(extras.background == Module1::Background::Black);
     chkKeepProportions->setChecked(extras.keepProportions);
+    cmbContinue->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(continues), std::end(continues), extras.continueShow)
+            - std::begin(continues)));
     cmbTransition_Change();
     sldTransitionMs_Change();
 }
@@ -106,6 +122,7 @@ Module1::Extras ExtrasDialog::extras() const
                                                   : Module1::OtherScreens::Black;
     e.background = chkBlack->isChecked() ? Module1::Background::Black : Module1::Background::System;
     e.keepProportions = chkKeepProportions->isChecked();
+    e.continueShow = continues[std::clamp(cmbContinue->currentIndex(), 0, 2)];
     return e;
 }
 

@@ -37,6 +37,7 @@ private:
     QCheckBox* chkOtherScreens = nullptr;
     QCheckBox* chkBlack = nullptr;
     QCheckBox* chkKeepProportions = nullptr;
+    QComboBox* cmbContinue = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

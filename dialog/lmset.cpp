@@ -16,6 +16,7 @@
 #include "pictureworker.h"
 #include "settingsplace.h"
 #include "shell.h"
+#include "showlist.h"
 #include "slideshow.h"
 #include "twips.h"
 
@@ -203,6 +204,11 @@ void lmset::createControls()
 
     button(cmdAddImage, this, "cmdAddImage", QStringLiteral("Add image"));
     cmdAddImage->setToolTip(QStringLiteral("Put another image in the list"));
+    button(cmdAddFolder, this, "cmdAddFolder", QStringLiteral("Add folder"));
+    cmdAddFolder->setToolTip(
+        QStringLiteral("Put a folder in the list: each show takes the pictures it holds then"));
+    // Outside the Tab chain, which stays as the dialog has always had it.
+    cmdAddFolder->setFocusPolicy(Qt::ClickFocus);
     button(cmdSave, this, "cmdSave", QStringLiteral("Save"));
     cmdSave->setToolTip(QStringLiteral("Save curent settings"));
     button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
@@ -243,6 +249,7 @@ void lmset::createControls()
         {chkTitle, 120, 600, 1695, 255, 8.25, 12},
         {chkTile, 120, 960, 1695, 255, 8.25, 16},
         {cmdAddImage, 120, 3360, 1335, 495, 8.25, 3},
+        {cmdAddFolder, 120, 3780, 1335, 375, 8.25, -1},
         {Label2, 4320, 3360, 975, 375, 12, 8},
         {txtInterval, 5160, 3360, 975, 375, 12, 7},
         {Command1, 6360, 3360, 1335, 375, 8.25, 14},
@@ -281,6 +288,7 @@ void lmset::createControls()
     connect(cmdHelp, &QPushButton::clicked, this, &lmset::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &lmset::cmdExit_Click);
     connect(cmdAddImage, &QPushButton::clicked, this, &lmset::cmdAddImage_Click);
+    connect(cmdAddFolder, &QPushButton::clicked, this, &lmset::cmdAddFolder_Click);
     connect(cmdSave, &QPushButton::clicked, this, &lmset::cmdSave_Click);
     connect(cmdMore, &QPushButton::clicked, this, &lmset::cmdMore_Click);
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
@@ -405,8 +413,55 @@ void lmset::showImageList()
     // One fill with painting held back: a long list appears at once.
     List1->setUpdatesEnabled(false);
     List1->clear();
-    List1->addItems(Module1::settings.imageFiles);
+    const QStringList& files = Module1::settings.imageFiles;
+    List1->addItems(files);
+    for (int i = 0; i < files.size(); ++i)
+        if (picturelist::namesFolder(files[i]))
+            describeRow(*List1->item(i), files[i]);
     List1->setUpdatesEnabled(true);
+}
+
+void lmset::describeRow(QListWidgetItem& item, const QString& text)
+{
+    if (!picturelist::namesFolder(text)) {
+        item.setText(text);
+        item.setIcon(QIcon());
+        return;
+    }
+    const show::ShowList& pictures = folderPictures(text);
+    const QString count = !pictures.complete() ? QStringLiteral("counting pictures")
+        : pictures.count() == 1                ? QStringLiteral("1 picture")
+                                : QStringLiteral("%L1 pictures").arg(pictures.count());
+    item.setText(text + QStringLiteral("  (") + count + QLatin1Char(')'));
+    item.setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+}
+
+const show::ShowList& lmset::folderPictures(const QString& folder)
+{
+    FolderRead& read = m_folders[folder];
+    if (!read.pictures) {
+        read.line = std::make_unique<Module1::Settings>();
+        read.line->imageFiles = QStringList {folder};
+        read.line->imageCaptions = QStringList {QStringLiteral(" ")};
+        read.pictures = std::make_unique<show::ShowList>(
+            *read.line, show::ShowList::Lines::PicturesAndFolders);
+        connect(read.pictures.get(), &show::ShowList::grown, this, [this, folder] {
+            if (m_folders[folder].pictures->complete())
+                folderRead(folder);
+        });
+    }
+    return *read.pictures;
+}
+
+void lmset::folderRead(const QString& folder)
+{
+    const QStringList& files = Module1::settings.imageFiles;
+    for (int i = 0; i < files.size() && i < List1->count(); ++i)
+        if (files[i] == folder)
+            describeRow(*List1->item(i), folder);
+    if (m_currentImage >= 1 && m_currentImage <= files.size()
+        && files[m_currentImage - 1] == folder)
+        showimage(m_currentImage);
 }
 
 void lmset::showimage(int i)
@@ -419,12 +474,29 @@ void lmset::showimage(int i)
         Image1->setMessage(QString());
         return;
     }
-    const QString path = s.imageFiles[i - 1];
+    QString path = s.imageFiles[i - 1];
+    FilePath file = s.picturePath(i);
+    // A folder line shows its first picture, once the folder has been read.
+    if (picturelist::namesFolder(path)) {
+        const show::ShowList& pictures = folderPictures(path);
+        const QString why = !pictures.complete() ? QStringLiteral("Counting the pictures of ")
+            : pictures.count() == 0              ? QStringLiteral("No pictures in ")
+                                                 : QString();
+        if (!why.isEmpty()) {
+            if (m_previewWorker)
+                m_previewWorker->cancel();
+            Image1->setPicture(nullptr);
+            Image1->setMessage(why + QDir::toNativeSeparators(path));
+            return;
+        }
+        path = pictures.name(1);
+        file = pictures.path(1);
+    }
     // Made for the preview's own device pixels and drawn pixel for pixel.
     const QSize device
         = (Image1->size().toSizeF() * Image1->devicePixelRatioF()).toSize().expandedTo({1, 1});
     PictureWorker::Request request;
-    request.path = s.picturePath(i);
+    request.path = std::move(file);
     request.bound = [device](QSize) { return device; };
     request.target = [device](QSize) { return device; };
     if (!m_previewWorker)
@@ -556,6 +628,49 @@ void lmset::cmdAddImage_Click()
     addPictures(CMDimage.FileNames);
 }
 
+void lmset::cmdAddFolder_Click()
+{
+    CMDfolder.CancelError = false;
+    CMDfolder.DialogTitle = QStringLiteral("Add a folder to screensaver list");
+    CMDfolder.Filter.clear();
+    CMDfolder.Flags = ChooserFlags::PickFolder;
+    if (CMDfolder.InitDir.isEmpty())
+        CMDfolder.InitDir = pictureFolder;
+    CMDfolder.FileName.clear();
+    try {
+        CMDfolder.ShowOpen(this);
+    } catch (const Error&) {
+        return;
+    }
+    if (CMDfolder.FileName.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(CMDfolder.FileName));
+    // Opens where the last folder came from.
+    CMDfolder.InitDir = QFileInfo(folder).path();
+    // A name that ends like a picture's would be taken for a picture by every show.
+    if (!picturelist::namesFolder(folder)) {
+        MsgBox(folder
+            + (QFileInfo(folder).isDir()
+                    ? QStringLiteral(" ends like the name of a picture, so the list would take it "
+                                     "for one.\nRename the folder, or add its pictures with Add "
+                                     "image.")
+                    : QStringLiteral(" is not a folder.")));
+        return;
+    }
+    if (const std::optional<QString> why = picturelist::whyPathCannotBeKept(folder)) {
+        MsgBox(*why + QStringLiteral(".\nThe folder was not added."));
+        return;
+    }
+    Module1::Settings& s = Module1::settings;
+    s.imageFiles.append(folder);
+    s.imageCaptions.append(QStringLiteral(" "));
+    auto* item = new QListWidgetItem(folder);
+    describeRow(*item, folder);
+    List1->addItem(item);
+    m_currentImage = s.imageCount();
+    showimage(m_currentImage);
+}
+
 void lmset::addPictures(const QStringList& chosen)
 {
     AddProgress progress(this);
@@ -609,7 +724,8 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     const int k = m_currentImage;
     s.imageFiles.removeAt(k - 1);
     s.imageCaptions.removeAt(k - 1);
-    showImageList();
+    // The one row goes: a list of 200000 rows is not filled again for it.
+    delete List1->takeItem(k - 1);
     if (m_currentImage > s.imageCount())
         m_currentImage = s.imageCount();
     showimage(m_currentImage);

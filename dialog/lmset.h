@@ -13,9 +13,17 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QListWidgetItem;
 class QPushButton;
 
 namespace lumora {
+
+namespace Module1 {
+struct Settings;
+}
+namespace show {
+class ShowList;
+}
 
 class HelpWindow;
 class ImageControl;
@@ -60,6 +68,8 @@ public:
     void cmdHelp_Click();
     void cmdExit_Click();
     void cmdAddImage_Click();
+    /// Adds a folder as one line, which stands for the pictures under it at each show.
+    void cmdAddFolder_Click();
     void List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void List1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void cmdSave_Click();
@@ -85,6 +95,12 @@ private:
     /// Appends the chosen pictures, and those in the chosen folders, in order; stops at a name
     /// the settings file cannot keep, keeping what came before.
     void addPictures(const QStringList& chosen);
+    /// The list's row for line `text`: a picture's path, or a folder with its picture count.
+    void describeRow(QListWidgetItem& item, const QString& text);
+    /// The pictures under a folder line, read off the dialog's thread and kept while the
+    /// dialog is open; the rows and the preview are brought up to date once they are known.
+    const show::ShowList& folderPictures(const QString& folder);
+    void folderRead(const QString& folder);
     /// Saves the record to `fname`, first keeping a file there that could not be read beside
     /// it. Returns the sentence that says where it was kept, or nothing.
     QString saveKeepingUnread(const QString& fname);
@@ -116,6 +132,7 @@ private:
     /// Decodes the preview off the dialog's thread: the list answers while a big file decodes.
     std::unique_ptr<PictureWorker> m_previewWorker;
     QPushButton* cmdAddImage = nullptr;
+    QPushButton* cmdAddFolder = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdHelp = nullptr;
@@ -124,6 +141,15 @@ private:
     CommonDialog CMDimage;
     /// Help's own window while it is open.
     QPointer<HelpWindow> m_helpWindow;
+    /// The folder chooser of Add folder, apart from CMDimage, whose settings other handlers
+    /// rely on.
+    CommonDialog CMDfolder;
+    struct FolderRead
+    {
+        std::unique_ptr<Module1::Settings> line;
+        std::unique_ptr<show::ShowList> pictures;
+    };
+    std::map<QString, FolderRead> m_folders;
 };
 
 } // namespace lumora

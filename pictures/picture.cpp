@@ -50,13 +50,15 @@ QImage shrinkToCover(QImage image, QSize bound, double slack)
 }
 
 /// The formats the raster painter draws fastest; an indexed or unpremultiplied picture would
-/// be converted again at every paint.
+/// be converted again at every paint. Three bytes a pixel only come from a decode asked to pack
+/// a picture that is painted once (Packing::ThreeBytes), and stay so.
 QImage forDrawing(QImage image)
 {
     switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_Grayscale8:
+    case QImage::Format_RGB888:
         return image;
     default:
         image.convertTo(
@@ -171,8 +173,8 @@ PictureRef loadGif(QFile& file, const BoundRule& boundFor, const QString& path)
     return makePicture(std::move(decoded.image), decoded.naturalSize);
 }
 
-PictureRef loadJpeg(
-    QFile& file, const BoundRule& boundFor, const BoundRule& targetFor, const QString& path)
+PictureRef loadJpeg(QFile& file, const BoundRule& boundFor, const BoundRule& targetFor,
+    Packing packing, const QString& path)
 {
     QSize bound;
     Decoded decoded = jpeg::decode(
@@ -181,7 +183,7 @@ PictureRef loadJpeg(
             bound = boundFor(natural);
             return bound;
         },
-        targetFor);
+        targetFor, packing);
     if (decoded.image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     // The DCT scales stop at 1/8: a giant picture may still be far larger than the screen.
@@ -226,8 +228,8 @@ PictureRef LoadPicture(const FilePath& path, QSize bound)
     return LoadPicture(path, [bound](QSize) { return bound; });
 }
 
-PictureRef LoadPicture(
-    const FilePath& filePath, const BoundRule& boundFor, const BoundRule& targetFor)
+PictureRef LoadPicture(const FilePath& filePath, const BoundRule& boundFor,
+    const BoundRule& targetFor, Packing packing)
 {
     const QString& path = filePath.name;
     const BoundRule bounded = [&](QSize natural) {
@@ -242,7 +244,7 @@ PictureRef LoadPicture(
     PictureRef picture;
     switch (format) {
     case PictureFormat::Jpeg:
-        picture = loadJpeg(*file, bounded, targetFor, path);
+        picture = loadJpeg(*file, bounded, targetFor, packing, path);
         break;
     case PictureFormat::Gif:
         return loadGif(*file, bounded, path);

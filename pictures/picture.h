@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regularfile.h"
+#include "resample.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -42,8 +43,9 @@ using BoundRule = std::function<QSize(QSize naturalSize)>;
 /// LoadPicture with a bound that depends on the picture's own size, known once its header is
 /// read: the show, for instance, puts a tall picture into half the screen's width.
 /// `targetFor`, when given, is the size the caller resamples the picture to anyway: a reader that
-/// can resample while it decodes (a JPEG stored upright) hands the picture back at that size.
-[[nodiscard]] PictureRef LoadPicture(
-    const FilePath& path, const BoundRule& boundFor, const BoundRule& targetFor = {});
+/// can resample while it decodes (a JPEG stored upright) hands the picture back at that size,
+/// opaque pixels packed as `packing` says.
+[[nodiscard]] PictureRef LoadPicture(const FilePath& path, const BoundRule& boundFor,
+    const BoundRule& targetFor = {}, Packing packing = Packing::AsSource);
 
 } // namespace lumora

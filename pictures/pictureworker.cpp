@@ -4,6 +4,7 @@
 #include "decodecontrol.h"
 #include "errors.h"
 #include "heap.h"
+#include "pixelblocks.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -30,11 +31,16 @@ constexpr std::chrono::milliseconds stopWait {300};
 /// a decode buffer stays in the worker's arena between pictures.
 constexpr int ownPagesFrom = 1 << 20;
 
+/// The pixel memory of a picture the show has let go, kept for the next decode to write its
+/// picture into: enough for a 4K screen's.
+constexpr std::size_t keepPixelBytes = std::size_t(48) << 20;
+
 } // namespace
 
 PictureRef decodeForDisplay(const PictureWorker::Request& request)
 {
-    PictureRef picture = LoadPicture(request.path, request.bound, request.target);
+    const Packing packing = request.compact ? Packing::ThreeBytes : Packing::AsSource;
+    PictureRef picture = LoadPicture(request.path, request.bound, request.target, packing);
     const QSize target = request.target ? request.target(picture->naturalSize) : QSize();
     const bool resample = !target.isEmpty() && target != picture->image.size();
     const bool compact = request.compact && picture->image.format() == QImage::Format_RGB32;
@@ -43,11 +49,9 @@ PictureRef decodeForDisplay(const PictureWorker::Request& request)
     auto shown = std::make_shared<Picture>();
     shown->naturalSize = picture->naturalSize;
     shown->taken = picture->taken;
-    shown->image = resample ? resampled(picture->image, target) : picture->image;
-    // The decoded pixels go before the copy is made, so that no more than two are ever held.
-    picture.reset();
-    if (compact)
-        shown->image = std::as_const(shown->image).convertToFormat(QImage::Format_RGB888);
+    // Packed as it is resampled; one decoded at its size on screen already is converted.
+    shown->image = resample ? resampled(picture->image, target, Instructions::Widest, packing)
+                            : std::as_const(picture->image).convertToFormat(QImage::Format_RGB888);
     return shown;
 }
 
@@ -75,6 +79,7 @@ struct PictureWorker::Shared
     bool ended = false;
     std::condition_variable endedChanged;
     DecodeCache cache;
+    PixelBlocks blocks {keepPixelBytes};
 };
 
 void PictureWorker::Shared::run()
@@ -84,6 +89,7 @@ void PictureWorker::Shared::run()
     if (!options.helper.isEmpty())
         helper.emplace(options.helper);
     const DecodeHelper::Scope helperScope(helper ? &*helper : nullptr);
+    const PixelBlocks::Scope blocksScope(blocks);
     for (;;) {
         Job job;
         std::shared_ptr<decode::Control> control;
@@ -124,6 +130,10 @@ void PictureWorker::Shared::run()
             result.picture.reset();
             result.error = ErrorNumber::InvalidPicture;
         }
+        // What the decode did not take again (the rows it streamed through, a picture of another
+        // size) is given back: kept, it would be resident until the next picture, a second or
+        // more away, for the one fault a large page that it saves.
+        blocks.giveBack();
         if (pixels == 0 || pixels > trimAfterPixels)
             heap::giveBackUnused();
         std::lock_guard lock(mutex);

@@ -2,7 +2,7 @@
 
 #include "decodecontrol.h"
 #include "errors.h"
-#include "heap.h"
+#include "pixelblocks.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -178,9 +178,18 @@ inline void combineRows(const uchar* const* in, const std::int16_t* w, int n, si
     }
 }
 
+/// Writes an opaque pixel, 0xffRRGGBB, as the three bytes R, G, B of a packed picture.
+inline void putPacked(std::uint32_t word, uchar* px)
+{
+    px[0] = uchar(word >> 16);
+    px[1] = uchar(word >> 8);
+    px[2] = uchar(word);
+}
+
 /// One output pixel from `n` pixels of a combined row (four values each but for grey, fixed point
-/// with `shift` bits beyond the weights' own) and their weights, written as the output's bytes.
-template<int Channels>
+/// with `shift` bits beyond the weights' own) and their weights, written as the output's bytes:
+/// `Packed`, an opaque pixel in three.
+template<int Channels, bool Packed = false>
 inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
     [[maybe_unused]] const std::int32_t* pairs, int n, int shift, uchar* px)
 {
@@ -211,10 +220,22 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
                 if ((word >> c & 0xff) > alpha)
                     word = (word & ~(0xffu << c)) | alpha << c;
         }
-        std::memcpy(px, &word, 4);
+        if constexpr (Packed)
+            putPacked(word, px);
+        else
+            std::memcpy(px, &word, 4);
         return;
     }
 #endif
+    if constexpr (Packed) {
+        // Made as a 32-bit pixel first: its bytes are in the machine's order.
+        uchar wordBytes[4];
+        combineColumns<Channels, false>(p, wx, pairs, n, shift, wordBytes);
+        std::uint32_t word;
+        std::memcpy(&word, wordBytes, 4);
+        putPacked(word, px);
+        return;
+    }
     constexpr int step = Channels == 1 ? 1 : 4;
     constexpr int firstChannel = Channels == 3 ? colourByte : 0;
     p += firstChannel;
@@ -282,8 +303,8 @@ LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16
 /// Four neighbouring output pixels of 32-bit colour at once, two in each register, one a
 /// 128-bit lane: `p` their first taps in the combined row, `pairs` the weights of all four, a pair
 /// of taps in four lanes for each output in turn, `pairCount` pairs each. Written as the four
-/// output words.
-template<int Channels>
+/// output words, or `Packed` as their twelve bytes R, G, B.
+template<int Channels, bool Packed = false>
 LUMORA_AVX2_TARGET inline void combineColumnsWide(
     const std::int16_t* const* p, const std::int32_t* pairs, int pairCount, int shift, uchar* px)
 {
@@ -323,7 +344,17 @@ LUMORA_AVX2_TARGET inline void combineColumnsWide(
             words, _mm_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
         words = _mm_min_epu8(words, alpha);
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), words);
+    if constexpr (Packed) {
+        // B G R X in memory, four times over, to R G B: twelve bytes, written as eight and four
+        // so that nothing past the fourth pixel is touched (another band's row may follow).
+        const __m128i rgb = _mm_shuffle_epi8(
+            words, _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(px), rgb);
+        const int last = _mm_extract_epi32(rgb, 2);
+        std::memcpy(px + 8, &last, 4);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), words);
+    }
 }
 #endif
 
@@ -351,6 +382,8 @@ struct Plan
     int ringRows = 0;
     uchar* outBits = nullptr;
     qsizetype outStride = 0;
+    /// Opaque pixels written in three bytes, R, G, B (RGB888), not as 32-bit words.
+    bool packed = false;
     int outW = 0;
     size_t values = 0;
 };
@@ -418,10 +451,11 @@ Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructio
 /// first, while whole rows can be added at once, then the columns of that one row: nothing
 /// larger than a row is kept between the passes.
 /// Always inlined, so that it is compiled for the instructions of the function it is made in.
-template<int Channels, bool Wide>
+template<int Channels, bool Wide, bool Packed>
 [[gnu::always_inline]] inline void makeRows(const Plan& plan, int from, int end)
 {
     constexpr int inStep = bytesPerPixel<Channels>;
+    constexpr int outStep = Packed ? 3 : inStep;
     const Taps& down = plan.down;
     const Taps& across = plan.across;
     // Room past the last pixel for the reads of a last pair of taps, which have weight zero:
@@ -459,32 +493,33 @@ template<int Channels, bool Wide>
                 const std::int16_t* p[4];
                 for (int k = 0; k < 4; ++k)
                     p[k] = row.data() + size_t(across.first[size_t(o) + size_t(k)]) * inStep;
-                combineColumnsWide<Channels>(p, plan.widePairs.data() + size_t(o / 4) * span * 16,
-                    plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * inStep);
+                combineColumnsWide<Channels, Packed>(p,
+                    plan.widePairs.data() + size_t(o / 4) * span * 16,
+                    plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * outStep);
             }
         }
 #endif
         for (; o < plan.outW; ++o) {
             const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
             const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
-            combineColumns<Channels>(p, wx,
+            combineColumns<Channels, Packed>(p, wx,
                 plan.pairs.data() + size_t(o) * size_t(plan.pairSpan) * 4, across.count[size_t(o)],
-                plan.acrossShift, out + size_t(o) * inStep);
+                plan.acrossShift, out + size_t(o) * outStep);
         }
     }
 }
 
-template<int Channels>
+template<int Channels, bool Packed = false>
 void makeRowsNarrow(const Plan& plan, int from, int end)
 {
-    makeRows<Channels, false>(plan, from, end);
+    makeRows<Channels, false, Packed>(plan, from, end);
 }
 
 #if defined(LUMORA_RESAMPLE_AVX2)
-template<int Channels>
+template<int Channels, bool Packed = false>
 LUMORA_AVX2_TARGET void makeRowsWide(const Plan& plan, int from, int end)
 {
-    makeRows<Channels, true>(plan, from, end);
+    makeRows<Channels, true, Packed>(plan, from, end);
 }
 #endif
 
@@ -498,7 +533,8 @@ void makeRowsOf(const Plan& plan, int from, int end)
         case 4:
             return makeRowsWide<4>(plan, from, end);
         default:
-            return makeRowsWide<3>(plan, from, end);
+            return plan.packed ? makeRowsWide<3, true>(plan, from, end)
+                               : makeRowsWide<3>(plan, from, end);
         }
     }
 #endif
@@ -508,7 +544,8 @@ void makeRowsOf(const Plan& plan, int from, int end)
     case 4:
         return makeRowsNarrow<4>(plan, from, end);
     default:
-        return makeRowsNarrow<3>(plan, from, end);
+        return plan.packed ? makeRowsNarrow<3, true>(plan, from, end)
+                           : makeRowsNarrow<3>(plan, from, end);
     }
 }
 
@@ -539,11 +576,7 @@ struct StreamResampler::State
     int finished = 0;
     std::exception_ptr failure;
     /// The resampler's own source rows, when it has them.
-    struct FreeBlock
-    {
-        void operator()(uchar* block) const { heap::freeLargeBlock(block); }
-    };
-    std::unique_ptr<uchar[], FreeBlock> ring;
+    PixelBlock ring;
     /// The first band that may still read a row of the ring.
     int firstLive = 0;
 
@@ -577,27 +610,29 @@ struct StreamResampler::State
 };
 
 StreamResampler::StreamResampler(const uchar* bits, qsizetype stride, QSize source,
-    QImage::Format format, QSize size, Instructions use)
+    QImage::Format format, QSize size, Instructions use, Packing packing)
     : m_state(std::make_shared<State>())
 {
-    start(bits, stride, source, format, size, use);
+    start(bits, stride, source, format, size, use, packing);
 }
 
-StreamResampler::StreamResampler(QSize source, QImage::Format format, QSize size)
+StreamResampler::StreamResampler(QSize source, QImage::Format format, QSize size, Packing packing)
     : m_state(std::make_shared<State>())
 {
-    start(nullptr, 0, source, format, size, Instructions::Widest);
+    start(nullptr, 0, source, format, size, Instructions::Widest, packing);
 }
 
 void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
-    QImage::Format format, QSize size, Instructions use)
+    QImage::Format format, QSize size, Instructions use, Packing packing)
 {
     State& state = *m_state;
+    const bool packed = packing == Packing::ThreeBytes && format == QImage::Format_RGB32;
     // Written on the pool's threads: thousands of first-touch faults there otherwise.
-    state.result = imageOnLargePages(size, format);
+    state.result = imageOnLargePages(size, packed ? QImage::Format_RGB888 : format);
     if (state.result.isNull() || source.isEmpty())
         return;
     state.plan = planFor(channelsOf(format), source, size, use);
+    state.plan.packed = packed;
     state.plan.inBits = bits;
     state.plan.inStride = stride;
     // Taken once here: the bands must not each ask the picture for its rows.
@@ -643,12 +678,12 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
         rows = std::max(int(whole / ringStride), std::min(source.height(), span + 48));
         ringBytes = std::max(whole, ringStride * rows);
     }
-    state.ring.reset(static_cast<uchar*>(heap::largeBlock(size_t(ringBytes))));
+    state.ring = PixelBlocks::forThisThread(size_t(ringBytes));
     if (!state.ring) {
         state.result = QImage();
         return;
     }
-    state.plan.inBits = state.ring.get();
+    state.plan.inBits = state.ring.data();
     state.plan.ringRows = rows < source.height() ? rows : 0;
 }
 
@@ -659,12 +694,12 @@ uchar* StreamResampler::sourceRow(int y)
         return nullptr;
     const int rows = state.plan.ringRows;
     if (rows == 0)
-        return state.ring.get() + state.plan.inStride * y;
+        return state.ring.data() + state.plan.inStride * y;
     // The row this one replaces: every band that reads it, or one above it, is made first.
     const int replaced = y - rows;
     while (state.firstLive < state.bands() && state.reads[size_t(state.firstLive)] <= replaced)
         state.await(state.firstLive++);
-    return state.ring.get() + state.plan.inStride * (y % rows);
+    return state.ring.data() + state.plan.inStride * (y % rows);
 }
 
 StreamResampler::~StreamResampler()
@@ -708,27 +743,13 @@ QImage StreamResampler::finish()
     return std::move(state.result);
 }
 
-QImage imageOnLargePages(QSize size, QImage::Format format)
-{
-    if (size.isEmpty())
-        return {};
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    // Rows of whole 32-bit words, as QImage has them.
-    const qsizetype stride = (qsizetype(size.width()) * depth + 31) / 32 * 4;
-    void* block = heap::largeBlock(size_t(stride) * size_t(size.height()));
-    if (!block)
-        return {};
-    return QImage(static_cast<uchar*>(block), size.width(), size.height(), stride, format,
-        heap::freeLargeBlock, block);
-}
-
-QImage resampled(const QImage& image, QSize size, Instructions use)
+QImage resampled(const QImage& image, QSize size, Instructions use, Packing packing)
 {
     if (image.isNull() || size.isEmpty() || image.size() == size)
         return image;
     const auto run = [&](const QImage& source) {
-        StreamResampler resample(
-            source.constBits(), source.bytesPerLine(), source.size(), source.format(), size, use);
+        StreamResampler resample(source.constBits(), source.bytesPerLine(), source.size(),
+            source.format(), size, use, packing);
         resample.rowsArrived(source.height());
         QImage result = resample.finish();
         if (result.isNull())

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "pixelblocks.h"
+
 #include <QImage>
 #include <QSize>
 #include <memory>
 
 namespace lumora {
 
-/// A picture of `size` in `format` whose pixels lie in a block that the system may back with
-/// large pages (heap::largeBlock); null when there is no room.
-[[nodiscard]] QImage imageOnLargePages(QSize size, QImage::Format format);
-
 /// The instructions a resample may use: the SSE2 baseline of every x86-64 processor, or the
 /// widest this one has (AVX2). The pixels are the same either way.
 enum class Instructions { Baseline, Widest };
 
+/// How an opaque (RGB32) picture comes back: as it came, or in three bytes a pixel (RGB888),
+/// written so straight away rather than converted after. Other formats come back as they came.
+enum class Packing { AsSource, ThreeBytes };
+
 /// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
 /// shrinks, so that it averages the pixels that fall on each new one).
-[[nodiscard]] QImage resampled(
-    const QImage& image, QSize size, Instructions use = Instructions::Widest);
+[[nodiscard]] QImage resampled(const QImage& image, QSize size,
+    Instructions use = Instructions::Widest, Packing packing = Packing::AsSource);
 
 /// The same resample of a picture that is still being decoded, top row first: the bands of the
 /// result whose source rows have all arrived are made on Qt's pool threads while the decode goes
@@ -28,10 +30,11 @@ public:
     /// A source of `source` pixels in `format` (RGB32, ARGB32_Premultiplied or Grayscale8) at
     /// `bits`, `stride` bytes a row, in memory that stays put, resampled to `size`.
     StreamResampler(const uchar* bits, qsizetype stride, QSize source, QImage::Format format,
-        QSize size, Instructions use = Instructions::Widest);
+        QSize size, Instructions use = Instructions::Widest, Packing packing = Packing::AsSource);
     /// The same for a source written into the resampler's own rows (sourceRow), a few bands'
     /// worth that are used again further down: the whole source is never held.
-    StreamResampler(QSize source, QImage::Format format, QSize size);
+    StreamResampler(
+        QSize source, QImage::Format format, QSize size, Packing packing = Packing::AsSource);
     /// Waits for the bands that have begun; the rest are never made.
     ~StreamResampler();
     StreamResampler(const StreamResampler&) = delete;
@@ -50,7 +53,7 @@ public:
 
 private:
     void start(const uchar* bits, qsizetype stride, QSize source, QImage::Format format, QSize size,
-        Instructions use);
+        Instructions use, Packing packing);
 
     struct State;
     std::shared_ptr<State> m_state;

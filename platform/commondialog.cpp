@@ -134,6 +134,10 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
     dialog.setFileMode(many ? QFileDialog::ExistingFiles
             : mustExist     ? QFileDialog::ExistingFile
                             : QFileDialog::AnyFile);
+    if (properties.Flags & ChooserFlags::PickFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     // A desktop's own Open dialog may refuse a name that does not exist yet, and never hands
     // back a folder from a file chooser; Qt's does both.
     dialog.setOption(QFileDialog::DontUseNativeDialog, many || !mustExist);

@@ -19,6 +19,8 @@ constexpr int RgbInit = 0x1;
 constexpr int AllowMultiSelect = 0x200;
 /// File chooser: accept only names of files that exist.
 constexpr int FileMustExist = 0x1000;
+/// File chooser: choose one existing folder rather than files.
+constexpr int PickFolder = 0x1000000;
 } // namespace ChooserFlags
 
 /// The chooser's settings. They stay as last set between uses, so one chooser configured by one

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resample.h"
+
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
@@ -48,9 +50,11 @@ namespace jpeg {
 /// The file streamed straight into the picture's rows, upright (EXIF orientation applied as the
 /// rows arrive), at the DCT scale that covers the bound quickest, which is not always the
 /// smallest. `targetFor`, when given, is the upright size the caller resamples the picture to:
-/// a picture stored upright is resampled to it as its rows arrive, and handed back at that size.
+/// a picture stored upright is resampled to it as its rows arrive, and handed back at that size,
+/// its colour pixels packed as `packing` says.
 [[nodiscard]] Decoded decode(QIODevice& device, qint64 fileSize,
-    const std::function<QSize(QSize)>& boundFor, const std::function<QSize(QSize)>& targetFor = {});
+    const std::function<QSize(QSize)>& boundFor, const std::function<QSize(QSize)>& targetFor = {},
+    Packing packing = Packing::AsSource);
 
 /// The Orientation tag of an EXIF block (the APP1 payload after "Exif\0\0"); 1 when absent.
 [[nodiscard]] int exifOrientation(QByteArrayView tiff);

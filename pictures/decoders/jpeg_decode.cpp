@@ -363,7 +363,7 @@ int exifOrientation(QByteArrayView tiff)
 }
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor,
-    const std::function<QSize(QSize)>& targetFor)
+    const std::function<QSize(QSize)>& targetFor, Packing packing)
 {
     const auto context = std::make_unique<Context>();
     jpeg_decompress_struct& info = context->info;
@@ -459,7 +459,7 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const QSize target = targetFor ? targetFor(natural) : QSize();
     const bool streamed = orientation == 1 && !target.isEmpty() && target != upright;
     if (streamed) {
-        context->resample.emplace(upright, format, target);
+        context->resample.emplace(upright, format, target, packing);
     } else {
         image = imageOnLargePages(upright, format);
         if (image.isNull())

@@ -817,6 +817,90 @@ private Q_SLOTS:
         }
     }
 
+    void addFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("row"); // the row it makes; empty when it is refused
+        QTest::addColumn<QString>("said"); // a part of the message; empty when none
+        QTest::addColumn<QColor>("shown"); // the preview afterwards
+        QTest::newRow("a folder and its subfolder")
+            << "trip"
+            << "  (2 pictures)" << QString() << QColor(Qt::green);
+        QTest::newRow("a folder of one picture") << "trip/sub"
+                                                 << "  (1 picture)" << QString() << QColor(Qt::red);
+        QTest::newRow("a folder without pictures") << "empty"
+                                                   << "  (0 pictures)" << QString() << QColor();
+        QTest::newRow("a folder named like a picture")
+            << "odd.jpg" << QString() << "ends like the name of a picture" << QColor();
+        QTest::newRow("a file") << "red.bmp" << QString() << "is not a folder" << QColor();
+        QTest::newRow("a name the file cannot keep")
+            << "a\",b" << QString() << "The folder was not added" << QColor();
+    }
+    void addFolder()
+    {
+        // A folder line stands for the pictures under it; the list shows how many there are
+        // now, and the preview the first of them.
+        QFETCH(QString, chosen);
+        QFETCH(QString, row);
+        QFETCH(QString, said);
+        QFETCH(QColor, shown);
+        for (const char* folder : {"trip/sub", "empty", "odd.jpg", "a\",b"})
+            QVERIFY(QDir(m_dir->path()).mkpath(QString::fromLatin1(folder)));
+        QVERIFY(QFile::copy(m_green, path("trip/1.bmp")));
+        QVERIFY(QFile::copy(m_red, path("trip/sub/2.bmp")));
+        writeAll(path("trip/notes.txt"), "text");
+        writeSettings(ini(), threePictures());
+        ScriptedMsgBox box;
+        ScriptedCommonDialog chooser;
+        lmset dialog(m_dir->path());
+        const QString folder = QDir::toNativeSeparators(path(chosen));
+        chooser.queueFile(folder);
+        control<QPushButton>(dialog, "cmdAddFolder")->click();
+        QCOMPARE(chooser.calls().size(), 1);
+        QVERIFY(chooser.calls()[0].properties.Flags & ChooserFlags::PickFolder);
+        if (row.isEmpty()) {
+            QCOMPARE(box.prompts().size(), 1);
+            QVERIFY2(box.prompts()[0].contains(said), qPrintable(box.prompts()[0]));
+            QCOMPARE(Module1::settings, threePictures());
+            QCOMPARE(rows(dialog), threePictures().imageFiles);
+            return;
+        }
+        QVERIFY(box.prompts().isEmpty());
+        QCOMPARE(Module1::settings.imageFiles, threePictures().imageFiles + QStringList {folder});
+        QCOMPARE(Module1::settings.imageCaptions.constLast(), QStringLiteral(" "));
+        QCOMPARE(dialog.currentImage(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(dialog).value(3), folder + row, 30000);
+        QCOMPARE(preview(dialog), shown);
+        // Save keeps the folder itself, not the pictures it holds today.
+        control<QPushButton>(dialog, "cmdSave")->click();
+        QCOMPARE(Module1::readSettingsFile(ini()).imageFiles.value(3), folder);
+    }
+
+    void folderLinesListed()
+    {
+        // A list read from a file shows its folder lines as folders, and keeps up with a
+        // removal above them.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("trip")));
+        QVERIFY(QFile::copy(m_blue, path("trip/1.bmp")));
+        Settings s = threePictures();
+        s.imageFiles.insert(1, QDir::toNativeSeparators(path("trip")));
+        s.imageCaptions.insert(1, QStringLiteral("the trip"));
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        const QString folderRow = s.imageFiles[1] + QStringLiteral("  (1 picture)");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(dialog).value(1), folderRow, 30000);
+        QVERIFY(!control<QListWidget>(dialog, "List1")->item(1)->icon().isNull());
+        QVERIFY(control<QListWidget>(dialog, "List1")->item(0)->icon().isNull());
+        pressRow(dialog, 1, Qt::LeftButton);
+        QCOMPARE(preview(dialog), QColor(Qt::blue));
+        pressRow(dialog, 0, Qt::LeftButton);
+        box.queue(MsgBoxResult::Yes);
+        pressRow(dialog, 0, Qt::RightButton);
+        QCOMPARE(rows(dialog), (QStringList {folderRow, m_green, m_blue}));
+        QCOMPARE(Module1::settings.imageFiles, s.imageFiles.mid(1));
+    }
+
     void addTwiceAndCancel()
     {
         ScriptedMsgBox box;
@@ -1562,6 +1646,7 @@ private Q_SLOTS:
         file.extras.transition = Module1::Transition::Crossfade;
         file.extras.transitionMs = 1500;
         file.extras.keepProportions = true;
+        file.extras.continueShow = Module1::Continue::Off;
         file.extras.unknownLines = {"Newer=3"};
         writeSettings(ini(), file);
         ScriptedMsgBox box;
@@ -1580,14 +1665,19 @@ private Q_SLOTS:
             auto* transition = more->findChild<QComboBox*>(QStringLiteral("cmbTransition"));
             auto* time = more->findChild<QSlider*>(QStringLiteral("sldTransitionMs"));
             auto* timeText = more->findChild<QLabel*>(QStringLiteral("lblTransitionMs"));
-            if (!shuffle || !keep || !black || !transition || !time || !timeText)
+            auto* begins = more->findChild<QComboBox*>(QStringLiteral("cmbContinue"));
+            if (!shuffle || !keep || !black || !transition || !time || !timeText || !begins)
                 return more->reject();
             // The controls show the file's extras.
             seen = !shuffle->isChecked() && keep->isChecked() && !black->isChecked()
                 && transition->currentText() == QStringLiteral("Crossfade") && time->isEnabled()
-                && time->value() == 1500 && timeText->text() == QStringLiteral("1500 ms");
-            QTest::mouseClick(shuffle, Qt::LeftButton);
-            QTest::mouseClick(keep, Qt::LeftButton);
+                && time->value() == 1500 && timeText->text() == QStringLiteral("1500 ms")
+                && begins->currentText().startsWith(QStringLiteral("At the first"));
+            // On the box itself, where a click lands whatever width the dialog gives the row.
+            const QPoint box(8, shuffle->height() / 2);
+            QTest::mouseClick(shuffle, Qt::LeftButton, {}, box);
+            begins->setCurrentIndex(1);
+            QTest::mouseClick(keep, Qt::LeftButton, {}, box);
             black->setChecked(true);
             transition->setCurrentIndex(2);
             time->setValue(time->maximum());
@@ -1608,9 +1698,9 @@ private Q_SLOTS:
         QVERIFY(written.startsWith(plain));
         QCOMPARE(written.mid(plain.size()),
             ok ? QByteArray("[Lumora]\r\nShuffle=1\r\nTransition=panzoom\r\nTransitionMs=3000\r\n"
-                            "Background=black\r\nNewer=3\r\n")
+                            "Background=black\r\nContinue=1\r\nNewer=3\r\n")
                : QByteArray("[Lumora]\r\nTransition=crossfade\r\nTransitionMs=1500\r\n"
-                            "KeepProportions=1\r\nNewer=3\r\n"));
+                            "KeepProportions=1\r\nContinue=0\r\nNewer=3\r\n"));
     }
 
     void extrasOfAnOptionSet()

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, batches);
         const Tree tree(entries);
         QList<QStringList> got;
-        QVERIFY(pl::walkPictures(tree.path(folder), [&](QStringList pictures) {
+        QVERIFY(pl::walkPictures(tree.path(folder), [&](const QStringList& pictures) {
             got << pictures;
             return true;
         }));

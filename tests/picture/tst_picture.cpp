@@ -864,25 +864,39 @@ void tst_picture::resampledWhileDecoding_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("poolBusy");
+    QTest::addColumn<bool>("compact");
     const QImage photo = photoLike(QSize(900, 600), 3);
     // The rows decoded pass through a few bands' worth that are written over further down.
     const QImage tall = photoLike(QSize(240, 4800), 5);
     for (const bool busy : {false, true}) {
         // With every pool thread busy the decode makes each band itself before its rows go.
         const char* pool = busy ? ", pool busy" : "";
-        QTest::addRow("upright, reduced%s", pool) << jpegBytes(photo) << QSize(333, 222) << busy;
+        QTest::addRow("upright, reduced%s", pool)
+            << jpegBytes(photo) << QSize(333, 222) << busy << false;
         QTest::addRow("tall, rows used again%s", pool)
-            << jpegBytes(tall) << QSize(50, 1000) << busy;
+            << jpegBytes(tall) << QSize(50, 1000) << busy << false;
+        // A still picture is written in three bytes a pixel as its rows are resampled.
+        QTest::addRow("upright, packed%s", pool)
+            << jpegBytes(photo) << QSize(333, 222) << busy << true;
     }
-    QTest::newRow("upright, grown") << jpegBytes(photo.scaled(90, 60)) << QSize(400, 300) << false;
+    QTest::newRow("upright, grown")
+        << jpegBytes(photo.scaled(90, 60)) << QSize(400, 300) << false << false;
     QTest::newRow("grey") << jpegBytes(photo.convertToFormat(QImage::Format_Grayscale8))
-                          << QSize(301, 200) << false;
-    QTest::newRow("CMYK") << cmykJpegBytes(photo) << QSize(333, 222) << false;
-    QTest::newRow("progressive") << jpegBytes(photo, 85, true) << QSize(450, 300) << false;
+                          << QSize(301, 200) << false << false;
+    QTest::newRow("grey: never packed")
+        << jpegBytes(photo.convertToFormat(QImage::Format_Grayscale8)) << QSize(301, 200) << false
+        << true;
+    QTest::newRow("CMYK") << cmykJpegBytes(photo) << QSize(333, 222) << false << false;
+    QTest::newRow("CMYK, packed") << cmykJpegBytes(photo) << QSize(333, 222) << false << true;
+    QTest::newRow("progressive") << jpegBytes(photo, 85, true) << QSize(450, 300) << false << false;
     QTest::newRow("turned by EXIF: resampled after")
-        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300) << false;
+        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300) << false << false;
+    QTest::newRow("turned by EXIF: packed after")
+        << withExifOrientation(jpegBytes(photo), 6) << QSize(200, 300) << false << true;
     QTest::newRow("mirrored by EXIF: resampled after")
-        << withExifOrientation(jpegBytes(photo), 2) << QSize(333, 222) << false;
+        << withExifOrientation(jpegBytes(photo), 2) << QSize(333, 222) << false << false;
+    QTest::newRow("at its size already: packed")
+        << jpegBytes(photo) << QSize(900, 600) << false << true;
 }
 
 void tst_picture::resampledWhileDecoding()
@@ -891,6 +905,7 @@ void tst_picture::resampledWhileDecoding()
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, target);
     QFETCH(bool, poolBusy);
+    QFETCH(bool, compact);
     const QString path = m_dir.filePath(QStringLiteral("streamed.jpg"));
     QVERIFY(writeFile(path, bytes));
     const BoundRule bound = [&](QSize) { return target; };
@@ -899,6 +914,7 @@ void tst_picture::resampledWhileDecoding()
     request.path = path;
     request.bound = bound;
     request.target = bound;
+    request.compact = compact;
     QThreadPool& pool = *QThreadPool::globalInstance();
     QSemaphore held;
     if (poolBusy)
@@ -911,7 +927,11 @@ void tst_picture::resampledWhileDecoding()
     }
     QCOMPARE(streamed->naturalSize, whole->naturalSize);
     QCOMPARE(streamed->image.size(), target);
-    QCOMPARE(streamed->image, resampled(whole->image, target));
+    QImage want = resampled(whole->image, target);
+    if (compact && want.format() == QImage::Format_RGB32)
+        want = want.convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(streamed->image.format(), want.format());
+    QCOMPARE(streamed->image, want);
 }
 
 void tst_picture::decodedOnceWhileHeld_data()

@@ -1,5 +1,6 @@
 #include "heap.h"
 #include "lanczos.h"
+#include "pixelblocks.h"
 #include "resample.h"
 #include "rowshrink.h"
 
@@ -42,6 +43,8 @@ class tst_resample : public QObject
 private Q_SLOTS:
     void matchesTheExactFilter_data();
     void matchesTheExactFilter();
+    void packedAsThreeBytes_data();
+    void packedAsThreeBytes();
     void flatStaysFlat_data();
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
@@ -52,6 +55,10 @@ private Q_SLOTS:
     void bandRingAveragesInOrder();
     void bandRingDropsWhatIsNotBegun();
     void bigBlocksGetTheirOwnPages();
+    void freedPixelsAreTakenAgain_data();
+    void freedPixelsAreTakenAgain();
+    void keptPixelsStayWithinTheirTotal();
+    void picturesOutliveTheirBlocksKeeper();
 };
 
 void tst_resample::matchesTheExactFilter_data()
@@ -111,6 +118,47 @@ void tst_resample::matchesTheExactFilter()
                                .arg(i)
                                .arg(got[i])
                                .arg(want[i])));
+    }
+}
+
+void tst_resample::packedAsThreeBytes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    // Widths of whole groups of four pixels and of one to three more, made one at a time.
+    for (const int width : {64, 65, 66, 67, 1, 3})
+        QTest::addRow("colour to %d columns", width)
+            << QImage::Format_RGB32 << QSize(203, 157) << QSize(width, 47);
+    QTest::newRow("colour, grown") << QImage::Format_RGB32 << QSize(21, 13) << QSize(100, 70);
+    // Bands on several threads, rows without padding between them: a pixel written past a
+    // row's end would land on the next band's first row.
+    QTest::newRow("colour, many bands")
+        << QImage::Format_RGB32 << QSize(130, 900) << QSize(44, 300);
+    QTest::newRow("grey stays grey") << QImage::Format_Grayscale8 << QSize(90, 60) << QSize(31, 20);
+    QTest::newRow("alpha stays four bytes")
+        << QImage::Format_ARGB32_Premultiplied << QSize(90, 60) << QSize(31, 20);
+}
+
+void tst_resample::packedAsThreeBytes()
+{
+    // Written in three bytes straight away: the very pixels of the 32-bit result, converted.
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    const QImage source = noise(from, format);
+    QImage want = resampled(source, to);
+    if (format == QImage::Format_RGB32)
+        want = want.convertToFormat(QImage::Format_RGB888);
+    for (const Instructions use : {Instructions::Widest, Instructions::Baseline}) {
+        const QImage packed = resampled(source, to, use, Packing::ThreeBytes);
+        QCOMPARE(packed.format(), want.format());
+        QCOMPARE(packed.size(), to);
+        for (int y = 0; y < to.height(); ++y)
+            QVERIFY2(std::memcmp(packed.constScanLine(y), want.constScanLine(y),
+                         size_t(to.width()) * size_t(want.depth() / 8))
+                    == 0,
+                qPrintable(QStringLiteral("row %1").arg(y)));
     }
 }
 
@@ -372,6 +420,92 @@ void tst_resample::bigBlocksGetTheirOwnPages()
     QCOMPARE(heap::blocksWithOwnPages(), before + 1);
     buffer.reset();
     QCOMPARE(heap::blocksWithOwnPages(), before);
+}
+
+void tst_resample::freedPixelsAreTakenAgain_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<bool>("sameBlock");
+    QTest::newRow("the same size") << QSize(1920, 1080) << QSize(1920, 1080) << true;
+    QTest::newRow("a little smaller") << QSize(1920, 1080) << QSize(1800, 1000) << true;
+    QTest::newRow("a quarter of it: a block of its own")
+        << QSize(1920, 1080) << QSize(960, 540) << false;
+    QTest::newRow("larger: a block of its own") << QSize(1620, 1080) << QSize(1920, 1080) << false;
+}
+
+void tst_resample::freedPixelsAreTakenAgain()
+{
+    // The pixels of a picture let go are where the next picture of about its size is written,
+    // not a block mapped, faulted in and zeroed anew; a much smaller one does not pin them.
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(bool, sameBlock);
+    PixelBlocks blocks(64 << 20);
+    const PixelBlocks::Scope scope(blocks);
+    QImage a = imageOnLargePages(first, QImage::Format_RGB888);
+    QVERIFY(!a.isNull());
+    a.fill(Qt::red);
+    const uchar* const pixels = a.constBits();
+    const std::size_t bytes = std::size_t(a.sizeInBytes());
+    QCOMPARE(blocks.keptBytes(), std::size_t(0));
+    a = QImage();
+    QCOMPARE(blocks.keptBytes(), bytes);
+    QImage b = imageOnLargePages(second, QImage::Format_RGB888);
+    QVERIFY(!b.isNull());
+    b.fill(Qt::blue);
+    QCOMPARE(b.constBits() == pixels, sameBlock);
+    QCOMPARE(blocks.keptBytes(), sameBlock ? std::size_t(0) : bytes);
+    blocks.giveBack();
+    QCOMPARE(blocks.keptBytes(), std::size_t(0));
+    b = QImage();
+    QVERIFY(blocks.keptBytes() >= std::size_t(second.width()) * std::size_t(second.height()) * 3);
+}
+
+void tst_resample::keptPixelsStayWithinTheirTotal()
+{
+    // Three pictures let go where two fit: the oldest goes back to the system; one larger than
+    // the whole total is never kept.
+    const QSize size(1000, 1000);
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    PixelBlocks blocks(2 * bytes + bytes / 2);
+    const PixelBlocks::Scope scope(blocks);
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures.push_back(imageOnLargePages(size, QImage::Format_RGB32));
+    QImage huge = imageOnLargePages(QSize(2000, 2000), QImage::Format_RGB32);
+    QVERIFY(!huge.isNull());
+    for (QImage& p : pictures) {
+        QVERIFY(!p.isNull());
+        p.fill(Qt::green);
+        p = QImage();
+        QVERIFY(blocks.keptBytes() <= 2 * bytes + bytes / 2);
+    }
+    QCOMPARE(blocks.keptBytes(), 2 * bytes);
+    huge = QImage();
+    QCOMPARE(blocks.keptBytes(), 2 * bytes);
+}
+
+void tst_resample::picturesOutliveTheirBlocksKeeper()
+{
+    // A picture the show still holds when its worker is gone keeps its pixels, and they go
+    // back to the heap when it is freed (the sanitized build sees a leak or a double free).
+    QImage kept;
+    {
+        PixelBlocks blocks(64 << 20);
+        const PixelBlocks::Scope scope(blocks);
+        kept = imageOnLargePages(QSize(800, 600), QImage::Format_RGB32);
+        QImage freed = imageOnLargePages(QSize(800, 600), QImage::Format_RGB32);
+        QVERIFY(!kept.isNull() && !freed.isNull());
+        freed = QImage();
+        QVERIFY(blocks.keptBytes() > 0);
+    }
+    kept.fill(Qt::yellow);
+    QCOMPARE(kept.pixel(799, 599), QColor(Qt::yellow).rgb());
+    kept = QImage();
+    // Without a keeper on the thread, pixels come from the heap as before.
+    QImage plain = imageOnLargePages(QSize(64, 64), QImage::Format_RGB32);
+    QVERIFY(!plain.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_resample)

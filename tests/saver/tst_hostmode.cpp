@@ -552,7 +552,7 @@ void tst_hostmode::continuesOverSuccessiveRuns()
             shown << Module1::slideIndex;
             captions << form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
         });
-        const int second = first % names.size() + 1;
+        const int second = first % int(names.size()) + 1;
         QCOMPARE(shown, (QList<int> {first, second}));
         // The caption names the picture itself, a folder line's too.
         QVERIFY2(captions.last().contains(names[second - 1]), qPrintable(captions.last()));
