@@ -124,11 +124,11 @@ private:
     void fitTo(const QRect& geometry);
     /// False inside a host's window, whose owner watches the input and ends the show.
     [[nodiscard]] bool watchesInput() const noexcept { return m_startup.host == nullptr; }
-    /// Says, over the whole window, why there is nothing to show and how to choose pictures.
     /// Black until the background is shown, then the configured one.
     void applyBackground();
     /// Gives the window its configured background, once there is something to show over it.
     void showBackground();
+    /// Says, over the whole window, why there is nothing to show and how to choose pictures.
     void showNotice();
     void placeNotice();
     /// Sizes the caption and the notice's font as the show's frame has them.

@@ -71,6 +71,22 @@ void move(QWidget* window, QPoint at)
     QCoreApplication::sendEvent(window, &event);
 }
 
+/// Gives `window` the input that `steps` names, one word a step: "move" (or "same") to one
+/// place, "elsewhere" to another, "click", "key".
+void give(QWidget* window, const QString& steps)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("move") || step == QLatin1String("same"))
+            move(window, {100, 100});
+        if (step == QLatin1String("elsewhere"))
+            move(window, {140, 120});
+        if (step == QLatin1String("click"))
+            QTest::mouseClick(window, Qt::LeftButton, {}, {50, 50});
+        if (step == QLatin1String("key"))
+            QTest::keyClick(window, Qt::Key_A);
+    }
+}
+
 QWidget* blackWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -321,16 +337,7 @@ void tst_hostmode::noticeEndsOnInput()
         QCOMPARE(notice->geometry(), form.rect());
         QVERIFY(form.isVisible());
         QCOMPARE(form.exitFlag(), qint16(0));
-        for (const QString& step : input.split(QLatin1Char(' '))) {
-            if (step == QLatin1String("move"))
-                move(&form, {100, 100});
-            if (step == QLatin1String("elsewhere"))
-                move(&form, {140, 120});
-            if (step == QLatin1String("click"))
-                QTest::mouseClick(&form, Qt::LeftButton, {}, {50, 50});
-            if (step == QLatin1String("key"))
-                QTest::keyClick(&form, Qt::Key_A);
-        }
+        give(&form, input);
         flag = form.exitFlag();
     });
     QCOMPARE(flag != 0, ends);
@@ -364,16 +371,7 @@ void tst_hostmode::blackWindowInput()
         QScreen* other = QGuiApplication::screens().at(primary == QGuiApplication::screens()[0]);
         QCOMPARE(black->geometry(), other->geometry());
         QCOMPARE(black->palette().color(QPalette::Window), QColor(Qt::black));
-        for (const QString& step : input.split(QLatin1Char(' '))) {
-            if (step == QLatin1String("move") || step == QLatin1String("same"))
-                move(black, {100, 100});
-            if (step == QLatin1String("elsewhere"))
-                move(black, {140, 120});
-            if (step == QLatin1String("click"))
-                QTest::mouseClick(black, Qt::LeftButton, {}, {50, 50});
-            if (step == QLatin1String("key"))
-                QTest::keyClick(black, Qt::Key_A);
-        }
+        give(black, input);
         flag = form.exitFlag();
     });
     QCOMPARE(flag != 0, ends);
