@@ -11,6 +11,7 @@
 #include "msgbox.h"
 #include "options.h"
 #include "otherscreens.h"
+#include "screencover.h"
 #include "settingsplace.h"
 #include "showposition.h"
 #include "slideshow.h"
@@ -220,6 +221,10 @@ void Form1::runShow()
     if (watchesInput())
         setCursor(Qt::BlankCursor);
     bool first = watchesInput();
+    if (first) {
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            coverScreen(*this, *primary, CoverRole::Show);
+    }
     do {
         show();
         if (first) {
@@ -334,9 +339,9 @@ void Form1::followPrimaryScreen()
     const auto cover = [this] {
         if (QScreen* primary = QGuiApplication::primaryScreen()) {
             disconnect(m_screenWatch);
-            m_screenWatch = connect(primary, &QScreen::geometryChanged, this,
-                [this](const QRect& rect) { fitTo(rect); });
-            fitTo(primary->geometry());
+            m_screenWatch = connect(
+                primary, &QScreen::geometryChanged, this, [this, primary] { follow(*primary); });
+            follow(*primary);
         }
     };
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, cover);
@@ -436,6 +441,16 @@ void Form1::hostResized(QSize size)
     fitTo(QRect(QPoint(), size));
 }
 
+void Form1::follow(QScreen& screen)
+{
+    // Where the compositor places and sizes windows, the show asks for the screen's output and
+    // lays itself out when the new size arrives.
+    if (windowSystemPlacesWindows())
+        coverScreen(*this, screen, CoverRole::Show);
+    else
+        fitTo(screen.geometry());
+}
+
 void Form1::fitTo(const QRect& geometry)
 {
     if (geometry == this->geometry())
@@ -443,6 +458,17 @@ void Form1::fitTo(const QRect& geometry)
     setGeometry(geometry);
     placeNotice();
     relayout();
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The compositor's size (Wayland) comes when it says so, not when the show asks.
+    if (watchesInput() && windowSystemPlacesWindows() && m_screen
+        && event->size() != event->oldSize()) {
+        placeNotice();
+        relayout();
+    }
 }
 
 void Form1::tmrExit_Timer()

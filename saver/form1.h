@@ -16,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 class QWindow;
 
 namespace lumora {
@@ -105,6 +106,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void unload();
@@ -120,6 +122,8 @@ private:
     void keepPosition();
     /// Keeps the show on the primary screen, and as large, while the screens change.
     void followPrimaryScreen();
+    /// Covers `screen` as it is now.
+    void follow(QScreen& screen);
     /// Moves and sizes the window, and lays the show out again for it.
     void fitTo(const QRect& geometry);
     /// False inside a host's window, whose owner watches the input and ends the show.

@@ -1,5 +1,6 @@
 #include "otherscreens.h"
 
+#include "screencover.h"
 #include "screenshow.h"
 
 #include <QGuiApplication>
@@ -150,11 +151,9 @@ void OtherScreenWindows::sync()
             else
                 window = std::make_unique<OtherScreenWindow>(m_show);
             connect(screen, &QScreen::geometryChanged, window.get(),
-                [w = window.get()](const QRect& rect) { w->setGeometry(rect); });
+                [w = window.get(), screen] { coverScreen(*w, *screen, CoverRole::Beside); });
         }
-        // Placed explicitly: without a window manager nothing else would.
-        window->setScreen(screen);
-        window->setGeometry(screen->geometry());
+        coverScreen(*window, *screen, CoverRole::Beside);
         window->show();
         window->raise();
     }

@@ -1231,6 +1231,8 @@ void tst_form1::inputEndsShow_data()
     QTest::newRow("moves over a picture") << "moves" << true;
     QTest::newRow("moves over the About button") << "moves on button" << true;
     QTest::newRow("wheel") << "wheel" << true;
+    // A touch screen's tap reaches the window as the mouse press Qt makes of it.
+    QTest::newRow("touch on a picture") << "touch" << true;
 }
 
 void tst_form1::inputEndsShow()
@@ -1274,6 +1276,10 @@ void tst_form1::inputEndsShow()
             QWheelEvent wheel(onPicture, form.mapToGlobal(QPointF(onPicture)), {}, {0, 120},
                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(&form, &wheel);
+        } else if (input == QLatin1String("touch")) {
+            static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+            QTest::touchEvent(form.windowHandle(), touchScreen).press(0, onPicture);
+            QTest::touchEvent(form.windowHandle(), touchScreen).release(0, onPicture);
         }
         QCOMPARE(form.exitFlag(), -1);
     });
