@@ -29,6 +29,9 @@ $1/share/applications/lumorasetup.desktop
 $1/share/applications/screensavers/lumora.desktop
 $1/share/icons/hicolor/scalable/apps/lumora.svg
 $1/share/lumora/lumorahlp.txt
+$(for language in de es fr it ja nl pl pt_BR zh_CN; do
+  echo "$1/share/lumora/translations/lumora_$language.qm"
+done)
 $1/share/man/man1/lumora.1
 $1/share/man/man1/lumorasetup.1
 $1/share/metainfo/example.zorvik.Lumora.metainfo.xml
