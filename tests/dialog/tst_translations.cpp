@@ -1,9 +1,16 @@
+#include "errors.h"
+#include "extras.h"
 #include "helpwindow.h"
+#include "slideshow.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace lumora;
 
@@ -40,16 +47,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("cancel"); // Qt's own, from qt6-translations-l10n
-        QTest::newRow("German") << "de_DE" << "de" << "Abbrechen";
-        QTest::newRow("Austrian German: the language alone") << "de_AT" << "de" << "Abbrechen";
-        QTest::newRow("French") << "fr_FR" << "fr" << "Annuler";
-        QTest::newRow("Spanish") << "es_ES" << "es" << "Cancelar";
-        QTest::newRow("Italian") << "it_IT" << "it" << "Annulla";
-        QTest::newRow("Portuguese (Brazil)") << "pt_BR" << "pt_BR" << "Cancelar";
-        QTest::newRow("Dutch") << "nl_NL" << "nl" << "Annuleren";
-        QTest::newRow("Polish") << "pl_PL" << "pl" << "Anuluj";
-        QTest::newRow("Japanese") << "ja_JP" << "ja" << "キャンセル";
-        QTest::newRow("Simplified Chinese, named with its script") << "zh_CN" << "zh_CN"
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Abbrechen";
+        QTest::newRow("Austrian German: the language alone") << "de_AT"
+                                                             << "de"
+                                                             << "Abbrechen";
+        QTest::newRow("French") << "fr_FR"
+                                << "fr"
+                                << "Annuler";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es"
+                                 << "Cancelar";
+        QTest::newRow("Italian") << "it_IT"
+                                 << "it"
+                                 << "Annulla";
+        QTest::newRow("Portuguese (Brazil)") << "pt_BR"
+                                             << "pt_BR"
+                                             << "Cancelar";
+        QTest::newRow("Dutch") << "nl_NL"
+                               << "nl"
+                               << "Annuleren";
+        QTest::newRow("Polish") << "pl_PL"
+                                << "pl"
+                                << "Anuluj";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "ja"
+                                  << "キャンセル";
+        QTest::newRow("Simplified Chinese, named with its script") << "zh_CN"
+                                                                   << "zh_CN"
                                                                    << "取消";
     }
     void languages()
@@ -63,6 +89,69 @@ private Q_SLOTS:
         QCOMPARE(HelpWindow(QString()).windowTitle(), title);
         // The choosers' own texts in the same language.
         QCOMPARE(qtCancel(), cancel);
+    }
+
+    void german()
+    {
+        // Texts from each part of the programs, in German once it is loaded.
+        QCOMPARE(
+            translations::install(QStringLiteral(LUMORA_BIN_DIR), QLocale(QStringLiteral("de_DE"))),
+            QStringLiteral("de"));
+        QCOMPARE(
+            ExtrasDialog(Module1::Extras {}).windowTitle(), QStringLiteral("Weitere Optionen"));
+        QCOMPARE(
+            Error(ErrorNumber::FileNotFound).description(), QStringLiteral("Datei nicht gefunden"));
+        QCOMPARE(slideshow::notFoundCaption(QStringLiteral("Urlaub"), QStringLiteral("/a.jpg")),
+            QStringLiteral("Urlaub  *** /a.jpg *** nicht gefunden"));
+    }
+
+    void complete_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& name :
+            QDir(QStringLiteral(LUMORA_TS_DIR)).entryList({QStringLiteral("*.ts")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << QStringLiteral(LUMORA_TS_DIR "/") + name;
+    }
+    void complete()
+    {
+        // Every text translated, with the same placeholders (%1, %2) and line breaks at its
+        // start, and one mnemonic where the text has one: a translation that lost a %1 would
+        // drop a file name from a message.
+        QFETCH(QString, file);
+        QFile ts(file);
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        QString source;
+        int messages = 0;
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+        const auto placeholders = [](const QString& text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText();
+                if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
+                    continue;
+                ++messages;
+                QVERIFY2(type.isEmpty() && !text.isEmpty(), qPrintable(source));
+                QVERIFY2(placeholders(text) == placeholders(source), qPrintable(source));
+                QVERIFY2(text.startsWith(QLatin1Char('\n')) == source.startsWith(QLatin1Char('\n')),
+                    qPrintable(source));
+                QVERIFY2(text.count(QLatin1Char('&')) == source.count(QLatin1Char('&')),
+                    qPrintable(source));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 50);
     }
 
     void english_data()
