@@ -317,6 +317,18 @@ void tst_wayland::outputsComeAndGo()
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
 
+    // At twice the scale the second output is half as large for its windows.
+    QVERIFY(m_sway.command(QStringLiteral("output %1 scale 2").arg(second)));
+    QVERIFY(waitFor([this] {
+        for (const auto& [name, rect] : m_sway.outputs())
+            if (name == second)
+                return rect.size() == secondSize / 2;
+        return false;
+    }));
+    QVERIFY2(coversEveryOutput(saver->processId()), "a rescaled output is not covered");
+    QVERIFY(m_sway.waitForOutput(
+        second, [](const QImage& s) { return s.size() == secondSize && showsOnly(s, Qt::black); }));
+
     QVERIFY(m_sway.key(QStringLiteral("a")));
     QVERIFY(ends(*saver, 20000));
     QCOMPARE(saver->exitCode(), 0);
