@@ -199,7 +199,7 @@ QImage imageOnLargePages(QSize size, QImage::Format format)
         owner->data(), size.width(), size.height(), stride, format,
         [](void* info) { delete static_cast<PixelBlock*>(info); }, owner.get());
     if (!image.isNull())
-        owner.release();
+        (void)owner.release();
     return image;
 }
 

@@ -471,6 +471,7 @@ void tst_resample::keptPixelsStayWithinTheirTotal()
     PixelBlocks blocks(2 * bytes + bytes / 2);
     const PixelBlocks::Scope scope(blocks);
     std::vector<QImage> pictures;
+    pictures.reserve(3);
     for (int i = 0; i < 3; ++i)
         pictures.push_back(imageOnLargePages(size, QImage::Format_RGB32));
     QImage huge = imageOnLargePages(QSize(2000, 2000), QImage::Format_RGB32);
