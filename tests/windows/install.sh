@@ -88,7 +88,7 @@ show_timing() { # how: key, click or move; the saver in the system folder, ended
       xdotool mousemove "$x" 300
       x=$((x + 40))
       for _ in $(seq 200); do viewable "$window" || break; sleep 0.005; done
-      ((x < 1000)) || fail "the mouse's movements did not end the show"
+      ((x < 1000)) || fail "the mouse's movements did not end the show (pointer: $(xdotool getmouselocation 2>&1), window $window: $(xwininfo -id "$window" 2>&1 | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' '))"
     done
     ;;
   esac
