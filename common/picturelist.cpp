@@ -106,7 +106,8 @@ std::optional<QStringList> picturesInFolder(
     return found;
 }
 
-bool walkPictures(const QString& folder, const FolderPictures& take)
+bool walkPictures(
+    const QString& folder, const FolderPictures& take, const std::function<bool()>& stopped)
 {
     QSet<QString> visited;
     // Depth first by hand: a tree as deep as paths go cannot exhaust the stack.
@@ -122,7 +123,10 @@ bool walkPictures(const QString& folder, const FolderPictures& take)
         QStringList files;
         QStringList subfolders;
         QDirIterator it(here, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
+        for (int read = 0; it.hasNext(); ++read) {
+            // A folder of a hundred thousand names is not read to its end once stopped.
+            if (stopped && read % 1024 == 1023 && stopped())
+                return false;
             it.next();
             const QFileInfo info = it.fileInfo();
             if (info.isDir())
