@@ -154,12 +154,11 @@ void Form1::Form_Load()
         // The show says why over the whole window and ends on any input as it always does: a
         // message box there would hold a saver started on idle time until someone pressed
         // Enter, and inside a host's window no one could answer one.
-        if (mode == slideshow::RunMode::Show)
-            m_settingsError = e.description();
         // Screen Saver Settings' Settings button on a first run: the dialog opens on its
         // defaults, as lumorasetup does, and its Save makes the file.
-        else if (mode == slideshow::RunMode::Configure && !m_settingsFile.isEmpty()
-            && !QFileInfo::exists(m_settingsFile))
+        const bool firstConfigure = mode == slideshow::RunMode::Configure
+            && !m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile);
+        if (mode == slideshow::RunMode::Show || firstConfigure)
             m_settingsError = e.description();
         // A first run: the message says how to make the file it names.
         else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
