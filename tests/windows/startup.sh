@@ -42,7 +42,10 @@ elapsed() { # folder program arguments...: ms from the start to red in the middl
   eval "$(xdotool getmouselocation --shell 2>/dev/null | grep '^WINDOW=')"
   focus "$WINDOW"
   xdotool key a
-  finish "$2"
+  # How it ends is the other tests' business; the figure is taken.
+  wait_for "$2 did not end" ended
+  wait "$app_pid" || true
+  app_pid=
   wait_for "the screen did not clear" eval '! is_pixel 160 120 "255 0 0"'
 }
 median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
