@@ -87,7 +87,7 @@ private:
     /// then green, each for 20 s, stretched, without captions.
     [[nodiscard]] std::unique_ptr<QTemporaryDir> install(bool otherScreensPictures = false) const;
     [[nodiscard]] std::unique_ptr<QProcess> startShow(
-        const QTemporaryDir& folder, QProcessEnvironment env) const;
+        const QTemporaryDir& folder, const QProcessEnvironment& env) const;
     /// Waits until `pid` has one full-screen window on each output, exactly its size.
     bool coversEveryOutput(qint64 pid, int ms = 30000) const;
     /// The pointer helper's steps, over the whole layout: started, or run to their end.
@@ -157,7 +157,7 @@ std::unique_ptr<QTemporaryDir> tst_wayland::install(bool otherScreensPictures) c
 }
 
 std::unique_ptr<QProcess> tst_wayland::startShow(
-    const QTemporaryDir& folder, QProcessEnvironment env) const
+    const QTemporaryDir& folder, const QProcessEnvironment& env) const
 {
     return m_sway.startProgram(
         folder.filePath(QStringLiteral("lumora")), {QStringLiteral("/S")}, env);
@@ -303,10 +303,11 @@ void tst_wayland::outputsComeAndGo()
     QVERIFY(m_sway.command(QStringLiteral("create_output")));
     QString added;
     QVERIFY(waitFor([&] {
-        for (const auto& [name, rect] : m_sway.outputs())
-            if (std::none_of(
-                    before.begin(), before.end(), [&](const auto& o) { return o.first == name; }))
-                added = name;
+        // clang cannot capture a structured binding in a lambda: the pair is named instead.
+        for (const auto& output : m_sway.outputs())
+            if (std::none_of(before.begin(), before.end(),
+                    [&](const auto& o) { return o.first == output.first; }))
+                added = output.first;
         return !added.isEmpty();
     }));
     QVERIFY2(coversEveryOutput(saver->processId()), "an output added during the show stays bare");
