@@ -10,6 +10,7 @@
 
 #include "badpictures.h"
 #include "showbench.h"
+#include "xscreen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +30,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -42,62 +42,6 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
-
-/// An X server of our own and a connection that reads its screen.
-class Display
-{
-public:
-    bool start()
-    {
-        m_xvfb.start(QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenW).arg(screenH),
-                QStringLiteral("-br"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted(10000))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_xvfb.canReadLine() && clock.elapsed() < 20000)
-            m_xvfb.waitForReadyRead(1000);
-        m_name = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
-        m_connection = xcb_connect(m_name.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(m_connection))
-            return false;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        return true;
-    }
-
-    ~Display()
-    {
-        if (m_connection)
-            xcb_disconnect(m_connection);
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
-    }
-
-    [[nodiscard]] const QString& name() const { return m_name; }
-
-    /// The colour of one pixel of the screen, 0xRRGGBB.
-    quint32 pixel(int x, int y)
-    {
-        const auto cookie = xcb_get_image(
-            m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(x), qint16(y), 1, 1, ~0u);
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(m_connection, cookie, nullptr);
-        if (!reply)
-            return 0;
-        quint32 value = 0;
-        if (xcb_get_image_data_length(reply) >= 4)
-            std::memcpy(&value, xcb_get_image_data(reply), 4);
-        std::free(reply);
-        return value & 0xFFFFFF;
-    }
-
-private:
-    QProcess m_xvfb;
-    QString m_name;
-    xcb_connection_t* m_connection = nullptr;
-    xcb_window_t m_root = 0;
-};
 
 QSize photoSize(const QString& file)
 {
@@ -219,7 +163,7 @@ struct Saver
     QTemporaryDir folder;
     QProcess process;
 
-    bool start(const Display& display, const QByteArray& ini)
+    bool start(const lumora::bench::XScreen& display, const QByteArray& ini)
     {
         return lumora::bench::startShow(process, folder, display.name(), ini);
     }
@@ -233,7 +177,7 @@ struct Saver
     }
 };
 
-void xdotool(const Display& display, const QStringList& args)
+void xdotool(const lumora::bench::XScreen& display, const QStringList& args)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -258,8 +202,8 @@ int main(int argc, char* argv[])
             stderr, "no photograph at %s (build the sample_photos target)\n", qPrintable(photo));
         return 1;
     }
-    Display display;
-    if (!display.start()) {
+    lumora::bench::XScreen display;
+    if (!display.start(screenW, screenH)) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }

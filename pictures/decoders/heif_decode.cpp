@@ -337,6 +337,45 @@ QImage fromPlanes(const heif_image* planes, QSize size, QSize out, const Matrix&
     return image;
 }
 
+/// The picture that covers `out` from planar RGB of 8 to 16 bits; null when the planes are not
+/// that.
+QImage fromRgbPlanes(const heif_image* planes, QSize out)
+{
+    if (lib().image_get_colorspace(planes) != heif_colorspace_RGB
+        || lib().image_get_chroma_format(planes) != heif_chroma_444)
+        return {};
+    std::optional<PlaneAverager> averagers[3];
+    const heif_channel channels[3] = {heif_channel_R, heif_channel_G, heif_channel_B};
+    for (int c = 0; c < 3; ++c) {
+        int stride = 0;
+        const uint8_t* data = lib().image_get_plane_readonly(planes, channels[c], &stride);
+        const QSize planeSize(lib().image_get_width(planes, channels[c]),
+            lib().image_get_height(planes, channels[c]));
+        const int bits = lib().image_get_bits_per_pixel_range(planes, channels[c]);
+        if (!data || planeSize.width() <= 0 || planeSize.height() <= 0 || bits < 8 || bits > 16
+            || stride < planeSize.width() * (bits > 8 ? 2 : 1))
+            return {};
+        averagers[c].emplace(data, stride, planeSize, out, bits);
+    }
+    QImage image(out, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const size_t w = size_t(out.width());
+    std::vector<float> r(w), g(w), b(w);
+    const auto clamp = [](float v) { return std::clamp(int(v + 0.5f), 0, 255); };
+    for (int row = 0; row < out.height(); ++row) {
+        if (row % 16 == 0 && decode::interrupted())
+            return {};
+        averagers[0]->row(row, r);
+        averagers[1]->row(row, g);
+        averagers[2]->row(row, b);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (size_t x = 0; x < w; ++x)
+            line[x] = qRgb(clamp(r[x]), clamp(g[x]), clamp(b[x]));
+    }
+    return image;
+}
+
 } // namespace
 
 Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSize)>& boundFor)
@@ -390,6 +429,30 @@ Decoded decode(QIODevice& device, qint64 fileSize, const std::function<QSize(QSi
     const bool alpha = lib().image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
         lib().decoding_options_alloc());
+    if (!alpha && lib().image_handle_get_luma_bits_per_pixel(handle.get()) > 8) {
+        // A deeper photo (a phone's HDR one) as libheif gives it unasked, planar RGB: asked for
+        // its YCbCr planes, libheif 1.15 makes them through RGB and 4:4:4 copies beside the
+        // decoder's own, over 400 MB for 24 megapixels instead of under 300.
+        options->convert_hdr_to_8bit = 0;
+        heif_image* rawPlanes = nullptr;
+        if (lib()
+                .decode_image(handle.get(), &rawPlanes, heif_colorspace_undefined,
+                    heif_chroma_undefined, options.get())
+                .code
+            != heif_error_Ok)
+            return {};
+        const std::unique_ptr<const heif_image, ImageFree> planes(rawPlanes);
+        const QSize got(lib().image_get_width(planes.get(), heif_channel_R),
+            lib().image_get_height(planes.get(), heif_channel_R));
+        if (got.width() > 0 && got.height() > 0) {
+            QImage image = fromRgbPlanes(planes.get(), rowshrink::coverSize(got, bound));
+            if (!image.isNull())
+                return {std::move(image), got};
+        }
+        if (decode::interrupted())
+            return {};
+        // Not planar RGB after all: decoded again below.
+    }
     if (!alpha) {
         // Deeper planes are averaged as they are: libheif's reduction to 8 bits would hold a
         // second full-size copy.

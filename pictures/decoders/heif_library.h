@@ -30,6 +30,7 @@ namespace lumora::heif {
     X(image_release)                                                                               \
     X(image_handle_get_width)                                                                      \
     X(image_handle_get_height)                                                                     \
+    X(image_handle_get_luma_bits_per_pixel)                                                        \
     X(image_handle_has_alpha_channel)                                                              \
     X(image_handle_release)                                                                        \
     X(nclx_color_profile_free)

@@ -5,12 +5,18 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <libheif/heif.h>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <png.h>
+#include <thread>
 #include <tiffio.h>
 #include <vector>
 #include <webp/encode.h>
@@ -484,7 +490,8 @@ bool canEncodeHeic()
 namespace {
 
 QByteArray heifBytes(heif_compression_format compression, const QImage& image, int orientation,
-    int quality, int matrix, bool fullRange, int bits = 8, const QByteArray& exif = {})
+    int quality, int matrix, bool fullRange, int bits = 8, const QByteArray& exif = {},
+    bool subsampled = false)
 {
     heif_init(nullptr);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(
@@ -500,31 +507,79 @@ QByteArray heifBytes(heif_compression_format compression, const QImage& image, i
     const QImage rgb
         = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const bool deep = bits > 8;
+    // Coded 4:4:4 from RGB unless asked for 4:2:0, as phones code their photos: then the planes
+    // are made here (BT.601, full range), as libheif's encoder takes RGB only as 4:4:4.
+    subsampled = subsampled && !alpha;
     heif_image* rawImage = nullptr;
-    const heif_chroma chroma = deep
-        ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
-        : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
-    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, chroma, &rawImage).code
+    const heif_chroma chroma = subsampled ? heif_chroma_420
+        : deep ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+               : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    if (heif_image_create(rgb.width(), rgb.height(),
+            subsampled ? heif_colorspace_YCbCr : heif_colorspace_RGB, chroma, &rawImage)
+            .code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> picture(
         rawImage, heif_image_release);
-    heif_image_add_plane(picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), bits);
-    int stride = 0;
-    uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
-    const qsizetype rowBytes = qsizetype(rgb.width()) * (alpha ? 4 : 3);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* from = rgb.constScanLine(y);
-        uint8_t* to = plane + qsizetype(y) * stride;
+    const int most = (1 << bits) - 1;
+    const auto put = [&](uint8_t* at, double value8) {
+        const int v = std::clamp(int(value8 * most / 255 + 0.5), 0, most);
         if (!deep) {
-            std::memcpy(to, from, size_t(rowBytes));
-            continue;
+            *at = uint8_t(v);
+        } else { // little-endian samples
+            at[0] = uint8_t(v & 0xff);
+            at[1] = uint8_t(v >> 8);
         }
-        const int most = (1 << bits) - 1;
-        for (qsizetype i = 0; i < rowBytes; ++i) {
-            const int value = (from[i] * most + 127) / 255; // little-endian samples
-            to[2 * i] = uint8_t(value & 0xff);
-            to[2 * i + 1] = uint8_t(value >> 8);
+    };
+    const int sample = deep ? 2 : 1;
+    if (subsampled) {
+        const int w = rgb.width(), h = rgb.height(), cw = (w + 1) / 2, ch = (h + 1) / 2;
+        heif_image_add_plane(picture.get(), heif_channel_Y, w, h, bits);
+        heif_image_add_plane(picture.get(), heif_channel_Cb, cw, ch, bits);
+        heif_image_add_plane(picture.get(), heif_channel_Cr, cw, ch, bits);
+        int ys = 0, cbs = 0, crs = 0;
+        uint8_t* yp = heif_image_get_plane(picture.get(), heif_channel_Y, &ys);
+        uint8_t* cbp = heif_image_get_plane(picture.get(), heif_channel_Cb, &cbs);
+        uint8_t* crp = heif_image_get_plane(picture.get(), heif_channel_Cr, &crs);
+        const auto luma = [](const uchar* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                put(yp + qsizetype(y) * ys + x * sample, luma(rgb.constScanLine(y) + x * 3));
+        for (int y = 0; y < ch; ++y) {
+            for (int x = 0; x < cw; ++x) {
+                double r = 0, b = 0, l = 0;
+                int n = 0;
+                for (int dy = 0; dy < 2 && 2 * y + dy < h; ++dy) {
+                    for (int dx = 0; dx < 2 && 2 * x + dx < w; ++dx) {
+                        const uchar* p = rgb.constScanLine(2 * y + dy) + (2 * x + dx) * 3;
+                        r += p[0];
+                        b += p[2];
+                        l += luma(p);
+                        ++n;
+                    }
+                }
+                put(cbp + qsizetype(y) * cbs + x * sample, 128 + (b - l) / n / 1.772);
+                put(crp + qsizetype(y) * crs + x * sample, 128 + (r - l) / n / 1.402);
+            }
+        }
+    } else {
+        heif_image_add_plane(
+            picture.get(), heif_channel_interleaved, rgb.width(), rgb.height(), bits);
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
+        const qsizetype rowBytes = qsizetype(rgb.width()) * (alpha ? 4 : 3);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const uchar* from = rgb.constScanLine(y);
+            uint8_t* to = plane + qsizetype(y) * stride;
+            if (!deep) {
+                std::memcpy(to, from, size_t(rowBytes));
+                continue;
+            }
+            for (qsizetype i = 0; i < rowBytes; ++i) {
+                const int value = (from[i] * most + 127) / 255; // little-endian samples
+                to[2 * i] = uint8_t(value & 0xff);
+                to[2 * i + 1] = uint8_t(value >> 8);
+            }
         }
     }
     const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(
@@ -569,9 +624,9 @@ QByteArray heicBytes(const QImage& image, int orientation, int quality, int matr
     return heifBytes(heif_compression_HEVC, image, orientation, quality, matrix, fullRange);
 }
 
-QByteArray deepHeicBytes(const QImage& image, int bits)
+QByteArray deepHeicBytes(const QImage& image, int bits, bool subsampled)
 {
-    return heifBytes(heif_compression_HEVC, image, 1, 80, 6, true, bits);
+    return heifBytes(heif_compression_HEVC, image, 1, 80, 6, true, bits, {}, subsampled);
 }
 
 QByteArray avifBytes(const QImage& image, int orientation)
@@ -618,39 +673,28 @@ QByteArray boxPayload(const QByteArray& file, const char* type)
 
 } // namespace
 
-QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
+namespace {
+
+/// The container of a grid of `rows` x `columns` cells of `tile` cropped to `size`: `data`
+/// holds each coded tile, `configs` each one's decoder configuration or one that all share,
+/// and `cells` the tile (from 1) each cell shows.
+QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
+    const QList<QByteArray>& configs, const QList<QByteArray>& data, const QList<int>& cells)
 {
-    const int columns = (image.width() + tile.width() - 1) / tile.width();
-    const int rows = (image.height() + tile.height() - 1) / tile.height();
-    if (columns > 256 || rows > 256 || (!oneTile && columns * rows + 2 > 127))
+    const int tiles = int(data.size());
+    const int properties = int(configs.size());
+    // Property indices take 7 bits.
+    if (properties + 2 > 127 || tiles + 1 > 65535 || cells.size() != qsizetype(rows) * columns)
         return {};
-    // Each tile a HEIC of its own, of which its decoder configuration and coded data are kept.
-    QList<QByteArray> configs, data;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            if (oneTile && r + c > 0)
-                break;
-            QImage part(tile, QImage::Format_RGB32);
-            part.fill(Qt::black);
-            QPainter(&part).drawImage(
-                0, 0, image, c * tile.width(), r * tile.height(), tile.width(), tile.height());
-            const QByteArray file = heicBytes(part);
-            const QByteArray config = boxPayload(file, "hvcC");
-            const QByteArray coded = boxPayload(file, "mdat");
-            if (config.isEmpty() || coded.isEmpty())
-                return {};
-            configs.append(config);
-            data.append(coded);
-        }
-    }
-    const int tiles = int(configs.size());
     const int grid = tiles + 1; // item ids: the tiles from 1, then the grid
     QByteArray descriptor;
-    appendBig(descriptor, 0, 2); // version, flags: 16-bit sizes
+    const bool wide = size.width() > 65535 || size.height() > 65535;
+    appendBig(descriptor, 0, 1); // version
+    appendBig(descriptor, wide ? 1 : 0, 1); // flags: 16-bit sizes, or 32-bit
     appendBig(descriptor, quint64(rows - 1), 1);
     appendBig(descriptor, quint64(columns - 1), 1);
-    appendBig(descriptor, quint64(image.width()), 2);
-    appendBig(descriptor, quint64(image.height()), 2);
+    appendBig(descriptor, quint64(size.width()), wide ? 4 : 2);
+    appendBig(descriptor, quint64(size.height()), wide ? 4 : 2);
 
     const auto meta = [&](quint64 mdatData) {
         QByteArray hdlr;
@@ -692,10 +736,10 @@ QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
             infe(i + 1, "hvc1", true);
         QByteArray dimg;
         appendBig(dimg, quint64(grid), 2);
-        appendBig(dimg, quint64(rows) * quint64(columns), 2);
-        for (int i = 0; i < rows * columns; ++i)
-            appendBig(dimg, oneTile ? 1 : quint64(i) + 1, 2);
-        // Properties: each tile's configuration, the tiles' size, the grid's size.
+        appendBig(dimg, quint64(cells.size()), 2);
+        for (const int cell : cells)
+            appendBig(dimg, quint64(cell), 2);
+        // Properties: the tiles' configurations, the tiles' size, the grid's size.
         QByteArray ipco;
         for (const QByteArray& config : configs)
             ipco.append(box("hvcC", config));
@@ -706,18 +750,18 @@ QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
             return fullBox("ispe", 0, 0, payload);
         };
         ipco.append(ispe(tile));
-        ipco.append(ispe(image.size()));
+        ipco.append(ispe(size));
         QByteArray ipma;
         appendBig(ipma, quint64(tiles) + 1, 4);
         for (int i = 0; i < tiles; ++i) {
             appendBig(ipma, quint64(i) + 1, 2);
             appendBig(ipma, 2, 1);
-            appendBig(ipma, 0x80 | (quint64(i) + 1), 1); // essential
-            appendBig(ipma, quint64(tiles) + 1, 1);
+            appendBig(ipma, 0x80 | (properties == 1 ? 1 : quint64(i) + 1), 1); // essential
+            appendBig(ipma, quint64(properties) + 1, 1);
         }
         appendBig(ipma, quint64(grid), 2);
         appendBig(ipma, 1, 1);
-        appendBig(ipma, quint64(tiles) + 2, 1);
+        appendBig(ipma, quint64(properties) + 2, 1);
         return fullBox("meta", 0, 0,
             fullBox("hdlr", 0, 0, hdlr) + fullBox("pitm", 0, 0, pitm) + fullBox("iloc", 0, 0, iloc)
                 + fullBox("iinf", 0, 0, iinf) + fullBox("iref", 0, 0, box("dimg", dimg))
@@ -733,6 +777,89 @@ QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
     for (const QByteArray& coded : data)
         mdat.append(coded);
     return head + meta(dataAt) + box("mdat", mdat);
+}
+
+/// One tile coded as a HEIC of its own: its decoder configuration and coded data.
+std::optional<std::pair<QByteArray, QByteArray>> codedTile(
+    const QImage& part, int bits, bool subsampled = false)
+{
+    const QByteArray file
+        = bits > 8 || subsampled ? deepHeicBytes(part, bits, subsampled) : heicBytes(part);
+    QByteArray config = boxPayload(file, "hvcC");
+    QByteArray coded = boxPayload(file, "mdat");
+    if (config.isEmpty() || coded.isEmpty())
+        return std::nullopt;
+    return std::pair {std::move(config), std::move(coded)};
+}
+
+} // namespace
+
+QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
+{
+    const int columns = (image.width() + tile.width() - 1) / tile.width();
+    const int rows = (image.height() + tile.height() - 1) / tile.height();
+    if (columns > 256 || rows > 256 || (!oneTile && columns * rows + 2 > 127))
+        return {};
+    // Each tile a HEIC of its own, of which its decoder configuration and coded data are kept.
+    QList<QByteArray> configs, data;
+    QList<int> cells;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            cells.append(oneTile ? 1 : r * columns + c + 1);
+            if (oneTile && r + c > 0)
+                continue;
+            QImage part(tile, QImage::Format_RGB32);
+            part.fill(Qt::black);
+            QPainter(&part).drawImage(
+                0, 0, image, c * tile.width(), r * tile.height(), tile.width(), tile.height());
+            const auto coded = codedTile(part, 8);
+            if (!coded)
+                return {};
+            configs.append(coded->first);
+            data.append(coded->second);
+        }
+    }
+    return gridContainer(image.size(), tile, rows, columns, configs, data, cells);
+}
+
+QByteArray heicGridBytes(QSize size, QSize tile, const std::function<QImage(int, int)>& tileAt,
+    int bits, bool subsampled)
+{
+    const int columns = (size.width() + tile.width() - 1) / tile.width();
+    const int rows = (size.height() + tile.height() - 1) / tile.height();
+    if (columns > 256 || rows > 256)
+        return {};
+    const int tiles = rows * columns;
+    QList<QByteArray> configs(tiles), data(tiles);
+    std::atomic<int> next = 0;
+    std::atomic<bool> failed = false;
+    // Coded side by side: x265 takes a while for each.
+    std::vector<std::thread> coders;
+    for (int t = 0; t < std::max(1, QThread::idealThreadCount()); ++t) {
+        coders.emplace_back([&] {
+            for (int i; (i = next++) < tiles && !failed;) {
+                QImage part = tileAt(i / columns, i % columns);
+                const auto coded
+                    = part.size() == tile ? codedTile(part, bits, subsampled) : std::nullopt;
+                if (!coded) {
+                    failed = true;
+                    return;
+                }
+                configs[i] = coded->first;
+                data[i] = coded->second;
+            }
+        });
+    }
+    for (std::thread& coder : coders)
+        coder.join();
+    // Tiles coded alike share one configuration.
+    if (failed || std::any_of(configs.begin(), configs.end(), [&](const QByteArray& c) {
+            return c != configs.first();
+        }))
+        return {};
+    QList<int> cells(tiles);
+    std::iota(cells.begin(), cells.end(), 1);
+    return gridContainer(size, tile, rows, columns, {configs.first()}, data, cells);
 }
 
 QByteArray withHeicSize(QByteArray heic, QSize size)

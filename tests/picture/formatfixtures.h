@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 /// Writers of PNG, WebP, TIFF and HEIC bytes for the tests, the fuzz seeds and the samples,
 /// with the orientation tags and the damage the loader must cope with.
@@ -73,8 +74,9 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// limited range.
 [[nodiscard]] QByteArray heicBytes(const QImage& image, int orientation = 1, int quality = 80,
     int matrix = 6, bool fullRange = true);
-/// A HEIC of `bits` (10 or 12) a sample, as recent phones write them.
-[[nodiscard]] QByteArray deepHeicBytes(const QImage& image, int bits = 10);
+/// A HEIC of `bits` (8, 10 or 12) a sample, as recent phones write them; its chroma coded
+/// 4:2:0 when `subsampled`, as phones do, else 4:4:4.
+[[nodiscard]] QByteArray deepHeicBytes(const QImage& image, int bits = 10, bool subsampled = false);
 /// An AVIF written by libheif's AV1 encoder, with its container orientation.
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by
@@ -82,6 +84,12 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 /// `oneTile`, the first tile is coded once and every cell of the grid shows it.
 [[nodiscard]] QByteArray heicGridBytes(
     const QImage& image, QSize tile = QSize(512, 512), bool oneTile = false);
+/// A grid of any size up to 256 x 256 tiles, each made when it is coded by `tileAt(row,
+/// column)` (of size `tile`) and coded at `bits` a sample, 4:2:0 when `subsampled`; the tiles
+/// share one decoder configuration, so there is no limit on their count. Empty when their
+/// configurations differ.
+[[nodiscard]] QByteArray heicGridBytes(QSize size, QSize tile,
+    const std::function<QImage(int, int)>& tileAt, int bits = 8, bool subsampled = false);
 /// A HEIC whose image size property (ispe) claims `size`.
 [[nodiscard]] QByteArray withHeicSize(QByteArray heic, QSize size);
 

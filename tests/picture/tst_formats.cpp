@@ -174,6 +174,11 @@ void tst_formats::goodFiles_data()
     QTest::newRow("heic, 10 bits, own size")
         << deepHeicBytes(photo) << large << photo.size() << false;
     QTest::newRow("heic, 10 bits, alpha") << deepHeicBytes(clear) << small << small << true;
+    // As phones code their HDR photos: chroma at half the size.
+    QTest::newRow("heic, 10 bits, 4:2:0")
+        << deepHeicBytes(photo, 10, true) << small << small << false;
+    QTest::newRow("heic, 12 bits, 4:2:0, own size")
+        << deepHeicBytes(photo, 12, true) << large << photo.size() << false;
     // Phones write grids of tiles (of 512 x 512), the last row and column cropped.
     QTest::newRow("heic grid, 3 x 2 tiles")
         << heicGridBytes(photo, QSize(256, 256)) << small << small << false;
