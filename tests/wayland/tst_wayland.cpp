@@ -79,6 +79,7 @@ private Q_SLOTS:
     void inputEndsShow_data();
     void inputEndsShow();
     void outputsComeAndGo();
+    void idleDaemonStartsShow_data();
     void idleDaemonStartsShow();
     void xwaylandCoversEveryOutput();
 
@@ -303,7 +304,6 @@ void tst_wayland::outputsComeAndGo()
     QVERIFY(m_sway.command(QStringLiteral("create_output")));
     QString added;
     QVERIFY(waitFor([&] {
-        // clang cannot capture a structured binding in a lambda: the pair is named instead.
         for (const auto& output : m_sway.outputs())
             if (std::none_of(before.begin(), before.end(),
                     [&](const auto& o) { return o.first == output.first; }))
@@ -318,14 +318,32 @@ void tst_wayland::outputsComeAndGo()
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
 
+    // At twice the scale the second output is half as large for its windows.
+    QVERIFY(m_sway.command(QStringLiteral("output %1 scale 2").arg(second)));
+    QVERIFY(waitFor([this] {
+        for (const auto& [name, rect] : m_sway.outputs())
+            if (name == second)
+                return rect.size() == secondSize / 2;
+        return false;
+    }));
+    QVERIFY2(coversEveryOutput(saver->processId()), "a rescaled output is not covered");
+    QVERIFY(m_sway.waitForOutput(
+        second, [](const QImage& s) { return s.size() == secondSize && showsOnly(s, Qt::black); }));
+
     QVERIFY(m_sway.key(QStringLiteral("a")));
     QVERIFY(ends(*saver, 20000));
     QCOMPARE(saver->exitCode(), 0);
 }
 
+void tst_wayland::idleDaemonStartsShow_data()
+{
+    coversEveryOutput_data();
+}
+
 void tst_wayland::idleDaemonStartsShow()
 {
-    const auto folder = install();
+    QFETCH(bool, pictures);
+    const auto folder = install(pictures);
     QVERIFY(folder);
     const QString saverPath = folder->filePath(QStringLiteral("lumora"));
     // The README's line, with a second of idle time.
@@ -352,6 +370,9 @@ void tst_wayland::idleDaemonStartsShow()
     QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)), saverPath);
     QVERIFY(coversEveryOutput(pid));
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
+    QVERIFY(m_sway.waitForOutput(second, [pictures](const QImage& s) {
+        return showsOnly(s, pictures ? QColor(Qt::green) : QColor(Qt::black));
+    }));
     // No second show once this one ends.
     idle->terminate();
     QVERIFY(idle->waitForFinished(10000));
