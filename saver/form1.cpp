@@ -109,7 +109,7 @@ Form1::Form1(Startup startup)
     m_notice->setPalette(noticePalette);
     m_notice->hide();
 
-    cmdOK = new QPushButton(QStringLiteral("About"), this);
+    cmdOK = new QPushButton(tr("About"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->resize(px(layout::buttonSize), px(layout::buttonSize));
     cmdOK->setMouseTracking(true);

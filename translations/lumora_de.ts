@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; nennt kein Fenster</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 braucht eine Fenster-ID</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>unerwartetes „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>„%1“ ist keine Fenster-ID</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Einstellungen: &quot;lumora.ini&quot; neben den Programmen, wenn Sie diesen Ordner (oder
+die Datei) beschreiben dürfen, sonst %APPDATA%\Lumora\lumora.ini, zuerst
+kopiert von einer lumora.ini neben den Programmen, wenn es eine gibt. Beide
+Programme verwenden dieselbe Datei.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Einstellungen: &quot;lumora.ini&quot; neben den Programmen, wenn Sie diesen Ordner (oder
+die Datei) beschreiben dürfen, sonst $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), zuerst kopiert von einer lumora.ini neben den
+Programmen, wenn es eine gibt. Beide Programme verwenden dieselbe Datei.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Aufruf: lumorasetup
+        lumorasetup --help | --version
+
+Öffnet den Einstellungsdialog des Bildschirmschoners Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Ein Bildschirmschoner, der Bilder als Diashow zeigt.
+  /S              die Vorführung auf jedem Bildschirm zeigen; eine Taste oder die
+                  Maus beendet sie
+  /C              den Einstellungsdialog öffnen (wie lumorasetup)
+  /P              sofort enden: es gibt keine Vorschau
+                  Nur die ersten zwei Zeichen zählen (/s, /c:123); alles andere
+                  endet sofort.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          diesen Text zeigen
+  --version       die Version zeigen
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Aufruf: lumora.scr /S | /C | /P
+        lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Aufruf: lumora /S | /C | /P
+        lumora --root | --window-id ID
+        lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          die Vorführung im Fenster zeigen, das XSCREENSAVER_WINDOW nennt,
+                  oder im Wurzelfenster; der Gastgeber (XScreenSaver,
+                  mate-screensaver) beendet sie
+  --window-id ID  die Vorführung im Fenster ID zeigen (dezimal, oder hexadezimal
+                  nach 0x); -root und -window-id ID gehen auch; ist
+                  XSCREENSAVER_WINDOW gesetzt, zeigt /S sie in diesem Fenster
+  --install-xscreensaver
+                  Lumora zum einzigen Bildschirmschoner in ~/.xscreensaver machen
+  --uninstall-xscreensaver
+                  ~/.xscreensaver so zurückgeben, wie es vorher war
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ Bilder werden aus %1-Dateien gelesen.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>Das Fenster eines Gastgebers ist ein X-Fenster: Dafür braucht es eine X-Anzeige</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Fenster 0x%1 kann nicht verwendet werden</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ Bilder werden aus %1-Dateien gelesen.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ Bilder werden aus %1-Dateien gelesen.</translation>
     <message>
         <source> Exit</source>
         <translation> Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Zorvik Bildschirmschoner einrichten</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Klicken, um andere Einstellungen zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Anzeigedauer (1000 bis 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Beschriftung zeigen</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Bilder kacheln</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Zeigt die Bilder der Reihe nach, 4 auf einmal</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Rechtsklick entfernt ein Bild</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Ein weiteres Bild in die Liste aufnehmen</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Einen Ordner in die Liste aufnehmen: Jede Vorführung nimmt die Bilder, die er dann enthält</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Aktuelle Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Beenden, ohne Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Mehr...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Zufallsreihenfolge, Übergänge und weitere Extras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Muster der Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Version </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>Bilder werden gezählt</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 Bilder</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Die Bilder in %1 werden gezählt</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Keine Bilder in %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Bilder zur Liste des Bildschirmschoners hinzufügen</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Bilddateien (bmp, jpg oder gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Einen Ordner zur Liste des Bildschirmschoners hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 endet wie der Name eines Bildes, daher würde die Liste ihn für eines halten.
+Benennen Sie den Ordner um oder fügen Sie seine Bilder mit „Bild hinzufügen“ hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+Der Ordner wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 enthält Ordner. Die Bilder darin auch hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Dieses Bild aus dem Bildschirmschoner entfernen</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+Die Datei, die nicht gelesen werden konnte, wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Aktuelle Einstellungen des Bildschirmschoners gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 gespeichert.  Auch zu den aktuellen Einstellungen des Bildschirmschoners machen?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 gespeichert, der Bildschirmschoner bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Einstellungen des Bildschirmschoners öffnen</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Einstellungsdateien des Bildschirmschoners (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; no designa ninguna ventana</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 necesita un identificador de ventana</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>«%1» inesperado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>«%1» no es un identificador de ventana</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Configuración: &quot;lumora.ini&quot; junto a los programas cuando puede escribir en esa
+carpeta (o en el archivo); si no, %APPDATA%\Lumora\lumora.ini, copiado primero
+de un lumora.ini junto a los programas si lo hay. Ambos programas usan el mismo
+archivo.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Configuración: &quot;lumora.ini&quot; junto a los programas cuando puede escribir en esa
+carpeta (o en el archivo); si no, $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), copiado primero de un lumora.ini junto a los
+programas si lo hay. Ambos programas usan el mismo archivo.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Uso: lumorasetup
+     lumorasetup --help | --version
+
+Abre el cuadro de configuración del protector de pantalla Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Un protector de pantalla que muestra imágenes en presentación.
+  /S              mostrar la presentación en cada pantalla; una tecla o el ratón
+                  la termina
+  /C              abrir el cuadro de configuración (como lumorasetup)
+  /P              terminar enseguida: no hay vista previa
+                  Solo cuentan los dos primeros caracteres (/s, /c:123); todo lo
+                  demás termina enseguida.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          mostrar este texto
+  --version       mostrar la versión
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Uso: lumora.scr /S | /C | /P
+     lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Uso: lumora /S | /C | /P
+     lumora --root | --window-id ID
+     lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          mostrar la presentación en la ventana que indica
+                  XSCREENSAVER_WINDOW, o en la ventana raíz; el anfitrión
+                  (XScreenSaver, mate-screensaver) la termina
+  --window-id ID  mostrar la presentación en la ventana ID (decimal, o hexadecimal
+                  tras 0x); -root y -window-id ID también valen; con
+                  XSCREENSAVER_WINDOW definido, /S la muestra en esa ventana
+  --install-xscreensaver
+                  hacer de Lumora el único protector de ~/.xscreensaver
+  --uninstall-xscreensaver
+                  devolver ~/.xscreensaver tal como estaba antes
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ Se leen imágenes de archivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>La ventana de un anfitrión es una ventana X: hace falta una pantalla X</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>No se puede usar la ventana 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ Se leen imágenes de archivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ Se leen imágenes de archivos %1.</translation>
     <message>
         <source> Exit</source>
         <translation> Salir</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas las imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Configuración del protector de pantalla Zorvik</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Haga clic para editar otra configuración</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Tiempo de visualización (1000 a 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Color de la leyenda</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Presentación de imágenes</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Ajustar al tamaño</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Mostrar leyenda</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Imágenes en mosaico</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Recorre las imágenes, 4 en pantalla</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Clic derecho para eliminar una imagen</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Añade otra imagen a la lista</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Añade una carpeta a la lista: cada presentación toma las imágenes que contenga en ese momento</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Guarda la configuración actual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Salir sin guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Más...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Orden aleatorio, transiciones y otros extras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Muestra del color de la leyenda</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Versión </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>contando imágenes</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 imágenes</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Contando las imágenes de %1</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>No hay imágenes en %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Añadir imágenes a la lista del protector</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Archivos de imagen (bmp, jpg o gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Añadir una carpeta a la lista del protector</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 termina como el nombre de una imagen, así que la lista lo tomaría por una.
+Cambie el nombre de la carpeta o añada sus imágenes con «Añadir imagen».</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+La carpeta no se añadió.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 contiene carpetas. ¿Añadir también las imágenes que contienen?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Quitar esta imagen del protector de pantalla</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+El archivo que no se pudo leer se guardó como %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Opciones actuales del protector de pantalla guardadas</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 guardado.  ¿Convertirlo también en el protector de pantalla actual?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 guardado, pero el protector de pantalla no cambia</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Abrir opciones del protector de pantalla</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Archivos de opciones del protector (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; ne désigne aucune fenêtre</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 demande un identifiant de fenêtre</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>« %1 » inattendu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>« %1 » n&apos;est pas un identifiant de fenêtre</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Réglages : « lumora.ini » à côté des programmes quand vous pouvez écrire dans ce
+dossier (ou ce fichier), sinon %APPDATA%\Lumora\lumora.ini, d&apos;abord copié d&apos;un
+lumora.ini à côté des programmes s&apos;il y en a un. Les deux programmes utilisent
+le même fichier.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Réglages : « lumora.ini » à côté des programmes quand vous pouvez écrire dans ce
+dossier (ou ce fichier), sinon $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), d&apos;abord copié d&apos;un lumora.ini à côté des
+programmes s&apos;il y en a un. Les deux programmes utilisent le même fichier.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Usage : lumorasetup
+        lumorasetup --help | --version
+
+Ouvre la boîte de dialogue des réglages de l&apos;économiseur d&apos;écran Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Un économiseur d&apos;écran en diaporama d&apos;images.
+  /S              lancer le diaporama sur chaque écran ; une touche ou la souris
+                  y met fin
+  /C              ouvrir la boîte de dialogue des réglages (comme lumorasetup)
+  /P              terminer aussitôt : il n&apos;y a pas d&apos;aperçu
+                  Seuls les deux premiers caractères comptent (/s, /c:123) ;
+                  tout le reste termine aussitôt.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          afficher ce texte
+  --version       afficher la version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Usage : lumora.scr /S | /C | /P
+        lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Usage : lumora /S | /C | /P
+        lumora --root | --window-id ID
+        lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          lancer le diaporama dans la fenêtre que désigne
+                  XSCREENSAVER_WINDOW, ou sur la fenêtre racine ; l&apos;hôte
+                  (XScreenSaver, mate-screensaver) y met fin
+  --window-id ID  lancer le diaporama dans la fenêtre ID (décimal, ou hexadécimal
+                  après 0x) ; -root et -window-id ID marchent aussi ; avec
+                  XSCREENSAVER_WINDOW défini, /S le lance dans cette fenêtre
+  --install-xscreensaver
+                  faire de Lumora le seul économiseur de ~/.xscreensaver
+  --uninstall-xscreensaver
+                  rendre ~/.xscreensaver tel qu&apos;il était avant
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ Les images sont lues à partir de fichiers %1.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>La fenêtre d&apos;un hôte est une fenêtre X : il faut un affichage X</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Impossible d&apos;utiliser la fenêtre 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ Les images sont lues à partir de fichiers %1.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ Les images sont lues à partir de fichiers %1.</translation>
     <message>
         <source> Exit</source>
         <translation> Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Configuration de l&apos;économiseur d&apos;écran Zorvik</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Cliquez pour modifier d&apos;autres réglages</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Durée d&apos;affichage (1000 à 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Couleur de la légende</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Affichage des images</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Afficher la légende</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Images en mosaïque</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Fait défiler les images, 4 à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Clic droit pour supprimer une image</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Ajoute une autre image à la liste</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Ajoute un dossier à la liste : chaque diaporama prend les images qu&apos;il contient à ce moment-là</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Enregistre les réglages actuels</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Quitter sans enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Plus...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Ordre aléatoire, transitions et autres options</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Exemple de couleur de légende</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Version </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>décompte des images</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 images</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Décompte des images de %1</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Aucune image dans %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Ajouter des images à la liste de l&apos;économiseur</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Fichiers image (bmp, jpg ou gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Ajouter un dossier à la liste de l&apos;économiseur</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 se termine comme le nom d&apos;une image : la liste le prendrait pour une image.
+Renommez le dossier, ou ajoutez ses images avec « Ajouter une image ».</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+Le dossier n&apos;a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 contient des dossiers. Ajouter aussi les images qu&apos;ils contiennent ?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Retirer cette image de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+Le fichier qui n&apos;a pas pu être lu a été conservé sous %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Réglages actuels de l&apos;économiseur d&apos;écran enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 enregistré.  En faire aussi les réglages actuels de l&apos;économiseur d&apos;écran ?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 enregistré, mais l&apos;économiseur d&apos;écran reste inchangé</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Ouvrir des réglages de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Fichiers de réglages de l&apos;économiseur (*.csv)</translation>
     </message>
 </context>
 </TS>

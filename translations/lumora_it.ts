@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; non indica alcuna finestra</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opzione sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 richiede un id di finestra</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; inatteso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>&quot;%1&quot; non è un id di finestra</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Impostazioni: &quot;lumora.ini&quot; accanto ai programmi quando puoi scrivere in quella
+cartella (o nel file), altrimenti %APPDATA%\Lumora\lumora.ini, copiato prima da
+un lumora.ini accanto ai programmi se c&apos;è. Entrambi i programmi usano lo stesso
+file.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Impostazioni: &quot;lumora.ini&quot; accanto ai programmi quando puoi scrivere in quella
+cartella (o nel file), altrimenti $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), copiato prima da un lumora.ini accanto ai
+programmi se c&apos;è. Entrambi i programmi usano lo stesso file.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Uso: lumorasetup
+     lumorasetup --help | --version
+
+Apre la finestra delle impostazioni del salvaschermo Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Un salvaschermo che mostra immagini in presentazione.
+  /S              mostra la presentazione su ogni schermo; un tasto o il mouse
+                  la termina
+  /C              apre la finestra delle impostazioni (come lumorasetup)
+  /P              termina subito: non c&apos;è anteprima
+                  Contano solo i primi due caratteri (/s, /c:123); tutto il
+                  resto termina subito.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          mostra questo testo
+  --version       mostra la versione
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Uso: lumora.scr /S | /C | /P
+     lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Uso: lumora /S | /C | /P
+     lumora --root | --window-id ID
+     lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          mostra la presentazione nella finestra indicata da
+                  XSCREENSAVER_WINDOW, o nella finestra radice; l&apos;host
+                  (XScreenSaver, mate-screensaver) la termina
+  --window-id ID  mostra la presentazione nella finestra ID (decimale, o
+                  esadecimale dopo 0x); valgono anche -root e -window-id ID; con
+                  XSCREENSAVER_WINDOW impostato, /S la mostra in quella finestra
+  --install-xscreensaver
+                  rende Lumora l&apos;unico salvaschermo di ~/.xscreensaver
+  --uninstall-xscreensaver
+                  restituisce ~/.xscreensaver com&apos;era prima
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ Le immagini vengono lette da file %1.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>La finestra di un host è una finestra X: serve un display X</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Impossibile usare la finestra 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ Le immagini vengono lette da file %1.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ Le immagini vengono lette da file %1.</translation>
     <message>
         <source> Exit</source>
         <translation> Esci</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Tutte le immagini (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Configurazione del salvaschermo Zorvik</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Fare clic per modificare altre impostazioni</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Tempo di visualizzazione (da 1000 a 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Colore didascalia</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Visualizzazione immagini</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Mostra didascalia</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Immagini affiancate</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Scorre le immagini, 4 sullo schermo</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Clic destro per eliminare un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Aggiunge un&apos;altra immagine all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Aggiunge una cartella all&apos;elenco: ogni presentazione prende le immagini che contiene in quel momento</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Salva le impostazioni correnti</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Esci senza salvare le modifiche</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Altro...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Ordine casuale, transizioni e altri extra</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Esempio del colore della didascalia</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Versione </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>conteggio delle immagini</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 immagine</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 immagini</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Conteggio delle immagini di %1</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Nessuna immagine in %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Aggiungi immagini all&apos;elenco del salvaschermo</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> File immagine (bmp, jpg o gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Aggiungi una cartella all&apos;elenco del salvaschermo</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 termina come il nome di un&apos;immagine, quindi l&apos;elenco lo prenderebbe per una.
+Rinomina la cartella o aggiungi le sue immagini con «Aggiungi immagine».</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+La cartella non è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 contiene delle cartelle. Aggiungere anche le immagini in esse?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Rimuovere questa immagine dal salvaschermo</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+Il file che non è stato possibile leggere è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Opzioni correnti del salvaschermo salvate</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 salvato.  Renderlo anche il salvaschermo corrente?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 memorizzato, ma il salvaschermo resta invariato</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Apri opzioni del salvaschermo</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> File di opzioni del salvaschermo (*.csv)</translation>
     </message>
 </context>
 </TS>

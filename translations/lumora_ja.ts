@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; はウィンドウを指していません</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>不明なオプション &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 にはウィンドウ ID が必要です</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>予期しない &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>&quot;%1&quot; はウィンドウ ID ではありません</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>設定: そのフォルダー (またはファイル) に書き込めるときはプログラムの隣の
+&quot;lumora.ini&quot;、それ以外は %APPDATA%\Lumora\lumora.ini で、プログラムの隣に
+lumora.ini があれば最初にそれをコピーします。両方のプログラムが同じファイルを
+使います。
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>設定: そのフォルダー (またはファイル) に書き込めるときはプログラムの隣の
+&quot;lumora.ini&quot;、それ以外は $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini) で、プログラムの隣に lumora.ini があれば最初に
+それをコピーします。両方のプログラムが同じファイルを使います。
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>使い方: lumorasetup
+        lumorasetup --help | --version
+
+Lumora スクリーンセーバーの設定ダイアログを開きます。
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>画像をスライドショーで表示するスクリーンセーバーです。
+  /S              すべての画面で表示します。キーかマウスで終わります
+  /C              設定ダイアログを開きます (lumorasetup と同じ)
+  /P              すぐに終了します: プレビューはありません
+                  最初の 2 文字だけが意味を持ちます (/s、/c:123)。それ以外は
+                  すぐに終了します。
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          このテキストを表示
+  --version       バージョンを表示
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>使い方: lumora.scr /S | /C | /P
+        lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>使い方: lumora /S | /C | /P
+        lumora --root | --window-id ID
+        lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          XSCREENSAVER_WINDOW が指すウィンドウ、またはルート
+                  ウィンドウに表示します。ホスト (XScreenSaver、
+                  mate-screensaver) が終了させます
+  --window-id ID  ウィンドウ ID に表示します (10 進数、または 0x の後に 16 進数)
+                  -root と -window-id ID も使えます。XSCREENSAVER_WINDOW が
+                  設定されていれば、/S はそのウィンドウに表示します
+  --install-xscreensaver
+                  Lumora を ~/.xscreensaver の唯一のスクリーンセーバーにします
+  --uninstall-xscreensaver
+                  ~/.xscreensaver を以前の状態に戻します
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +276,17 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>ホストのウィンドウは X のウィンドウです: X ディスプレイが必要です</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>ウィンドウ 0x%1 を使えません</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +381,13 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +443,213 @@ Pictures are read from %1 files.</source>
     <message>
         <source> Exit</source>
         <translation> 終了</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>すべての画像 (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Zorvik スクリーンセーバーの設定</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>クリックすると別の設定を編集します</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>キャプション</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>表示時間 (1000～20000 ミリ秒)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>キャプションの色</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>画像の表示</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>キャプションを表示</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>画像を並べる</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>画像を順に 4 枚ずつ表示します</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>右クリックで画像を削除します</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>リストに画像を追加します</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>フォルダーをリストに追加します。表示のたびに、その時点でフォルダーにある画像を使います</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>現在の設定を保存します</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>変更を保存せずに終了します</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>詳細(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>シャッフル、切り替え効果などの追加設定</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>キャプションの色の見本</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  バージョン </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>画像を数えています</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 枚の画像</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 枚の画像</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>%1 の画像を数えています</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>%1 に画像がありません</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>スクリーンセーバーのリストに画像を追加</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> 画像ファイル (bmp、jpg、gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>スクリーンセーバーのリストにフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 は画像の名前のように終わるため、リストは画像と見なします。
+フォルダーの名前を変えるか、「画像を追加」でその中の画像を追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1。
+フォルダーは追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 にはフォルダーがあります。その中の画像も追加しますか?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>この画像をスクリーンセーバーから削除します</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+読み込めなかったファイルは %1 として保存されました</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>現在のスクリーンセーバーの設定を保存しました</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 を保存しました。  これを現在のスクリーンセーバーにもしますか?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 を保存しましたが、スクリーンセーバーは変更されていません</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>スクリーンセーバーの設定を開く</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> スクリーンセーバー設定ファイル (*.csv)</translation>
     </message>
 </context>
 </TS>

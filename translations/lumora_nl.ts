@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; noemt geen venster</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>onbekende optie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 heeft een venster-id nodig</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>onverwacht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>&quot;%1&quot; is geen venster-id</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Instellingen: &quot;lumora.ini&quot; naast de programma&apos;s als u in die map (of dat
+bestand) mag schrijven, anders %APPDATA%\Lumora\lumora.ini, eerst gekopieerd
+van een lumora.ini naast de programma&apos;s als die er is. Beide programma&apos;s
+gebruiken hetzelfde bestand.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Instellingen: &quot;lumora.ini&quot; naast de programma&apos;s als u in die map (of dat
+bestand) mag schrijven, anders $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), eerst gekopieerd van een lumora.ini naast de
+programma&apos;s als die er is. Beide programma&apos;s gebruiken hetzelfde bestand.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Gebruik: lumorasetup
+         lumorasetup --help | --version
+
+Opent het instellingenvenster van de schermbeveiliging Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Een schermbeveiliging die afbeeldingen als diavoorstelling toont.
+  /S              de voorstelling op elk scherm tonen; een toets of de muis
+                  beëindigt haar
+  /C              het instellingenvenster openen (zoals lumorasetup)
+  /P              meteen stoppen: er is geen voorbeeld
+                  Alleen de eerste twee tekens tellen (/s, /c:123); al het
+                  andere stopt meteen.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          deze tekst tonen
+  --version       de versie tonen
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Gebruik: lumora.scr /S | /C | /P
+         lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Gebruik: lumora /S | /C | /P
+         lumora --root | --window-id ID
+         lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          de voorstelling tonen in het venster dat XSCREENSAVER_WINDOW
+                  noemt, of in het hoofdvenster; de gastheer (XScreenSaver,
+                  mate-screensaver) beëindigt haar
+  --window-id ID  de voorstelling tonen in venster ID (decimaal, of hexadecimaal
+                  na 0x); -root en -window-id ID werken ook; met
+                  XSCREENSAVER_WINDOW ingesteld toont /S haar in dat venster
+  --install-xscreensaver
+                  Lumora de enige schermbeveiliging in ~/.xscreensaver maken
+  --uninstall-xscreensaver
+                  ~/.xscreensaver teruggeven zoals het eerst was
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ Afbeeldingen worden gelezen uit %1-bestanden.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>Het venster van een gastheer is een X-venster: daarvoor is een X-scherm nodig</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Venster 0x%1 kan niet worden gebruikt</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ Afbeeldingen worden gelezen uit %1-bestanden.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ Afbeeldingen worden gelezen uit %1-bestanden.</translation>
     <message>
         <source> Exit</source>
         <translation> Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle afbeeldingen (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Zorvik schermbeveiliging instellen</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Klik om andere instellingen te bewerken</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bijschrift</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Weergavetijd (1000 tot 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Kleur bijschrift</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Weergave afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Uitrekken</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Bijschrift tonen</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Afbeeldingen tegelen</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Toont de afbeeldingen om de beurt, 4 tegelijk</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Klik met rechts om een afbeelding te verwijderen</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Afbeelding toevoegen</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Nog een afbeelding aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Map toevoegen</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Een map aan de lijst toevoegen: elke voorstelling neemt de afbeeldingen die er dan in staan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Huidige instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Afsluiten zonder wijzigingen op te slaan</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Meer...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Willekeurige volgorde, overgangen en andere extra&apos;s</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Voorbeeld van de kleur van het bijschrift</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Versie </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>afbeeldingen tellen</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 afbeelding</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>De afbeeldingen in %1 worden geteld</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Geen afbeeldingen in %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Afbeeldingen aan de lijst van de schermbeveiliging toevoegen</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Afbeeldingsbestanden (bmp, jpg of gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Een map aan de lijst van de schermbeveiliging toevoegen</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 eindigt als de naam van een afbeelding, dus de lijst zou hem voor een afbeelding houden.
+Geef de map een andere naam of voeg de afbeeldingen toe met ‘Afbeelding toevoegen’.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+De map is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 bevat mappen. De afbeeldingen daarin ook toevoegen?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Deze afbeelding uit de schermbeveiliging verwijderen</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+Het bestand dat niet gelezen kon worden, is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Huidige opties van de schermbeveiliging opgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 opgeslagen.  Dit ook de huidige schermbeveiliging maken?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 bewaard, maar de schermbeveiliging is ongewijzigd</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Opties van de schermbeveiliging openen</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Optiebestanden van de schermbeveiliging (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; nie wskazuje okna</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 wymaga identyfikatora okna</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>nieoczekiwane „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>„%1” nie jest identyfikatorem okna</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Ustawienia: &quot;lumora.ini&quot; obok programów, jeśli możesz zapisywać w tym folderze
+(lub pliku), w przeciwnym razie %APPDATA%\Lumora\lumora.ini, najpierw
+skopiowany z lumora.ini obok programów, jeśli taki jest. Oba programy używają
+tego samego pliku.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Ustawienia: &quot;lumora.ini&quot; obok programów, jeśli możesz zapisywać w tym folderze
+(lub pliku), w przeciwnym razie $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), najpierw skopiowany z lumora.ini obok
+programów, jeśli taki jest. Oba programy używają tego samego pliku.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Użycie: lumorasetup
+        lumorasetup --help | --version
+
+Otwiera okno ustawień wygaszacza ekranu Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Wygaszacz ekranu pokazujący obrazy jako pokaz slajdów.
+  /S              pokaż pokaz na każdym ekranie; klawisz lub mysz go kończy
+  /C              otwórz okno ustawień (jak lumorasetup)
+  /P              zakończ od razu: nie ma podglądu
+                  Liczą się tylko pierwsze dwa znaki (/s, /c:123); wszystko
+                  inne kończy od razu.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          pokaż ten tekst
+  --version       pokaż wersję
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Użycie: lumora.scr /S | /C | /P
+        lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Użycie: lumora /S | /C | /P
+        lumora --root | --window-id ID
+        lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          pokaż pokaz w oknie wskazanym przez XSCREENSAVER_WINDOW
+                  lub w oknie głównym; kończy go gospodarz (XScreenSaver,
+                  mate-screensaver)
+  --window-id ID  pokaż pokaz w oknie ID (dziesiętnie lub szesnastkowo po 0x);
+                  działają też -root i -window-id ID; gdy ustawiono
+                  XSCREENSAVER_WINDOW, /S pokazuje go w tym oknie
+  --install-xscreensaver
+                  ustaw Lumora jako jedyny wygaszacz w ~/.xscreensaver
+  --uninstall-xscreensaver
+                  przywróć ~/.xscreensaver do stanu sprzed instalacji
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +276,17 @@ Obrazy są odczytywane z plików %1.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>Okno gospodarza jest oknem X: potrzebny jest ekran X</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Nie można użyć okna 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +381,13 @@ Obrazy są odczytywane z plików %1.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +443,213 @@ Obrazy są odczytywane z plików %1.</translation>
     <message>
         <source> Exit</source>
         <translation> Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Wszystkie obrazy (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Ustawienia wygaszacza ekranu Zorvik</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Kliknij, aby edytować inne ustawienia</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Odstęp</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Czas wyświetlania (od 1000 do 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Kolor podpisu</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Wyświetlanie obrazów</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Pokaż podpis</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Obrazy sąsiadująco</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Pokazuje obrazy po kolei, 4 na ekranie</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Kliknij prawym przyciskiem, aby usunąć obraz</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Dodaje kolejny obraz do listy</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Dodaj folder</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Dodaje folder do listy: każdy pokaz bierze obrazy, które wtedy zawiera</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Zapisuje bieżące ustawienia</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Zakończ bez zapisywania zmian</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Więcej...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Losowa kolejność, przejścia i inne dodatki</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Próbka koloru podpisu</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Wersja </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>liczenie obrazów</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 obraz</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>Obrazy: %L1</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Liczenie obrazów w %1</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Brak obrazów w %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Dodaj obrazy do listy wygaszacza</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Pliki obrazów (bmp, jpg lub gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Dodaj folder do listy wygaszacza</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 kończy się jak nazwa obrazu, więc lista wzięłaby go za obraz.
+Zmień nazwę folderu albo dodaj jego obrazy przyciskiem „Dodaj obraz”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+Folderu nie dodano.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 zawiera foldery. Dodać także obrazy z nich?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Usunąć ten obraz z wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+Plik, którego nie udało się odczytać, zachowano jako %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Zapisano bieżące opcje wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>Zapisano %1.  Czy ustawić to również jako bieżący wygaszacz ekranu?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>Zapisano %1, ale wygaszacz ekranu bez zmian</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Otwórz opcje wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Pliki opcji wygaszacza (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; não indica nenhuma janela</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 precisa de um id de janela</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; inesperado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>&quot;%1&quot; não é um id de janela</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>Configurações: &quot;lumora.ini&quot; ao lado dos programas quando você pode gravar nessa
+pasta (ou no arquivo); caso contrário, %APPDATA%\Lumora\lumora.ini, copiado
+antes de um lumora.ini ao lado dos programas, se houver. Os dois programas usam
+o mesmo arquivo.
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>Configurações: &quot;lumora.ini&quot; ao lado dos programas quando você pode gravar nessa
+pasta (ou no arquivo); caso contrário, $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), copiado antes de um lumora.ini ao lado dos
+programas, se houver. Os dois programas usam o mesmo arquivo.
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>Uso: lumorasetup
+     lumorasetup --help | --version
+
+Abre a caixa de configurações do protetor de tela Lumora.
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>Um protetor de tela que exibe imagens em apresentação.
+  /S              exibir a apresentação em todas as telas; uma tecla ou o mouse
+                  a encerra
+  /C              abrir a caixa de configurações (como o lumorasetup)
+  /P              encerrar na hora: não há visualização
+                  Só os dois primeiros caracteres contam (/s, /c:123); qualquer
+                  outra coisa encerra na hora.
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          mostrar este texto
+  --version       mostrar a versão
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>Uso: lumora.scr /S | /C | /P
+     lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>Uso: lumora /S | /C | /P
+     lumora --root | --window-id ID
+     lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          exibir a apresentação na janela indicada por
+                  XSCREENSAVER_WINDOW, ou na janela raiz; o hospedeiro
+                  (XScreenSaver, mate-screensaver) a encerra
+  --window-id ID  exibir a apresentação na janela ID (decimal, ou hexadecimal
+                  após 0x); -root e -window-id ID também funcionam; com
+                  XSCREENSAVER_WINDOW definido, /S a exibe nessa janela
+  --install-xscreensaver
+                  tornar o Lumora o único protetor de ~/.xscreensaver
+  --uninstall-xscreensaver
+                  devolver ~/.xscreensaver como era antes
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +277,17 @@ As imagens são lidas de arquivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>A janela de um hospedeiro é uma janela X: é preciso um display X</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>Não é possível usar a janela 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +382,13 @@ As imagens são lidas de arquivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +444,213 @@ As imagens são lidas de arquivos %1.</translation>
     <message>
         <source> Exit</source>
         <translation> Sair</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas as imagens (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Configuração do protetor de tela Zorvik</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>Clique para editar outras configurações</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>Tempo de exibição (1000 a 20000 ms)</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Cor da legenda</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>Exibição de imagens</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Ajustar à tela</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Mostrar legenda</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>Imagens lado a lado</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>Percorre as imagens, 4 na tela</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>Clique com o botão direito para remover uma imagem</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>Coloca outra imagem na lista</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>Coloca uma pasta na lista: cada apresentação usa as imagens que ela tiver no momento</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>Salva as configurações atuais</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>Sair sem salvar as alterações</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Mais...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>Ordem aleatória, transições e outros extras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>Amostra da cor da legenda</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  Versão </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>contando imagens</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagem</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 imagens</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>Contando as imagens de %1</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>Nenhuma imagem em %1</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>Adicionar imagens à lista do protetor de tela</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> Arquivos de imagem (bmp, jpg ou gif)</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>Adicionar uma pasta à lista do protetor de tela</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 termina como o nome de uma imagem, então a lista a tomaria por uma.
+Renomeie a pasta ou adicione as imagens dela com “Adicionar imagem”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1.
+A pasta não foi adicionada.</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 contém pastas. Adicionar também as imagens delas?</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>Remover esta imagem do protetor de tela</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+O arquivo que não pôde ser lido foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>Opções atuais do protetor de tela salvas</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>%1 salvo.  Torná-lo também o protetor de tela atual?</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>%1 armazenado, mas o protetor de tela não foi alterado</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>Abrir opções do protetor de tela</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> Arquivos de opções do protetor de tela (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>XSCREENSAVER_WINDOW=&quot;%1&quot; names no window</source>
+        <translation>XSCREENSAVER_WINDOW=&quot;%1&quot; 未指定任何窗口</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>未知选项 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a window id</source>
+        <translation>%1 需要一个窗口 ID</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>意外的 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window id</source>
+        <translation>&quot;%1&quot; 不是窗口 ID</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise %APPDATA%\Lumora\lumora.ini, first copied from a
+lumora.ini beside the programs when there is one. Both programs use the same
+file.
+</source>
+        <translation>设置：如果您可以写入程序所在的文件夹（或该文件），则为程序旁的 &quot;lumora.ini&quot;，
+否则为 %APPDATA%\Lumora\lumora.ini，若程序旁有 lumora.ini，则先从它复制。
+两个程序使用同一个文件。
+</translation>
+    </message>
+    <message>
+        <source>Settings: &quot;lumora.ini&quot; beside the programs when that folder (or the file) is
+writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini
+(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the
+programs when there is one. Both programs use the same file.
+</source>
+        <translation>设置：如果您可以写入程序所在的文件夹（或该文件），则为程序旁的 &quot;lumora.ini&quot;，
+否则为 $XDG_CONFIG_HOME/lumora/lumora.ini（~/.config/lumora/lumora.ini），
+若程序旁有 lumora.ini，则先从它复制。两个程序使用同一个文件。
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumorasetup
+       lumorasetup --help | --version
+
+Opens the settings dialog of the Lumora screen saver.
+
+</source>
+        <translation>用法：lumorasetup
+      lumorasetup --help | --version
+
+打开 Lumora 屏幕保护程序的设置对话框。
+
+</translation>
+    </message>
+    <message>
+        <source>A picture-slideshow screen saver.
+  /S              run the show on every screen; a key or the mouse ends it
+  /C              open the settings dialog (as lumorasetup does)
+  /P              end at once: there is no preview
+                  Only the first two characters count (/s, /c:123); anything
+                  else ends at once.
+</source>
+        <translation>一个以幻灯片方式显示图片的屏幕保护程序。
+  /S              在每个屏幕上放映；按键或鼠标即可结束
+  /C              打开设置对话框（与 lumorasetup 相同）
+  /P              立即结束：没有预览
+                  只有前两个字符有效（/s、/c:123）；其他任何内容都会
+                  立即结束。
+</translation>
+    </message>
+    <message>
+        <source>  --help          show this text
+  --version       show the version
+
+</source>
+        <translation>  --help          显示此文本
+  --version       显示版本
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora.scr /S | /C | /P
+       lumora.scr --help | --version
+
+</source>
+        <translation>用法：lumora.scr /S | /C | /P
+      lumora.scr --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: lumora /S | /C | /P
+       lumora --root | --window-id ID
+       lumora --help | --version
+
+</source>
+        <translation>用法：lumora /S | /C | /P
+      lumora --root | --window-id ID
+      lumora --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>  --root          run the show in the window XSCREENSAVER_WINDOW names, or on
+                  the root window; the saver host (XScreenSaver,
+                  mate-screensaver) ends it
+  --window-id ID  run the show in window ID (decimal, or hexadecimal after 0x)
+                  -root and -window-id ID work too; with XSCREENSAVER_WINDOW
+                  set, /S runs the show in that window
+  --install-xscreensaver
+                  make Lumora XScreenSaver&apos;s one saver in ~/.xscreensaver
+  --uninstall-xscreensaver
+                  give ~/.xscreensaver back as it was before
+</source>
+        <translation>  --root          在 XSCREENSAVER_WINDOW 指定的窗口或根窗口中放映；
+                  由宿主（XScreenSaver、mate-screensaver）结束
+  --window-id ID  在窗口 ID 中放映（十进制，或 0x 后的十六进制）
+                  -root 和 -window-id ID 同样可用；设置了
+                  XSCREENSAVER_WINDOW 时，/S 在该窗口中放映
+  --install-xscreensaver
+                  将 Lumora 设为 ~/.xscreensaver 中唯一的屏幕保护程序
+  --uninstall-xscreensaver
+                  将 ~/.xscreensaver 恢复为之前的样子
+</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -143,6 +273,17 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>Saver</name>
+    <message>
+        <source>A host&apos;s window is an X window: this needs an X display</source>
+        <translation>宿主窗口是 X 窗口：需要 X 显示</translation>
+    </message>
+    <message>
+        <source>Cannot use window 0x%1</source>
+        <translation>无法使用窗口 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1  *** %2 *** not found</source>
@@ -237,6 +378,13 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>lumora::Form1</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>lumora::HelpWindow</name>
     <message>
         <source>Lumora Help</source>
@@ -292,6 +440,213 @@ Pictures are read from %1 files.</source>
     <message>
         <source> Exit</source>
         <translation> 退出</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::lmset</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>Zorvik Screensaver setup</source>
+        <translation>Zorvik 屏幕保护程序设置</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>Click to edit other settings</source>
+        <translation>单击以编辑其他设置</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Display time (1000 to 20000 msec)</source>
+        <translation>显示时间（1000 到 20000 毫秒）</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>标题颜色</translation>
+    </message>
+    <message>
+        <source>Image Display</source>
+        <translation>图像显示</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>拉伸以适应</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Tile images</source>
+        <translation>平铺图像</translation>
+    </message>
+    <message>
+        <source>Cycles thru images, showing 4 onscreen</source>
+        <translation>轮流显示图像，屏幕上同时显示 4 张</translation>
+    </message>
+    <message>
+        <source>Right click to delete an image</source>
+        <translation>右键单击可删除图像</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>添加图像</translation>
+    </message>
+    <message>
+        <source>Put another image in the list</source>
+        <translation>向列表中再添加一张图像</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Put a folder in the list: each show takes the pictures it holds then</source>
+        <translation>将文件夹加入列表：每次放映都使用其中当时的图片</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save curent settings</source>
+        <translation>保存当前设置</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Leave without saving changes</source>
+        <translation>退出而不保存更改</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>更多(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Shuffle, transitions and other extras</source>
+        <translation>随机播放、过渡效果及其他附加选项</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Caption color sample</source>
+        <translation>标题颜色示例</translation>
+    </message>
+    <message>
+        <source>  Version </source>
+        <translation>  版本 </translation>
+    </message>
+    <message>
+        <source>counting pictures</source>
+        <translation>正在统计图片</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 张图片</translation>
+    </message>
+    <message>
+        <source>%L1 pictures</source>
+        <translation>%L1 张图片</translation>
+    </message>
+    <message>
+        <source>Counting the pictures of %1</source>
+        <translation>正在统计 %1 中的图片</translation>
+    </message>
+    <message>
+        <source>No pictures in %1</source>
+        <translation>%1 中没有图片</translation>
+    </message>
+    <message>
+        <source>Add images to screensaver list</source>
+        <translation>向屏幕保护程序列表添加图像</translation>
+    </message>
+    <message>
+        <source> Image Files (bmp, jpg or gif)</source>
+        <translation> 图像文件（bmp、jpg 或 gif）</translation>
+    </message>
+    <message>
+        <source>Add a folder to screensaver list</source>
+        <translation>向屏幕保护程序列表添加文件夹</translation>
+    </message>
+    <message>
+        <source>%1 ends like the name of a picture, so the list would take it for one.
+Rename the folder, or add its pictures with Add image.</source>
+        <translation>%1 的结尾像图片名称，列表会把它当作图片。
+请重命名该文件夹，或用“添加图像”添加其中的图片。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 不是文件夹。</translation>
+    </message>
+    <message>
+        <source>%1.
+The folder was not added.</source>
+        <translation>%1。
+未添加该文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 has folders in it. Add the pictures in them too?</source>
+        <translation>%1 中包含文件夹。是否也添加其中的图片？</translation>
+    </message>
+    <message>
+        <source>Remove this image from screensaver</source>
+        <translation>从屏幕保护程序中删除此图像</translation>
+    </message>
+    <message>
+        <source>
+
+The file that could not be read was kept as %1</source>
+        <translation>
+
+无法读取的文件已保留为 %1</translation>
+    </message>
+    <message>
+        <source>Current Screensaver options saved</source>
+        <translation>已保存当前屏幕保护程序选项</translation>
+    </message>
+    <message>
+        <source>%1 saved.  Also make this the current screen saver?</source>
+        <translation>已保存 %1。  是否同时将其设为当前屏幕保护程序？</translation>
+    </message>
+    <message>
+        <source>%1 stored, but screen saver unchanged</source>
+        <translation>已存储 %1，但屏幕保护程序未更改</translation>
+    </message>
+    <message>
+        <source>Open Screensaver Options</source>
+        <translation>打开屏幕保护程序选项</translation>
+    </message>
+    <message>
+        <source> Screensaver Option Files (*.csv)</source>
+        <translation> 屏幕保护程序选项文件 (*.csv)</translation>
     </message>
 </context>
 </TS>

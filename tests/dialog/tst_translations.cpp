@@ -1,13 +1,17 @@
 #include "errors.h"
 #include "extras.h"
 #include "helpwindow.h"
+#include "lmset.h"
+#include "msgbox.h"
 #include "slideshow.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -101,6 +105,14 @@ private Q_SLOTS:
             ExtrasDialog(Module1::Extras {}).windowTitle(), QStringLiteral("Weitere Optionen"));
         QCOMPARE(
             Error(ErrorNumber::FileNotFound).description(), QStringLiteral("Datei nicht gefunden"));
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ScriptedMsgBox box;
+        const lmset dialog(folder.path());
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("cmdSave"))->text(),
+            QStringLiteral("Speichern"));
+        QCOMPARE(dialog.windowTitle(),
+            QStringLiteral("Zorvik Bildschirmschoner einrichten  Version 1.36"));
         QCOMPARE(slideshow::notFoundCaption(QStringLiteral("Urlaub"), QStringLiteral("/a.jpg")),
             QStringLiteral("Urlaub  *** /a.jpg *** nicht gefunden"));
     }
@@ -123,7 +135,7 @@ private Q_SLOTS:
         QXmlStreamReader xml(&ts);
         QString source;
         int messages = 0;
-        static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
         const auto placeholders = [](const QString& text) {
             QStringList found;
             for (auto it = placeholder.globalMatch(text); it.hasNext();)
