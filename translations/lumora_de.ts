@@ -232,6 +232,121 @@ Um wieder Bilder zu wählen, starten Sie lumorasetup (Lumora Screen Saver Settin
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>Zeile %1 ist zu lang für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>Keine Einstellungsdatei (sie enthält ein NUL-Byte)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Überlauf: %1 liegt außerhalb des Bereichs (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Typen unverträglich: %1 ist keine Zahl (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>er enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>er enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 kann nicht in einer Einstellungsdatei gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>er enthält ein Anführungszeichen und bräuchte selbst welche</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>er ist zu lang</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>Die Überschrift der Beschriftung</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>er ist länger, als ein Pfad sein kann</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 kann nicht in einer Einstellungsdatei gespeichert werden: außerhalb des Bereichs (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>die Option Einpassen</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>die Anzeigedauer</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>die Option Beschriftung</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>die Anzahl der Bilder</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Typen unverträglich: die Anzahl der Bilder ist keine Zahl (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Index außerhalb des gültigen Bereichs: die Anzahl der Bilder ist negativ (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>der reservierte Wert</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>die Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>die Option Kacheln</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>ein reservierter Wert</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>Die Option Einpassen</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>Die Anzeigedauer</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>Die Option Beschriftung</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>Der Bildpfad %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>Die Beschriftung von Bild %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

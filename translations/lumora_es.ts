@@ -232,6 +232,121 @@ Para volver a elegir imágenes, ejecute lumorasetup (Lumora Screen Saver Setting
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>La línea %1 es demasiado larga para un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>No es un archivo de configuración (contiene un byte NUL)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Demasiado grande para ser un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Desbordamiento: %1 está fuera del intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>No coinciden los tipos: %1 no es un número (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 no se puede guardar en un archivo de configuración: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>contiene comillas dobles y necesitaría comillas</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es demasiado largo</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>El título de la leyenda</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>es más largo de lo que puede ser una ruta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 no se puede guardar en un archivo de configuración: fuera del intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>la opción de ajuste</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>el tiempo de visualización</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>la opción de leyenda</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>el número de imágenes</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>No coinciden los tipos: el número de imágenes no es un número (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Subíndice fuera del intervalo: el número de imágenes es negativo (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>el valor reservado</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>el color de la leyenda</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>la opción de mosaico</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>un valor reservado</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>La opción de ajuste</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>El tiempo de visualización</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>La opción de leyenda</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>La ruta de imagen %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>La leyenda de la imagen %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

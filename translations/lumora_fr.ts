@@ -232,6 +232,121 @@ Pour choisir à nouveau des images, lancez lumorasetup (Lumora Screen Saver Sett
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>La ligne %1 est trop longue pour un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>Ce n&apos;est pas un fichier de réglages (il contient un octet NUL)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Trop grand pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Dépassement de capacité : %1 est hors limites (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Incompatibilité de type : %1 n&apos;est pas un nombre (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>il contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>il contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 ne peut pas être enregistré dans un fichier de réglages : %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>il contient un guillemet et demanderait des guillemets</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>il est trop long</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>Le titre de la légende</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>il est plus long qu&apos;un chemin ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 ne peut pas être enregistré dans un fichier de réglages : hors limites (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>l&apos;option d&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>la durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>l&apos;option de légende</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>le nombre d&apos;images</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Incompatibilité de type : le nombre d&apos;images n&apos;est pas un nombre (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>L&apos;indice n&apos;appartient pas à la sélection : le nombre d&apos;images est négatif (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>la valeur réservée</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>la couleur de la légende</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>l&apos;option de mosaïque</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>une valeur réservée</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>L&apos;option d&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>La durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>L&apos;option de légende</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>Le chemin d&apos;image %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>La légende de l&apos;image %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

@@ -232,6 +232,121 @@ Per scegliere di nuovo le immagini, avvia lumorasetup (Lumora Screen Saver Setti
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>La riga %1 è troppo lunga per un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>Non è un file di impostazioni (contiene un byte NUL)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Troppo grande per essere un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Overflow: %1 è fuori dall&apos;intervallo (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Tipo non corrispondente: %1 non è un numero (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>contiene un a capo</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 non può essere memorizzato in un file di impostazioni: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>contiene virgolette doppie e avrebbe bisogno di virgolette</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>è troppo lungo</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>L&apos;intestazione della didascalia</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>è più lungo di quanto possa essere un percorso</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 non può essere memorizzato in un file di impostazioni: fuori dall&apos;intervallo (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>l&apos;opzione di adattamento</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>il tempo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>l&apos;opzione della didascalia</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>il numero di immagini</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Tipo non corrispondente: il numero di immagini non è un numero (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Indice non compreso nell&apos;intervallo: il numero di immagini è negativo (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>il valore riservato</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>il colore della didascalia</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>l&apos;opzione di affiancamento</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>un valore riservato</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>L&apos;opzione di adattamento</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>Il tempo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>L&apos;opzione della didascalia</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>Il percorso dell&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>La didascalia dell&apos;immagine %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

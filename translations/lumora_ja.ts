@@ -231,6 +231,121 @@ To choose pictures again, run lumorasetup (Lumora Screen Saver Settings in the m
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>%1 行目は設定ファイルとしては長すぎます</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>設定ファイルではありません (NUL バイトを含みます)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>設定ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>オーバーフロー: %1 が範囲外です (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>型が一致しません: %1 は数値ではありません (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>改行を含んでいます</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>NUL 文字を含んでいます</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 は設定ファイルに保存できません: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>二重引用符を含み、引用符が必要です</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>長すぎます</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>キャプションの見出し</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>パスとして許される長さを超えています</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 は設定ファイルに保存できません: 範囲外です (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>画面に合わせる設定</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>表示時間</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>キャプションの設定</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>画像の数</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>型が一致しません: 画像の数が数値ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>インデックスが有効範囲にありません: 画像の数が負です (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>予約された値</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>キャプションの色</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>並べる設定</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>予約された値</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>画面に合わせる設定</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>表示時間</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>キャプションの設定</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>画像のパス %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>画像 %1 のキャプション</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

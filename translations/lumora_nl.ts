@@ -232,6 +232,121 @@ Om opnieuw afbeeldingen te kiezen: start lumorasetup (Lumora Screen Saver Settin
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>Regel %1 is te lang voor een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>Geen instellingenbestand (het bevat een NUL-byte)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Te groot voor een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Overloop: %1 valt buiten het bereik (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Typen komen niet overeen: %1 is geen getal (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>het bevat een regeleinde</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>het bevat een NUL-teken</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 kan niet in een instellingenbestand worden bewaard: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>het bevat een dubbel aanhalingsteken en zou aanhalingstekens nodig hebben</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>het is te lang</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>De kop van het bijschrift</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>het is langer dan een pad kan zijn</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 kan niet in een instellingenbestand worden bewaard: buiten het bereik (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>de optie uitrekken</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>de weergavetijd</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>de optie bijschrift</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>het aantal afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Typen komen niet overeen: het aantal afbeeldingen is geen getal (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Subscript valt buiten het bereik: het aantal afbeeldingen is negatief (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>de gereserveerde waarde</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>de kleur van het bijschrift</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>de optie tegelen</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>een gereserveerde waarde</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>De optie uitrekken</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>De weergavetijd</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>De optie bijschrift</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>Het afbeeldingspad %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>Het bijschrift van afbeelding %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

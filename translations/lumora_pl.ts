@@ -231,6 +231,121 @@ Aby ponownie wybrać obrazy, uruchom lumorasetup (Lumora Screen Saver Settings w
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>Wiersz %1 jest za długi jak na plik ustawień</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>To nie jest plik ustawień (zawiera bajt NUL)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Za duży jak na plik ustawień</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Przepełnienie: %1 jest poza zakresem (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Niezgodność typów: %1 nie jest liczbą (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>zawiera znak nowego wiersza</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 nie może być zapisane w pliku ustawień: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>zawiera cudzysłów i wymagałby cudzysłowów</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>jest za długi</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>Nagłówek podpisu</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>jest dłuższy, niż może być ścieżka</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 nie może być zapisane w pliku ustawień: poza zakresem (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>opcja dopasowania</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>czas wyświetlania</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>opcja podpisu</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>liczba obrazów</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Niezgodność typów: liczba obrazów nie jest liczbą (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Indeks poza zakresem: liczba obrazów jest ujemna (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>wartość zastrzeżona</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>kolor podpisu</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>opcja sąsiadująco</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>wartość zastrzeżona</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>Opcja dopasowania</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>Czas wyświetlania</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>Opcja podpisu</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>Ścieżka obrazu %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>Podpis obrazu %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

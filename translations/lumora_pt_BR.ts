@@ -232,6 +232,121 @@ Para escolher imagens novamente, execute lumorasetup (Lumora Screen Saver Settin
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>A linha %1 é longa demais para um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>Não é um arquivo de configurações (contém um byte NUL)</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>Grande demais para ser um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>Estouro: %1 está fora do intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>Tipos incompatíveis: %1 não é um número (%2)</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>contém um caractere NUL</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 não pode ser guardado em um arquivo de configurações: %2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>contém aspas duplas e precisaria de aspas</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>é longo demais</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>O título da legenda</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>é mais longo do que um caminho pode ser</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 não pode ser guardado em um arquivo de configurações: fora do intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>a opção de ajuste</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>o tempo de exibição</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>a opção de legenda</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>o número de imagens</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>Tipos incompatíveis: o número de imagens não é um número (%1)</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>Subscrito fora do intervalo: o número de imagens é negativo (%1)</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>o valor reservado</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>a cor da legenda</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>a opção lado a lado</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>um valor reservado</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>A opção de ajuste</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>O tempo de exibição</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>A opção de legenda</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>O caminho da imagem %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>A legenda da imagem %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>

@@ -228,6 +228,121 @@ To choose pictures again, run lumorasetup (Lumora Screen Saver Settings in the m
     </message>
 </context>
 <context>
+    <name>Module1</name>
+    <message>
+        <source>Line %1 is too long to be part of a settings file</source>
+        <translation>第 %1 行太长，不可能属于设置文件</translation>
+    </message>
+    <message>
+        <source>Not a settings file (it holds a NUL byte)</source>
+        <translation>不是设置文件（其中含有 NUL 字节）</translation>
+    </message>
+    <message>
+        <source>Too large to be a settings file</source>
+        <translation>太大，不可能是设置文件</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is out of range (%2)</source>
+        <translation>溢出：%1 超出范围（%2）</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 is not a number (%2)</source>
+        <translation>类型不匹配：%1 不是数字（%2）</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>其中含有换行符</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character</source>
+        <translation>其中含有 NUL 字符</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: %2</source>
+        <translation>%1 无法保存在设置文件中：%2</translation>
+    </message>
+    <message>
+        <source>it holds a double quote and needs quotes</source>
+        <translation>其中含有双引号，且需要加引号</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>太长</translation>
+    </message>
+    <message>
+        <source>The caption heading</source>
+        <translation>标题的首行</translation>
+    </message>
+    <message>
+        <source>it is longer than a path can be</source>
+        <translation>超过了路径所能具有的长度</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a settings file: it is out of range (%2)</source>
+        <translation>%1 无法保存在设置文件中：超出范围（%2）</translation>
+    </message>
+    <message>
+        <source>the stretch option</source>
+        <translation>拉伸选项</translation>
+    </message>
+    <message>
+        <source>the display time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>the caption option</source>
+        <translation>标题选项</translation>
+    </message>
+    <message>
+        <source>the picture count</source>
+        <translation>图片数量</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the picture count is not a number (%1)</source>
+        <translation>类型不匹配：图片数量不是数字（%1）</translation>
+    </message>
+    <message>
+        <source>Subscript out of range: the picture count is negative (%1)</source>
+        <translation>下标越界：图片数量为负数（%1）</translation>
+    </message>
+    <message>
+        <source>the reserved value</source>
+        <translation>保留值</translation>
+    </message>
+    <message>
+        <source>the caption colour</source>
+        <translation>标题颜色</translation>
+    </message>
+    <message>
+        <source>the tile option</source>
+        <translation>平铺选项</translation>
+    </message>
+    <message>
+        <source>a reserved value</source>
+        <translation>一个保留值</translation>
+    </message>
+    <message>
+        <source>The stretch option</source>
+        <translation>拉伸选项</translation>
+    </message>
+    <message>
+        <source>The display time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>The caption option</source>
+        <translation>标题选项</translation>
+    </message>
+    <message>
+        <source>The picture path %1</source>
+        <translation>图片路径 %1</translation>
+    </message>
+    <message>
+        <source>The caption of picture %1</source>
+        <translation>图片 %1 的标题</translation>
+    </message>
+</context>
+<context>
     <name>PictureList</name>
     <message>
         <source>Looking for pictures in %1</source>
