@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lumora {
@@ -8,31 +9,31 @@ QString classicDescription(int number)
 {
     switch (number) {
     case ErrorNumber::InvalidCall:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QCoreApplication::translate("Error", "Invalid procedure call or argument");
     case ErrorNumber::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("Error", "Overflow");
     case ErrorNumber::SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QCoreApplication::translate("Error", "Subscript out of range");
     case ErrorNumber::TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("Error", "Type mismatch");
     case ErrorNumber::FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Error", "File not found");
     case ErrorNumber::DiskFull:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("Error", "Disk full");
     case ErrorNumber::InputPastEndOfFile:
-        return QStringLiteral("Input past end of file");
+        return QCoreApplication::translate("Error", "Input past end of file");
     case ErrorNumber::PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return QCoreApplication::translate("Error", "Permission denied");
     case ErrorNumber::PathFileAccessError:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("Error", "Path/File access error");
     case ErrorNumber::PathNotFound:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("Error", "Path not found");
     case ErrorNumber::InvalidPicture:
-        return QStringLiteral("Invalid picture");
+        return QCoreApplication::translate("Error", "Invalid picture");
     case ErrorNumber::Cancelled:
-        return QStringLiteral("Cancel was selected.");
+        return QCoreApplication::translate("Error", "Cancel was selected.");
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QCoreApplication::translate("Error", "Application-defined or object-defined error");
     }
 }
 

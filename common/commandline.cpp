@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "xscreensaverrc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -46,7 +47,9 @@ std::optional<HostWindow> hostFromVariable(const QString& value, Parsed& parsed)
     if (const std::optional<quint32> id = windowIdFromText(value))
         return HostWindow {false, *id};
     parsed.action = Action::BadWindow;
-    parsed.message = QStringLiteral("XSCREENSAVER_WINDOW=\"%1\" names no window").arg(value);
+    parsed.message
+        = QCoreApplication::translate("CommandLine", "XSCREENSAVER_WINDOW=\"%1\" names no window")
+              .arg(value);
     return std::nullopt;
 }
 
@@ -59,7 +62,8 @@ Parsed parseSetup(const QStringList& arguments, Parsed parsed)
             return parsed;
         }
         if (arg.startsWith(QLatin1String("--")))
-            return usageError(parsed, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return usageError(parsed,
+                QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(arg));
     }
     return parsed;
 }
@@ -90,14 +94,19 @@ Parsed parseHostOptions(
             root = true;
         } else if (arg == windowIdOption) {
             if (i + 1 >= arguments.size())
-                return usageError(parsed, QStringLiteral("%1 needs a window id").arg(arguments[i]));
+                return usageError(parsed,
+                    QCoreApplication::translate("CommandLine", "%1 needs a window id")
+                        .arg(arguments[i]));
             windowId = arguments[++i];
         } else if (arg.startsWith(windowIdOption + QLatin1Char('='))) {
             windowId = arg.mid(windowIdOption.size() + 1);
         } else if (arguments[i].startsWith(QLatin1Char('-'))) {
-            return usageError(parsed, QStringLiteral("unknown option \"%1\"").arg(arguments[i]));
+            return usageError(parsed,
+                QCoreApplication::translate("CommandLine", "unknown option \"%1\"")
+                    .arg(arguments[i]));
         } else {
-            return usageError(parsed, QStringLiteral("unexpected \"%1\"").arg(arguments[i]));
+            return usageError(parsed,
+                QCoreApplication::translate("CommandLine", "unexpected \"%1\"").arg(arguments[i]));
         }
     }
 
@@ -108,7 +117,8 @@ Parsed parseHostOptions(
             parsed.host = HostWindow {false, *id};
         } else {
             parsed.action = Action::BadWindow;
-            parsed.message = QStringLiteral("\"%1\" is not a window id").arg(*windowId);
+            parsed.message = QCoreApplication::translate("CommandLine", "\"%1\" is not a window id")
+                                 .arg(*windowId);
         }
     } else if (root) {
         parsed.host = variable ? hostFromVariable(*variable, parsed) : HostWindow {true, 0};
@@ -192,47 +202,51 @@ Parsed parseProcess(Program program, int argc, char* argv[])
 QString usage(Program program, System system)
 {
     const QString place = system == System::Windows
-        ? QStringLiteral(
+        ? QCoreApplication::translate("CommandLine",
             "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
             "writable for you, otherwise %APPDATA%\\Lumora\\lumora.ini, first copied from a\n"
             "lumora.ini beside the programs when there is one. Both programs use the same\n"
             "file.\n")
-        : QStringLiteral(
+        : QCoreApplication::translate("CommandLine",
             "Settings: \"lumora.ini\" beside the programs when that folder (or the file) is\n"
             "writable for you, otherwise $XDG_CONFIG_HOME/lumora/lumora.ini\n"
             "(~/.config/lumora/lumora.ini), first copied from a lumora.ini beside the\n"
             "programs when there is one. Both programs use the same file.\n");
     if (program == Program::Setup) {
-        return QStringLiteral("Usage: lumorasetup\n"
-                              "       lumorasetup --help | --version\n"
-                              "\n"
-                              "Opens the settings dialog of the Lumora screen saver.\n"
-                              "\n")
+        return QCoreApplication::translate("CommandLine",
+                   "Usage: lumorasetup\n"
+                   "       lumorasetup --help | --version\n"
+                   "\n"
+                   "Opens the settings dialog of the Lumora screen saver.\n"
+                   "\n")
             + place;
     }
     // The saver's switches and the closing lines read the same on both systems.
-    const QString showSwitches = QStringLiteral(
+    const QString showSwitches = QCoreApplication::translate("CommandLine",
         "A picture-slideshow screen saver.\n"
         "  /S              run the show on every screen; a key or the mouse ends it\n"
         "  /C              open the settings dialog (as lumorasetup does)\n"
         "  /P              end at once: there is no preview\n"
         "                  Only the first two characters count (/s, /c:123); anything\n"
         "                  else ends at once.\n");
-    const QString helpSwitches = QStringLiteral("  --help          show this text\n"
-                                                "  --version       show the version\n"
-                                                "\n");
+    const QString helpSwitches = QCoreApplication::translate("CommandLine",
+        "  --help          show this text\n"
+        "  --version       show the version\n"
+        "\n");
     if (system == System::Windows) {
-        return QStringLiteral("Usage: lumora.scr /S | /C | /P\n"
-                              "       lumora.scr --help | --version\n"
-                              "\n")
+        return QCoreApplication::translate("CommandLine",
+                   "Usage: lumora.scr /S | /C | /P\n"
+                   "       lumora.scr --help | --version\n"
+                   "\n")
             + showSwitches + helpSwitches + place;
     }
-    return QStringLiteral("Usage: lumora /S | /C | /P\n"
-                          "       lumora --root | --window-id ID\n"
-                          "       lumora --help | --version\n"
-                          "\n")
+    return QCoreApplication::translate("CommandLine",
+               "Usage: lumora /S | /C | /P\n"
+               "       lumora --root | --window-id ID\n"
+               "       lumora --help | --version\n"
+               "\n")
         + showSwitches
-        + QStringLiteral(
+        + QCoreApplication::translate("CommandLine",
             "  --root          run the show in the window XSCREENSAVER_WINDOW names, or on\n"
             "                  the root window; the saver host (XScreenSaver,\n"
             "                  mate-screensaver) ends it\n"

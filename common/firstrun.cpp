@@ -1,5 +1,6 @@
 #include "firstrun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lumora::firstrun {
@@ -7,9 +8,10 @@ namespace lumora::firstrun {
 QString noFileHint()
 {
     // "lumora /C" needs the file too: only lumorasetup can make it.
-    return QStringLiteral("To choose pictures, run lumorasetup (Lumora Screen Saver Settings in "
-                          "the menu), add them with Add image and press Save, which makes this "
-                          "file.");
+    return QCoreApplication::translate("FirstRun",
+        "To choose pictures, run lumorasetup (Lumora Screen Saver Settings in "
+        "the menu), add them with Add image and press Save, which makes this "
+        "file.");
 }
 
 QString notice(Reason reason, const QString& settingsFile, const QString& problem)
@@ -17,21 +19,24 @@ QString notice(Reason reason, const QString& settingsFile, const QString& proble
     const QString file = QDir::toNativeSeparators(settingsFile);
     switch (reason) {
     case Reason::NoFile:
-        return QStringLiteral("Lumora has no pictures to show yet.\n\nIt looked for its settings "
-                              "in %1, and there is no such file.\n\n%2")
+        return QCoreApplication::translate("FirstRun",
+            "Lumora has no pictures to show yet.\n\nIt looked for its settings "
+            "in %1, and there is no such file.\n\n%2")
             .arg(file, noFileHint());
     case Reason::NoPictures:
-        return QStringLiteral("Lumora has no pictures to show yet.\n\nIts settings in %1 list no "
-                              "pictures.\n\nTo choose some, run lumorasetup (Lumora Screen Saver "
-                              "Settings in the menu) or lumora /C, add them with Add image and "
-                              "press Save.")
+        return QCoreApplication::translate("FirstRun",
+            "Lumora has no pictures to show yet.\n\nIts settings in %1 list no "
+            "pictures.\n\nTo choose some, run lumorasetup (Lumora Screen Saver "
+            "Settings in the menu) or lumora /C, add them with Add image and "
+            "press Save.")
             .arg(file);
     case Reason::Unreadable:
         break;
     }
-    return QStringLiteral("Lumora cannot read its settings in %1:\n%2\n\nTo choose pictures "
-                          "again, run lumorasetup (Lumora Screen Saver Settings in the menu), "
-                          "add them with Add image and press Save.")
+    return QCoreApplication::translate("FirstRun",
+        "Lumora cannot read its settings in %1:\n%2\n\nTo choose pictures "
+        "again, run lumorasetup (Lumora Screen Saver Settings in the menu), "
+        "add them with Add image and press Save.")
         .arg(file, problem);
 }
 

@@ -4,6 +4,7 @@
 #include "filewrite.h"
 #include "textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,8 @@ public:
             const bool needMore = brk == end || (*brk == '\r' && brk + 1 == end);
             if (!lenient && brk - begin > maxLineLength)
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
-                    QStringLiteral("Line %1 is too long to be part of a settings file")
+                    QCoreApplication::translate(
+                        "Module1", "Line %1 is too long to be part of a settings file")
                         .arg(m_number));
             if (needMore && !m_exhausted) {
                 scanned = brk - m_buffer.constData();
@@ -100,7 +102,8 @@ public:
             line = QByteArrayView(begin, brk);
             if (!lenient && std::memchr(begin, '\0', size_t(line.size())))
                 throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
-                    QStringLiteral("Not a settings file (it holds a NUL byte)"));
+                    QCoreApplication::translate(
+                        "Module1", "Not a settings file (it holds a NUL byte)"));
             m_lineStart = m_pos;
             m_lineLength = line.size();
             ended = brk != end;
@@ -143,7 +146,7 @@ private:
         m_total += n;
         if (m_total > maxFileSize)
             throw Error::forFile(ErrorNumber::PathFileAccessError, m_fileName,
-                QStringLiteral("Too large to be a settings file"));
+                QCoreApplication::translate("Module1", "Too large to be a settings file"));
         m_exhausted = n == 0;
         return shift;
     }
@@ -274,10 +277,12 @@ public:
         const std::optional<qint64> n = parseWhole(token, overflow);
         if (overflow || (n && (*n < min || *n > max)))
             throw Error::forFile(ErrorNumber::Overflow, m_fileName,
-                QStringLiteral("Overflow: %1 is out of range (%2)").arg(field, token));
+                QCoreApplication::translate("Module1", "Overflow: %1 is out of range (%2)")
+                    .arg(field, token));
         if (!n)
             throw Error::forFile(ErrorNumber::TypeMismatch, m_fileName,
-                QStringLiteral("Type mismatch: %1 is not a number (%2)").arg(field, token));
+                QCoreApplication::translate("Module1", "Type mismatch: %1 is not a number (%2)")
+                    .arg(field, token));
         return *n;
     }
 
@@ -293,7 +298,8 @@ public:
                 && (*n < std::numeric_limits<qint32>::min()
                     || *n > std::numeric_limits<qint32>::max())))
             throw Error::forFile(ErrorNumber::Overflow, m_fileName,
-                QStringLiteral("Overflow: %1 is out of range (%2)").arg(field, token));
+                QCoreApplication::translate("Module1", "Overflow: %1 is out of range (%2)")
+                    .arg(field, token));
         if (!n && token.isEmpty() && !quoted)
             return OptionValue(0);
         return n ? OptionValue(static_cast<qint32>(*n)) : OptionValue::fromText(token);
@@ -446,9 +452,9 @@ qsizetype utf8Length(QStringView text)
 QString unstorable(const QString& text)
 {
     if (hasLineBreak(text))
-        return QStringLiteral("it holds a line break");
+        return QCoreApplication::translate("Module1", "it holds a line break");
     if (text.contains(QChar(0)))
-        return QStringLiteral("it holds a NUL character");
+        return QCoreApplication::translate("Module1", "it holds a NUL character");
     return {};
 }
 
@@ -465,7 +471,7 @@ bool needsQuotes(const QString& value, bool number)
 // What a value is, for an error message: made only when one is raised.
 QString describe(const char* what)
 {
-    return QString::fromUtf8(what);
+    return QCoreApplication::translate("Module1", what);
 }
 template<typename F>
 QString describe(F what)
@@ -477,7 +483,8 @@ template<typename What>
 [[noreturn]] void refuse(What what, const QString& why)
 {
     throw Error(ErrorNumber::InvalidCall,
-        QStringLiteral("%1 cannot be stored in a settings file: %2").arg(describe(what), why));
+        QCoreApplication::translate("Module1", "%1 cannot be stored in a settings file: %2")
+            .arg(describe(what), why));
 }
 
 /// A delimited option text as the file holds it, quoted when needed. Raises 5 when the file
@@ -487,10 +494,10 @@ QString delimitedForm(const QString& value, const char* what)
     const bool quotes = needsQuotes(value, true);
     QString why = unstorable(value);
     if (why.isEmpty() && quotes && value.contains(u'"'))
-        why = QStringLiteral("it holds a double quote and needs quotes");
+        why = QCoreApplication::translate("Module1", "it holds a double quote and needs quotes");
     // The reader counts a line's bytes as written, quotes included.
     if (why.isEmpty() && utf8Length(value) + 2 > maxLineLength)
-        why = QStringLiteral("it is too long");
+        why = QCoreApplication::translate("Module1", "it is too long");
     if (!why.isEmpty())
         refuse(what, why);
     return quotes ? QLatin1Char('"') + value + QLatin1Char('"') : value;
@@ -509,7 +516,7 @@ public:
     /// Line 1. Raises 5 for a heading the file cannot carry.
     void heading(const QString& text)
     {
-        const char* what = "The caption heading";
+        const char* what = QT_TRANSLATE_NOOP("Module1", "The caption heading");
         if (const QString why = unstorable(text); !why.isEmpty())
             refuse(what, why);
         const qsizetype length = append(text, true);
@@ -517,7 +524,7 @@ public:
         if (m_out.startsWith("\xEF\xBB\xBF"))
             m_out.prepend("\xEF\xBB\xBF");
         if (length + 2 > maxLineLength)
-            refuse(what, QStringLiteral("it is too long"));
+            refuse(what, QCoreApplication::translate("Module1", "it is too long"));
         m_out += "\r\n";
     }
 
@@ -536,13 +543,14 @@ public:
         const bool quotes = needsQuotes(text, false);
         QString why = unstorable(text);
         if (why.isEmpty() && quotes && text.contains(u'"'))
-            why = QStringLiteral("it holds a double quote and needs quotes");
+            why = QCoreApplication::translate(
+                "Module1", "it holds a double quote and needs quotes");
         if (!why.isEmpty())
             refuse(what, why);
         if (quotes)
             m_out += '"';
         if (append(text, true) > maxPathBytes)
-            refuse(what, QStringLiteral("it is longer than a path can be"));
+            refuse(what, QCoreApplication::translate("Module1", "it is longer than a path can be"));
         if (quotes)
             m_out += '"';
         m_out += "\r\n";
@@ -555,7 +563,7 @@ public:
         if (const QString why = unstorable(text); !why.isEmpty())
             refuse(what, why);
         if (append(text, true) + 2 > maxLineLength)
-            refuse(what, QStringLiteral("it is too long"));
+            refuse(what, QCoreApplication::translate("Module1", "it is too long"));
         m_out += "\r\n";
     }
 
@@ -600,8 +608,9 @@ QString optionForm(const OptionValue& value, const char* what)
     bool overflow = false;
     if (parseWhole(value.fileForm(), overflow) || overflow)
         throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("%1 cannot be stored in a settings file: it is out of range (%2)")
-                .arg(QString::fromUtf8(what), value.fileForm()));
+            QCoreApplication::translate(
+                "Module1", "%1 cannot be stored in a settings file: it is out of range (%2)")
+                .arg(describe(what), value.fileForm()));
     // A text ends at a space like a number, so it gets the space a number carries after it;
     // without it the next value would run into this one.
     return delimitedForm(value.fileForm(), what) + QLatin1Char(' ');
@@ -629,28 +638,35 @@ Settings parseLines(LineSplitter& lines, const QString& fileName, qint64 fileByt
     };
     s.titleText = in.readLine(&windows1252);
     keep(s.titleText);
-    s.stretchToFit = in.readOption(QStringLiteral("the stretch option"));
-    s.intervalMs = in.readOption(QStringLiteral("the display time"));
-    s.showCaption = in.readOption(QStringLiteral("the caption option"));
-    const OptionValue count = in.readOption(QStringLiteral("the picture count"));
+    s.stretchToFit = in.readOption(QCoreApplication::translate("Module1", "the stretch option"));
+    s.intervalMs = in.readOption(QCoreApplication::translate("Module1", "the display time"));
+    s.showCaption = in.readOption(QCoreApplication::translate("Module1", "the caption option"));
+    const OptionValue count
+        = in.readOption(QCoreApplication::translate("Module1", "the picture count"));
     if (!count.isNumber())
         throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
-            QStringLiteral("Type mismatch: the picture count is not a number (%1)")
+            QCoreApplication::translate(
+                "Module1", "Type mismatch: the picture count is not a number (%1)")
                 .arg(count.fileForm()));
     const qint32 imageCount = count.toInt(0);
     if (imageCount < 0)
         throw Error::forFile(ErrorNumber::SubscriptOutOfRange, fileName,
-            QStringLiteral("Subscript out of range: the picture count is negative (%1)")
+            QCoreApplication::translate(
+                "Module1", "Subscript out of range: the picture count is negative (%1)")
                 .arg(imageCount));
     using options::captionColor, options::reserved, options::tileImages;
     s.reservedValue = static_cast<qint16>(
-        in.readNumber(QStringLiteral("the reserved value"), reserved.least, reserved.most));
+        in.readNumber(QCoreApplication::translate("Module1", "the reserved value"), reserved.least,
+            reserved.most));
     s.captionColor = static_cast<qint32>(
-        in.readNumber(QStringLiteral("the caption colour"), captionColor.least, captionColor.most));
+        in.readNumber(QCoreApplication::translate("Module1", "the caption colour"),
+            captionColor.least, captionColor.most));
     s.tileImages = static_cast<qint16>(
-        in.readNumber(QStringLiteral("the tile option"), tileImages.least, tileImages.most));
+        in.readNumber(QCoreApplication::translate("Module1", "the tile option"), tileImages.least,
+            tileImages.most));
     for (int i = 0; i < 3; ++i)
-        (void)in.readNumber(QStringLiteral("a reserved value"), reserved.least, reserved.most);
+        (void)in.readNumber(QCoreApplication::translate("Module1", "a reserved value"),
+            reserved.least, reserved.most);
     if (s.captionColor < 1)
         s.captionColor = captionColor.fallback;
 
@@ -721,17 +737,20 @@ QByteArray formatSettings(const Settings& record)
     FileWriter out(record, size);
 
     out.heading(record.titleText);
-    out.values(optionForm(record.stretchToFit, "The stretch option")
-        + optionForm(record.intervalMs, "The display time")
-        + optionForm(record.showCaption, "The caption option") + numberForm(record.imageCount())
-        + numberForm(record.reservedValue));
+    out.values(optionForm(record.stretchToFit, QT_TRANSLATE_NOOP("Module1", "The stretch option"))
+        + optionForm(record.intervalMs, QT_TRANSLATE_NOOP("Module1", "The display time"))
+        + optionForm(record.showCaption, QT_TRANSLATE_NOOP("Module1", "The caption option"))
+        + numberForm(record.imageCount()) + numberForm(record.reservedValue));
     out.values(numberForm(record.captionColor) + numberForm(record.tileImages) + numberForm(0)
         + numberForm(0) + numberForm(0));
     for (const QString& file : record.imageFiles)
-        out.path(file, [&]() -> QString { return QStringLiteral("The picture path ") + file; });
+        out.path(file, [&]() -> QString {
+            return QCoreApplication::translate("Module1", "The picture path %1").arg(file);
+        });
     for (qsizetype i = 0; i < record.imageCaptions.size(); ++i)
-        out.caption(record.imageCaptions[i],
-            [&] { return QStringLiteral("The caption of picture %1").arg(i + 1); });
+        out.caption(record.imageCaptions[i], [&] {
+            return QCoreApplication::translate("Module1", "The caption of picture %1").arg(i + 1);
+        });
     return out.take() + formatExtras(record.extras);
 }
 
@@ -776,7 +795,7 @@ Settings readSettingsFile(const QString& fname)
         throw Error::forFile(errorNumberForOpen(info), fname);
     if (info.size() > maxFileSize)
         throw Error::forFile(ErrorNumber::PathFileAccessError, fname,
-            QStringLiteral("Too large to be a settings file"));
+            QCoreApplication::translate("Module1", "Too large to be a settings file"));
     QFile file(fname);
     // Our own blocks: the file is read once, a line at a time, and never held whole.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -4,6 +4,7 @@
 #include "module1.h"
 #include "pictureformat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -34,8 +35,8 @@ bool isPictureName(QStringView name)
 bool collect(const QString& folder, bool deep, const Progress& progress, QStringList& found)
 {
     const QDir dir(folder);
-    const QString label
-        = QStringLiteral("Looking for pictures in ") + QDir::toNativeSeparators(folder);
+    const QString label = QCoreApplication::translate("PictureList", "Looking for pictures in %1")
+                              .arg(QDir::toNativeSeparators(folder));
     QStringList files = dir.entryList(QDir::Files);
     std::sort(files.begin(), files.end(), naturalLess);
     for (const QString& name : files) {
@@ -105,7 +106,8 @@ std::optional<QStringList> picturesInFolder(
     return found;
 }
 
-bool walkPictures(const QString& folder, const FolderPictures& take)
+bool walkPictures(
+    const QString& folder, const FolderPictures& take, const std::function<bool()>& stopped)
 {
     QSet<QString> visited;
     // Depth first by hand: a tree as deep as paths go cannot exhaust the stack.
@@ -121,7 +123,10 @@ bool walkPictures(const QString& folder, const FolderPictures& take)
         QStringList files;
         QStringList subfolders;
         QDirIterator it(here, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
+        for (int read = 0; it.hasNext(); ++read) {
+            // A folder of a hundred thousand names is not read to its end once stopped.
+            if (stopped && read % 1024 == 1023 && stopped())
+                return false;
             it.next();
             const QFileInfo info = it.fileInfo();
             if (info.isDir())
@@ -187,8 +192,10 @@ Addition sortOut(const QStringList& paths, const Progress& progress)
     Addition result;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!keepGoing(progress,
-                QStringLiteral("Adding pictures: %1 of %2").arg(i).arg(paths.size()), i,
-                paths.size())) {
+                QCoreApplication::translate("PictureList", "Adding pictures: %1 of %2")
+                    .arg(i)
+                    .arg(paths.size()),
+                i, paths.size())) {
             result.cancelled = true;
             break;
         }
@@ -203,7 +210,9 @@ Addition sortOut(const QStringList& paths, const Progress& progress)
             continue;
         }
         if (const std::optional<QString> why = whyPathCannotBeKept(path)) {
-            result.stopped = *why + QStringLiteral(".\nThe picture was not added.");
+            result.stopped
+                = QCoreApplication::translate("PictureList", "%1.\nThe picture was not added.")
+                      .arg(*why);
             break;
         }
         result.added << path;
@@ -218,22 +227,27 @@ QString report(const Addition& addition)
     if (!refused.isEmpty()) {
         constexpr qsizetype named = 10;
         QString text = refused.size() == 1
-            ? QStringLiteral("This file is not a picture that can be shown, and was not added:")
-            : QStringLiteral("These %1 files are not pictures that can be shown, and were not "
-                             "added:")
+            ? QCoreApplication::translate(
+                "PictureList", "This file is not a picture that can be shown, and was not added:")
+            : QCoreApplication::translate("PictureList",
+                "These %1 files are not pictures that can be shown, and were not added:")
                   .arg(refused.size());
         text += QLatin1Char('\n') + refused.mid(0, named).join(QLatin1Char('\n'));
         if (refused.size() > named)
-            text += QStringLiteral("\n(and %1 more)").arg(refused.size() - named);
-        text += QStringLiteral("\nPictures are read from ") + readableFormatsText()
-            + QStringLiteral(" files.");
+            text += QCoreApplication::translate("PictureList", "\n(and %1 more)")
+                        .arg(refused.size() - named);
+        text += QCoreApplication::translate("PictureList", "\nPictures are read from %1 files.")
+                    .arg(readableFormatsText());
         parts << text;
     }
     if (addition.stopped) {
         const qsizetype added = addition.added.size();
         if (added > 0)
-            parts << (added == 1 ? QStringLiteral("Adding stopped after 1 picture.")
-                                 : QStringLiteral("Adding stopped after %1 pictures.").arg(added));
+            parts << (added == 1
+                    ? QCoreApplication::translate("PictureList", "Adding stopped after 1 picture.")
+                    : QCoreApplication::translate(
+                        "PictureList", "Adding stopped after %1 pictures.")
+                          .arg(added));
         parts << *addition.stopped;
     }
     return parts.join(QStringLiteral("\n\n"));

@@ -34,8 +34,9 @@ using FolderPictures = std::function<bool(QStringList pictures)>;
 /// in natural order, then each subfolder's in turn, subfolders in natural order too, hidden ones
 /// left out. Linked folders are entered, but no folder twice, so a link back up cannot loop.
 /// Each folder's pictures go to `take` as soon as they are known (folders without any are
-/// passed by). False when `take` stopped the walk.
-bool walkPictures(const QString& folder, const FolderPictures& take);
+/// passed by). False when `take` stopped the walk, or `stopped` said so while a folder was read.
+bool walkPictures(
+    const QString& folder, const FolderPictures& take, const std::function<bool()>& stopped = {});
 
 /// Whether a line of the list names a folder rather than a picture: a name that ends in a
 /// picture extension is taken for a picture without asking the file system.

@@ -4,6 +4,11 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace lumora::show {
 
@@ -13,8 +18,21 @@ namespace {
 // picture is known at once, and a million lines cost a few dozen hand-overs.
 constexpr int firstBatch = 1;
 constexpr int largestBatch = 1 << 16;
+// How long the end of a show waits for the reading to stop before leaving it to its thread.
+constexpr auto stopWait = std::chrono::milliseconds(500);
 
 } // namespace
+
+struct ShowList::Channel
+{
+    std::mutex mutex;
+    std::condition_variable finishedChanged;
+    std::vector<Run> handed; // guarded by mutex
+    bool handedLast = false; // guarded by mutex
+    ShowList* receiver = nullptr; // guarded by mutex; none once the list is gone
+    bool finished = false; // guarded by mutex
+    std::atomic<bool> stop {false};
+};
 
 ShowList::ShowList(const Module1::Settings& settings, Lines lines)
     : m_settings(settings), m_lines(settings.imageFiles)
@@ -25,32 +43,44 @@ ShowList::ShowList(const Module1::Settings& settings, Lines lines)
         m_complete = true;
         return;
     }
-    m_reader = std::thread([this] { read(); });
+    m_channel = std::make_shared<Channel>();
+    m_channel->receiver = this;
+    std::thread([channel = m_channel, lines = m_lines] {
+        read(channel, lines);
+        const std::lock_guard lock(channel->mutex);
+        channel->finished = true;
+        channel->finishedChanged.notify_all();
+    }).detach();
 }
 
 ShowList::~ShowList()
 {
-    m_stop = true;
-    if (m_reader.joinable())
-        m_reader.join();
+    if (!m_channel)
+        return;
+    m_channel->stop = true;
+    std::unique_lock lock(m_channel->mutex);
+    // From here on nothing more is posted to this list.
+    m_channel->receiver = nullptr;
+    m_channel->finishedChanged.wait_for(lock, stopWait, [&] { return m_channel->finished; });
 }
 
-void ShowList::read()
+void ShowList::read(const std::shared_ptr<Channel>& channel, const QStringList& lines)
 {
+    Channel& c = *channel;
     Run pictures;
     int batch = firstBatch;
     const auto handPictures = [&] {
         if (pictures.count == 0)
             return true;
-        const bool going = hand(std::move(pictures), false);
+        const bool going = hand(c, std::move(pictures), false);
         pictures = {};
         batch = std::min(batch * 16, largestBatch);
         return going;
     };
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (m_stop)
+    for (int i = 0; i < lines.size(); ++i) {
+        if (c.stop)
             return;
-        const QString& line = m_lines[i];
+        const QString& line = lines[i];
         if (!picturelist::namesFolder(line)) {
             if (pictures.count == 0)
                 pictures.line = i + 1;
@@ -60,46 +90,48 @@ void ShowList::read()
         }
         if (!handPictures())
             return;
-        const bool walked = picturelist::walkPictures(line, [&](QStringList found) {
-            Run run;
-            run.line = i + 1;
-            run.count = static_cast<int>(found.size());
-            run.pictures = std::move(found);
-            return hand(std::move(run), false);
-        });
+        const bool walked = picturelist::walkPictures(
+            line,
+            [&](QStringList found) {
+                Run run;
+                run.line = i + 1;
+                run.count = static_cast<int>(found.size());
+                run.pictures = std::move(found);
+                return hand(c, std::move(run), false);
+            },
+            [&] { return c.stop.load(); });
         if (!walked)
             return;
     }
-    hand(std::move(pictures), true);
+    hand(c, std::move(pictures), true);
 }
 
-bool ShowList::hand(Run run, bool last)
+bool ShowList::hand(Channel& c, Run run, bool last)
 {
-    bool wasEmpty = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        wasEmpty = m_handed.empty() && !m_handedLast;
-        Run* previous = m_handed.empty() ? nullptr : &m_handed.back();
-        const bool folder = !run.pictures.isEmpty();
-        if (run.count == 0) {
-            // Nothing but the news that the list is complete.
-        } else if (previous && !folder && previous->pictures.isEmpty()
-            && previous->line + previous->count == run.line) {
-            previous->count += run.count;
-        } else if (previous && folder && !previous->pictures.isEmpty()
-            && previous->line == run.line) {
-            previous->pictures += run.pictures;
-            previous->count += run.count;
-        } else {
-            m_handed.push_back(std::move(run));
-        }
-        m_handedLast = last;
+    const std::lock_guard lock(c.mutex);
+    const bool wasEmpty = c.handed.empty() && !c.handedLast;
+    Run* previous = c.handed.empty() ? nullptr : &c.handed.back();
+    const bool folder = !run.pictures.isEmpty();
+    if (run.count == 0) {
+        // Nothing but the news that the list is complete.
+    } else if (previous && !folder && previous->pictures.isEmpty()
+        && previous->line + previous->count == run.line) {
+        previous->count += run.count;
+    } else if (previous && folder && !previous->pictures.isEmpty() && previous->line == run.line) {
+        previous->pictures += run.pictures;
+        previous->count += run.count;
+    } else {
+        c.handed.push_back(std::move(run));
     }
-    // One call waits at a time: what comes meanwhile is merged into what it will take.
-    if (wasEmpty)
+    c.handedLast = last;
+    // One call waits at a time: what comes meanwhile is merged into what it will take. Posted
+    // under the lock, so never after the list has gone; Qt drops what a list leaves untaken.
+    if (wasEmpty && c.receiver) {
+        ShowList* receiver = c.receiver;
         QMetaObject::invokeMethod(
-            this, [this] { take(); }, Qt::QueuedConnection);
-    return !m_stop;
+            receiver, [receiver] { receiver->take(); }, Qt::QueuedConnection);
+    }
+    return !c.stop;
 }
 
 void ShowList::take()
@@ -107,10 +139,10 @@ void ShowList::take()
     std::vector<Run> handed;
     bool last = false;
     {
-        const std::lock_guard lock(m_mutex);
-        handed.swap(m_handed);
-        last = m_handedLast;
-        m_handedLast = false;
+        const std::lock_guard lock(m_channel->mutex);
+        handed.swap(m_channel->handed);
+        last = m_channel->handedLast;
+        m_channel->handedLast = false;
     }
     for (Run& run : handed)
         append(std::move(run));

@@ -6,9 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 /// The pictures a show goes through.
@@ -31,7 +29,8 @@ public:
 
     /// The list of `settings`, which must outlive it and keep its lines while it lives.
     explicit ShowList(const Module1::Settings& settings, Lines lines = Lines::Pictures);
-    /// Stops the reading and waits for its thread.
+    /// Stops the reading; a folder that does not answer (a network share gone) is left to its
+    /// thread, which ends on its own, so the show's end never waits on it for long.
     ~ShowList() override;
 
     /// The pictures known so far.
@@ -64,10 +63,13 @@ private:
         int count = 0;
         QStringList pictures; ///< a folder line's pictures; empty for picture lines
     };
+    /// What the list and its reading thread share; it outlives whichever goes first.
+    struct Channel;
 
-    void read();
+    /// On the reading thread: the lines, handed over as they are read.
+    static void read(const std::shared_ptr<Channel>& channel, const QStringList& lines);
     /// On the reading thread: hands pictures over, merging with what waits to be taken.
-    bool hand(Run run, bool last);
+    static bool hand(Channel& channel, Run run, bool last);
     /// On the window's thread: takes what the reading thread handed over.
     void take();
     void append(Run&& run);
@@ -80,11 +82,7 @@ private:
     int m_count = 0;
     bool m_complete = false;
 
-    std::mutex m_mutex;
-    std::vector<Run> m_handed; // guarded by m_mutex
-    bool m_handedLast = false; // guarded by m_mutex
-    std::atomic<bool> m_stop {false};
-    std::thread m_reader;
+    std::shared_ptr<Channel> m_channel;
 };
 
 } // namespace lumora::show

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 namespace lumora::showposition {
 
@@ -34,8 +35,12 @@ QString fileFor(const QString& stateFolder, const QString& settingsFile)
 
 QByteArray format(const QString& settingsFile, const show::Reached& reached)
 {
-    return header + '\n' + absolute(settingsFile).toUtf8() + '\n'
+    QByteArray out = header + '\n' + absolute(settingsFile).toUtf8() + '\n'
         + QByteArray::number(reached.index) + '\n' + reached.name.toUtf8() + '\n';
+    if (const auto& d = reached.dealt)
+        out += "shuffled " + QByteArray::number(d->seed) + ' ' + QByteArray::number(d->round) + ' '
+            + QByteArray::number(d->taken) + ' ' + QByteArray::number(d->count) + '\n';
+    return out;
 }
 
 std::optional<show::Reached> parse(const QByteArray& bytes, const QString& settingsFile)
@@ -43,15 +48,38 @@ std::optional<show::Reached> parse(const QByteArray& bytes, const QString& setti
     if (!bytes.endsWith('\n'))
         return std::nullopt;
     const QByteArrayList lines = bytes.chopped(1).split('\n');
-    if (lines.size() != 4 || lines[0] != header || !QByteArrayView(bytes).isValidUtf8())
+    if ((lines.size() != 4 && lines.size() != 5) || lines[0] != header
+        || !QByteArrayView(bytes).isValidUtf8())
         return std::nullopt;
     if (QString::fromUtf8(lines[1]) != absolute(settingsFile))
         return std::nullopt;
-    bool ok = false;
-    const int index = lines[2].toInt(&ok);
-    if (!ok || index < 1 || lines[2] != QByteArray::number(index) || lines[3].isEmpty())
+    // Whole numbers as written: no sign, no spaces, nothing after them.
+    const auto whole = [](const QByteArray& text, qint64 most) -> std::optional<qint64> {
+        bool ok = false;
+        const qint64 n = text.toLongLong(&ok);
+        if (!ok || n < 0 || n > most || text != QByteArray::number(n))
+            return std::nullopt;
+        return n;
+    };
+    constexpr qint64 mostPictures = std::numeric_limits<qint32>::max();
+    const std::optional<qint64> index = whole(lines[2], mostPictures);
+    if (!index || *index < 1 || lines[3].isEmpty())
         return std::nullopt;
-    return show::Reached {index, QString::fromUtf8(lines[3])};
+    show::Reached reached {static_cast<int>(*index), QString::fromUtf8(lines[3]), std::nullopt};
+    if (lines.size() == 5) {
+        const QByteArrayList fields = lines[4].split(' ');
+        if (fields.size() != 5 || fields[0] != "shuffled")
+            return std::nullopt;
+        const auto seed = whole(fields[1], std::numeric_limits<quint32>::max());
+        const auto round = whole(fields[2], mostPictures);
+        const auto taken = whole(fields[3], mostPictures);
+        const auto count = whole(fields[4], mostPictures);
+        if (!seed || !round || !taken || !count || *taken >= *count)
+            return std::nullopt;
+        reached.dealt = show::Sequence::Dealt {static_cast<quint32>(*seed),
+            static_cast<int>(*round), static_cast<int>(*taken), static_cast<int>(*count)};
+    }
+    return reached;
 }
 
 std::optional<show::Reached> read(const QString& stateFolder, const QString& settingsFile)

@@ -75,7 +75,8 @@ Placement::Cells Placement::place(float w, float h, qint16 tileIndex) const
 }
 
 Sequence::Sequence(int count, bool shuffle, quint32 seed, bool complete)
-    : m_count(std::max(0, count)), m_complete(complete), m_shuffle(shuffle), m_random(seed)
+    : m_count(std::max(0, count)), m_complete(complete), m_shuffle(shuffle), m_random(seed),
+      m_seed(seed)
 {
     if (!m_shuffle)
         return;
@@ -97,8 +98,13 @@ void Sequence::grow(int count, bool complete)
         return;
     }
     if (!completes) {
-        if (m_pending == 0)
+        if (m_pending == 0 && !m_wholeRoundsOnly)
             pick();
+        return;
+    }
+    if (m_wholeRoundsOnly) {
+        if (m_count > 1)
+            deal();
         return;
     }
     // The first whole round: every picture not shown yet, the one chosen already first.
@@ -133,15 +139,54 @@ void Sequence::pick()
 
 void Sequence::deal()
 {
+    // Each round from the seed and its number alone, so that another show can deal it again.
+    std::seed_seq seeds {m_seed, static_cast<quint32>(m_rounds)};
+    std::mt19937 random(seeds);
+    ++m_rounds;
     std::vector<int> round(static_cast<std::size_t>(m_count));
     std::iota(round.begin(), round.end(), 1);
-    std::shuffle(round.begin(), round.end(), m_random);
+    std::shuffle(round.begin(), round.end(), random);
     // The round's first picture is never the one the last round ended with.
     if (round.front() == m_current) {
         std::uniform_int_distribution<std::size_t> other(1, round.size() - 1);
-        std::swap(round.front(), round[other(m_random)]);
+        std::swap(round.front(), round[other(random)]);
     }
     m_round.assign(round.begin(), round.end());
+}
+
+void Sequence::dealWholeRoundsOnly()
+{
+    m_wholeRoundsOnly = true;
+    m_pending = 0;
+}
+
+std::optional<Sequence::Dealt> Sequence::dealt() const
+{
+    if (!m_shuffle || !m_complete || m_count < 2 || m_round.empty() || m_rounds < 1)
+        return std::nullopt;
+    return Dealt {m_seed, m_rounds - 1, m_count - static_cast<int>(m_round.size()), m_count};
+}
+
+bool Sequence::resume(const Dealt& dealt)
+{
+    if (!m_shuffle || !m_complete || m_count < 2 || dealt.count != m_count || dealt.round < 0
+        || dealt.taken < 0 || dealt.taken >= m_count)
+        return false;
+    m_seed = dealt.seed;
+    m_current = 0;
+    // The round before, for the picture it ended with: a round never begins with it.
+    if (dealt.round > 0) {
+        m_rounds = dealt.round - 1;
+        deal();
+        m_current = m_round.back();
+    }
+    m_rounds = dealt.round;
+    deal();
+    for (int i = 0; i < dealt.taken; ++i) {
+        m_current = m_round.front();
+        m_round.pop_front();
+    }
+    return true;
 }
 
 void Sequence::wrap()
@@ -256,11 +301,21 @@ void ShowState::listGrown()
 
 void ShowState::continueAfter(Reached reached)
 {
-    if (m_settings.extras.shuffle || reached.index < 1 || m_sequence.current() != 0)
+    if (m_sequence.current() != 0)
         return;
+    if (m_settings.extras.shuffle) {
+        m_sequence.dealWholeRoundsOnly();
+    } else if (reached.index < 1) {
+        return;
+    }
     m_continue = std::move(reached);
     m_searched = 0;
     decideContinue();
+}
+
+Reached ShowState::reached() const
+{
+    return {m_sequence.current(), currentName(), m_sequence.dealt()};
 }
 
 void ShowState::decideContinue()
@@ -269,6 +324,16 @@ void ShowState::decideContinue()
         return;
     const ShowList& list = *m_list;
     const Reached& reached = *m_continue;
+    if (m_settings.extras.shuffle) {
+        if (!list.complete())
+            return;
+        if (reached.dealt)
+            m_sequence.resume(*reached.dealt);
+        m_continue.reset();
+        m_sequence.skip(m_skipAfterContinue);
+        m_skipAfterContinue = 0;
+        return;
+    }
     std::optional<int> after;
     if (reached.index <= list.count() && list.name(reached.index) == reached.name) {
         after = reached.index;

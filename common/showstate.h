@@ -54,6 +54,16 @@ struct Placement
 class Sequence
 {
 public:
+    /// Where a shuffled order stands, enough to deal the same order again: its rounds come from
+    /// `seed`, and `taken` pictures of round `round` (from 0) have been shown.
+    struct Dealt
+    {
+        quint32 seed = 0;
+        int round = 0;
+        int taken = 0;
+        int count = 0; ///< the list's length, which the rounds were dealt for
+    };
+
     Sequence(int count = 0, bool shuffle = false, quint32 seed = 0, bool complete = true);
     /// The list now holds `count` pictures, all of them once `complete`.
     void grow(int count, bool complete);
@@ -69,6 +79,14 @@ public:
     void skip(int count);
     /// Makes the list's order go on after picture `index`, as if it had been on screen.
     void startAfter(int index);
+    /// A shuffled order deals nothing before the list is complete, so that its rounds follow
+    /// from its seed alone and can be dealt again by another show.
+    void dealWholeRoundsOnly();
+    /// Where a shuffled order of a complete list stands; nothing for any other.
+    [[nodiscard]] std::optional<Dealt> dealt() const;
+    /// Goes on where `dealt` stood, when it was dealt for a list as long as this one's; false,
+    /// leaving the order as it was, otherwise.
+    bool resume(const Dealt& dealt);
 
 private:
     void deal();
@@ -79,12 +97,30 @@ private:
     int m_count = 0;
     bool m_complete = true;
     bool m_shuffle = false;
+    bool m_wholeRoundsOnly = false;
     int m_current = 0;
     std::mt19937 m_random;
+    quint32 m_seed = 0;
+    // Rounds dealt from the seed so far; the one being shown is the last of them.
+    int m_rounds = 0;
     std::deque<int> m_round;
     // Until the list is complete: the picture chosen next, and those shown already.
     int m_pending = 0;
     std::vector<bool> m_shownEarly;
+};
+
+/// Where a previous show of the list stopped: the picture it reached, by number and name, and
+/// for a shuffled show where its order stood.
+struct Reached
+{
+    Reached() = default;
+    Reached(int index, QString name, std::optional<Sequence::Dealt> dealt = std::nullopt)
+        : index(index), name(std::move(name)), dealt(dealt)
+    { }
+
+    int index = 0;
+    QString name;
+    std::optional<Sequence::Dealt> dealt;
 };
 
 enum class Phase {
@@ -138,13 +174,6 @@ enum class Step {
     Empty, ///< the list holds no picture: the caption says so
 };
 
-/// Where a previous show of the list stopped: the picture it reached, by number and name.
-struct Reached
-{
-    int index = 0;
-    QString name;
-};
-
 /// The show of one settings record.
 class ShowState
 {
@@ -176,11 +205,15 @@ public:
 
     /// The list grew: the order takes the new pictures in.
     void listGrown();
-    /// Before the first tick: the list's order goes on after the picture a previous show
-    /// reached, found by its name at its number or, when pictures came or went before it,
-    /// elsewhere in the list; a picture no longer listed leaves the show at its start. Nothing
-    /// is shown until that is decided. A shuffled show deals afresh.
+    /// Before the first tick: the show goes on after the picture a previous show reached (none
+    /// when `reached` names no picture). In list order it is found by its name at its number
+    /// or, when pictures came or went before it, elsewhere in the list; a picture no longer
+    /// listed leaves the show at its start. A shuffled show waits for the whole list and deals
+    /// the previous show's rounds on, or deals afresh when the list's length changed. Nothing
+    /// is shown until that is decided.
     void continueAfter(Reached reached);
+    /// Where this show stands, for the next one to go on from.
+    [[nodiscard]] Reached reached() const;
 
     /// Moves the order on by `count` pictures before the first tick: another screen shows the
     /// pictures that follow the main screen's.

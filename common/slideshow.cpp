@@ -1,5 +1,6 @@
 #include "slideshow.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace lumora::slideshow {
@@ -46,18 +47,21 @@ QString dateLine(const QDateTime& taken)
 
 QString notFoundCaption(const QString& titleText, const QString& path)
 {
-    return titleText + QStringLiteral("  *** ") + path + QStringLiteral(" *** not found");
+    return QCoreApplication::translate("Slideshow", "%1  *** %2 *** not found")
+        .arg(titleText, path);
 }
 
 QString cannotBeShownCaption(const QString& titleText, const QString& path)
 {
-    return titleText + QStringLiteral("  *** ") + path + QStringLiteral(" *** cannot be shown");
+    return QCoreApplication::translate("Slideshow", "%1  *** %2 *** cannot be shown")
+        .arg(titleText, path);
 }
 
 QString emptyListCaption(const QString& titleText)
 {
-    return titleText + Module1::crlf + QStringLiteral("There are no pictures to show.")
-        + Module1::crlf + QStringLiteral("Add some with lumorasetup or lumora /C.");
+    return titleText + Module1::crlf
+        + QCoreApplication::translate("Slideshow", "There are no pictures to show.") + Module1::crlf
+        + QCoreApplication::translate("Slideshow", "Add some with lumorasetup or lumora /C.");
 }
 
 QColor colorFromBgr(qint32 bgr)

@@ -29,16 +29,15 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     : QDialog(parent), m_extras(extras)
 {
     setObjectName(QStringLiteral("ExtrasDialog"));
-    setWindowTitle(QStringLiteral("More options"));
+    setWindowTitle(tr("More options"));
     const auto check = [this](QCheckBox*& member, const char* name, const QString& text) {
         member = new QCheckBox(text, this);
         member->setObjectName(QLatin1String(name));
     };
-    check(chkShuffle, "chkShuffle", QStringLiteral("Shuffle the pictures"));
+    check(chkShuffle, "chkShuffle", tr("Shuffle the pictures"));
     cmbTransition = new NamedComboBox(this);
     cmbTransition->setObjectName(QStringLiteral("cmbTransition"));
-    cmbTransition->addItems(
-        {QStringLiteral("None"), QStringLiteral("Crossfade"), QStringLiteral("Pan and zoom")});
+    cmbTransition->addItems({tr("None"), tr("Crossfade"), tr("Pan and zoom")});
     sldTransitionMs = new QSlider(Qt::Horizontal, this);
     sldTransitionMs->setObjectName(QStringLiteral("sldTransitionMs"));
     sldTransitionMs->setRange(options::transitionMs.least, options::transitionMs.most);
@@ -47,21 +46,21 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     lblTransitionMs = new QLabel(this);
     lblTransitionMs->setObjectName(QStringLiteral("lblTransitionMs"));
     // Named by their labels: a list box is otherwise named by its value, a slider not at all.
-    cmbTransition->setAccessibleName(QStringLiteral("Transition"));
-    sldTransitionMs->setAccessibleName(QStringLiteral("Transition time"));
-    lblTransitionMs->setAccessibleName(QStringLiteral("Transition time in milliseconds"));
-    check(chkDateLine, "chkDateLine", QStringLiteral("Show the date the photo was taken"));
-    check(chkOtherScreens, "chkOtherScreens", QStringLiteral("Pictures on every screen"));
-    check(chkBlack, "chkBlack", QStringLiteral("Black background"));
-    check(chkKeepProportions, "chkKeepProportions", QStringLiteral("Keep proportions"));
+    cmbTransition->setAccessibleName(tr("Transition"));
+    sldTransitionMs->setAccessibleName(tr("Transition time"));
+    lblTransitionMs->setAccessibleName(tr("Transition time in milliseconds"));
+    check(chkDateLine, "chkDateLine", tr("Show the date the photo was taken"));
+    check(chkOtherScreens, "chkOtherScreens", tr("Pictures on every screen"));
+    check(chkBlack, "chkBlack", tr("Black background"));
+    check(chkKeepProportions, "chkKeepProportions", tr("Keep proportions"));
     cmbContinue = new NamedComboBox(this);
     cmbContinue->setObjectName(QStringLiteral("cmbContinue"));
-    cmbContinue->setAccessibleName(QStringLiteral("Each show begins"));
-    cmbContinue->addItems({QStringLiteral("Where it stopped, under a saver manager"),
-        QStringLiteral("Where the last show stopped"), QStringLiteral("At the first picture")});
-    cmbContinue->setToolTip(QStringLiteral(
-        "Saver managers such as XScreenSaver restart the show every few minutes: going on "
-        "where it stopped shows the whole list over time"));
+    cmbContinue->setAccessibleName(tr("Each show begins"));
+    cmbContinue->addItems({tr("Where it stopped, under a saver manager"),
+        tr("Where the last show stopped"), tr("At the first picture")});
+    cmbContinue->setToolTip(
+        tr("Saver managers such as XScreenSaver restart the show every few minutes: going on "
+           "where it stopped shows the whole list over time"));
 
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(QDialogButtonBox::Ok);
@@ -72,15 +71,15 @@ ExtrasDialog::ExtrasDialog(const Module1::Extras& extras, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Transition"), cmbTransition);
+    form->addRow(tr("Transition"), cmbTransition);
     auto* time = new QHBoxLayout;
     time->addWidget(sldTransitionMs, 1);
     time->addWidget(lblTransitionMs);
-    form->addRow(QStringLiteral("Transition time"), time);
+    form->addRow(tr("Transition time"), time);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(time)))
         label->setBuddy(sldTransitionMs);
     auto* begins = new QFormLayout;
-    begins->addRow(QStringLiteral("Each show begins"), cmbContinue);
+    begins->addRow(tr("Each show begins"), cmbContinue);
     auto* column = new QVBoxLayout(this);
     column->addWidget(chkShuffle);
     column->addLayout(form);
@@ -134,7 +133,7 @@ void ExtrasDialog::cmbTransition_Change()
 
 void ExtrasDialog::sldTransitionMs_Change()
 {
-    lblTransitionMs->setText(QStringLiteral("%1 ms").arg(sldTransitionMs->value()));
+    lblTransitionMs->setText(tr("%1 ms").arg(sldTransitionMs->value()));
 }
 
 } // namespace lumora

@@ -70,8 +70,9 @@ QString allPicturesFilter()
     QStringList patterns;
     for (const QString& extension : pictureExtensions())
         patterns << QStringLiteral("*.") + extension;
-    return QStringLiteral("All pictures (") + readableFormatsText() + QStringLiteral(")|")
-        + patterns.join(QLatin1Char(';')) + QLatin1Char('|');
+    return QCoreApplication::translate("lumora::lmset", "All pictures (%1)")
+               .arg(readableFormatsText())
+        + QLatin1Char('|') + patterns.join(QLatin1Char(';')) + QLatin1Char('|');
 }
 
 /// Shows a progress dialog with Cancel once work on the dialog's thread has taken a second,
@@ -142,7 +143,7 @@ lmset::~lmset() = default;
 
 void lmset::createControls()
 {
-    setWindowTitle(QStringLiteral("Zorvik Screensaver setup"));
+    setWindowTitle(tr("Zorvik Screensaver setup"));
     setFont(dialogFont(8.25));
 
     const auto label = [this](QLabel*& member, const char* name, const QString& text) {
@@ -166,29 +167,29 @@ void lmset::createControls()
               member->setAutoDefault(false);
           };
 
-    label(Label1, "Label1", QStringLiteral("File:"));
+    label(Label1, "Label1", tr("File:"));
     textBox(Text1, "Text1", QStringLiteral("Text1"));
-    Text1->setToolTip(QStringLiteral("Click to edit other settings"));
-    label(C, "C", QStringLiteral("Caption"));
+    Text1->setToolTip(tr("Click to edit other settings"));
+    label(C, "C", tr("Caption"));
     textBox(txtTitle, "txtTitle", QStringLiteral("Text2"));
-    label(Label2, "Label2", QStringLiteral("Interval"));
+    label(Label2, "Label2", tr("Interval"));
     textBox(txtInterval, "txtInterval", QStringLiteral("Text2"));
-    txtInterval->setToolTip(QStringLiteral("Display time (1000 to 20000 msec)"));
-    button(Command1, this, "Command1", QStringLiteral("Caption color"));
+    txtInterval->setToolTip(tr("Display time (1000 to 20000 msec)"));
+    button(Command1, this, "Command1", tr("Caption color"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Image Display"), this);
+    Frame1 = new QGroupBox(tr("Image Display"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    chkAspect = new QCheckBox(QStringLiteral("Stretch to fit"), Frame1);
+    chkAspect = new QCheckBox(tr("Stretch to fit"), Frame1);
     chkAspect->setObjectName(QStringLiteral("chkAspect"));
-    chkTitle = new QCheckBox(QStringLiteral("Show Caption"), Frame1);
+    chkTitle = new QCheckBox(tr("Show Caption"), Frame1);
     chkTitle->setObjectName(QStringLiteral("chkTitle"));
-    chkTile = new QCheckBox(QStringLiteral("Tile images"), Frame1);
+    chkTile = new QCheckBox(tr("Tile images"), Frame1);
     chkTile->setObjectName(QStringLiteral("chkTile"));
-    chkTile->setToolTip(QStringLiteral("Cycles thru images, showing 4 onscreen"));
+    chkTile->setToolTip(tr("Cycles thru images, showing 4 onscreen"));
 
     List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(QStringLiteral("Right click to delete an image"));
+    List1->setToolTip(tr("Right click to delete an image"));
     // One row height for all rows keeps a list of thousands of paths quick to fill.
     List1->setUniformItemSizes(true);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -197,37 +198,37 @@ void lmset::createControls()
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     // The sample lies over the preview, transparent, as the caption lies over the show.
-    label(Label3, "Label3", QStringLiteral("Caption"));
+    label(Label3, "Label3", tr("Caption"));
     Label3->setAutoFillBackground(false);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label3->raise();
 
-    button(cmdAddImage, this, "cmdAddImage", QStringLiteral("Add image"));
-    cmdAddImage->setToolTip(QStringLiteral("Put another image in the list"));
-    button(cmdAddFolder, this, "cmdAddFolder", QStringLiteral("Add folder"));
+    button(cmdAddImage, this, "cmdAddImage", tr("Add image"));
+    cmdAddImage->setToolTip(tr("Put another image in the list"));
+    button(cmdAddFolder, this, "cmdAddFolder", tr("Add folder"));
     cmdAddFolder->setToolTip(
-        QStringLiteral("Put a folder in the list: each show takes the pictures it holds then"));
+        tr("Put a folder in the list: each show takes the pictures it holds then"));
     // Outside the Tab chain, which stays as the dialog has always had it.
     cmdAddFolder->setFocusPolicy(Qt::ClickFocus);
-    button(cmdSave, this, "cmdSave", QStringLiteral("Save"));
-    cmdSave->setToolTip(QStringLiteral("Save curent settings"));
-    button(cmdExit, this, "cmdExit", QStringLiteral("Exit"));
-    cmdExit->setToolTip(QStringLiteral("Leave without saving changes"));
-    button(cmdHelp, this, "cmdHelp", QStringLiteral("Help"));
-    button(cmdMore, this, "cmdMore", QStringLiteral("&More..."));
-    cmdMore->setToolTip(QStringLiteral("Shuffle, transitions and other extras"));
+    button(cmdSave, this, "cmdSave", tr("Save"));
+    cmdSave->setToolTip(tr("Save curent settings"));
+    button(cmdExit, this, "cmdExit", tr("Exit"));
+    cmdExit->setToolTip(tr("Leave without saving changes"));
+    button(cmdHelp, this, "cmdHelp", tr("Help"));
+    button(cmdMore, this, "cmdMore", tr("&More..."));
+    cmdMore->setToolTip(tr("Shuffle, transitions and other extras"));
 
     // What a screen reader says for the controls whose own text names nothing: each box is
     // named by its label (the label its buddy too), the list and the preview by what they hold.
     Label1->setBuddy(Text1);
     C->setBuddy(txtTitle);
     Label2->setBuddy(txtInterval);
-    Text1->setAccessibleName(QStringLiteral("File"));
-    txtTitle->setAccessibleName(QStringLiteral("Caption"));
-    txtInterval->setAccessibleName(QStringLiteral("Interval"));
-    List1->setAccessibleName(QStringLiteral("Pictures"));
-    Image1->setAccessibleName(QStringLiteral("Preview"));
-    Label3->setAccessibleName(QStringLiteral("Caption color sample"));
+    Text1->setAccessibleName(tr("File"));
+    txtTitle->setAccessibleName(tr("Caption"));
+    txtInterval->setAccessibleName(tr("Interval"));
+    List1->setAccessibleName(tr("Pictures"));
+    Image1->setAccessibleName(tr("Preview"));
+    Label3->setAccessibleName(tr("Caption color sample"));
 
     struct Place
     {
@@ -350,7 +351,7 @@ void lmset::Form_Load()
         m_settingsFile = settingsplace::locate(m_programFolder);
         MsgBox(e.description());
     }
-    setWindowTitle(windowTitle() + QStringLiteral("  Version ") + QString::number(versionMajor)
+    setWindowTitle(windowTitle() + tr("  Version ") + QString::number(versionMajor)
         + QLatin1Char('.') + QString::number(versionMinor));
     try {
         setOptions(settingsFileName);
@@ -429,9 +430,9 @@ void lmset::describeRow(QListWidgetItem& item, const QString& text)
         return;
     }
     const show::ShowList& pictures = folderPictures(text);
-    const QString count = !pictures.complete() ? QStringLiteral("counting pictures")
-        : pictures.count() == 1                ? QStringLiteral("1 picture")
-                                : QStringLiteral("%L1 pictures").arg(pictures.count());
+    const QString count = !pictures.complete() ? tr("counting pictures")
+        : pictures.count() == 1                ? tr("1 picture")
+                                               : tr("%L1 pictures").arg(pictures.count());
     item.setText(text + QStringLiteral("  (") + count + QLatin1Char(')'));
     item.setIcon(style()->standardIcon(QStyle::SP_DirIcon));
 }
@@ -479,14 +480,14 @@ void lmset::showimage(int i)
     // A folder line shows its first picture, once the folder has been read.
     if (picturelist::namesFolder(path)) {
         const show::ShowList& pictures = folderPictures(path);
-        const QString why = !pictures.complete() ? QStringLiteral("Counting the pictures of ")
-            : pictures.count() == 0              ? QStringLiteral("No pictures in ")
+        const QString why = !pictures.complete() ? tr("Counting the pictures of %1")
+            : pictures.count() == 0              ? tr("No pictures in %1")
                                                  : QString();
         if (!why.isEmpty()) {
             if (m_previewWorker)
                 m_previewWorker->cancel();
             Image1->setPicture(nullptr);
-            Image1->setMessage(why + QDir::toNativeSeparators(path));
+            Image1->setMessage(why.arg(QDir::toNativeSeparators(path)));
             return;
         }
         path = pictures.name(1);
@@ -616,10 +617,10 @@ void lmset::cmdAddImage_Click()
     CMDimage.MaxFileSize = 13000;
     CMDimage.CancelError = false;
     CMDimage.DefaultExt = QStringLiteral("bmp");
-    CMDimage.DialogTitle = QStringLiteral("Add images to screensaver list");
+    CMDimage.DialogTitle = tr("Add images to screensaver list");
     CMDimage.FileName.clear();
-    CMDimage.Filter
-        = allPicturesFilter() + QStringLiteral(" Image Files (bmp, jpg or gif)|*.bmp;*.gif;*.jpg");
+    CMDimage.Filter = allPicturesFilter() + tr(" Image Files (bmp, jpg or gif)")
+        + QStringLiteral("|*.bmp;*.gif;*.jpg");
     // Several pictures, or a whole folder, in one round through the chooser.
     CMDimage.Flags = ChooserFlags::FileMustExist | ChooserFlags::AllowMultiSelect;
     CMDimage.InitDir = pictureFolder;
@@ -631,7 +632,7 @@ void lmset::cmdAddImage_Click()
 void lmset::cmdAddFolder_Click()
 {
     CMDfolder.CancelError = false;
-    CMDfolder.DialogTitle = QStringLiteral("Add a folder to screensaver list");
+    CMDfolder.DialogTitle = tr("Add a folder to screensaver list");
     CMDfolder.Filter.clear();
     CMDfolder.Flags = ChooserFlags::PickFolder;
     if (CMDfolder.InitDir.isEmpty())
@@ -649,16 +650,15 @@ void lmset::cmdAddFolder_Click()
     CMDfolder.InitDir = QFileInfo(folder).path();
     // A name that ends like a picture's would be taken for a picture by every show.
     if (!picturelist::namesFolder(folder)) {
-        MsgBox(folder
-            + (QFileInfo(folder).isDir()
-                    ? QStringLiteral(" ends like the name of a picture, so the list would take it "
-                                     "for one.\nRename the folder, or add its pictures with Add "
-                                     "image.")
-                    : QStringLiteral(" is not a folder.")));
+        MsgBox((QFileInfo(folder).isDir()
+                ? tr("%1 ends like the name of a picture, so the list would take it for one.\n"
+                     "Rename the folder, or add its pictures with Add image.")
+                : tr("%1 is not a folder."))
+                   .arg(folder));
         return;
     }
     if (const std::optional<QString> why = picturelist::whyPathCannotBeKept(folder)) {
-        MsgBox(*why + QStringLiteral(".\nThe folder was not added."));
+        MsgBox(tr("%1.\nThe folder was not added.").arg(*why));
         return;
     }
     Module1::Settings& s = Module1::settings;
@@ -680,8 +680,8 @@ void lmset::addPictures(const QStringList& chosen)
           };
     // A folder stands for the pictures in it, with its subfolders' when the user wants them.
     const auto deep = [](const QString& folder) {
-        return MsgBox(QDir::toNativeSeparators(folder)
-                       + QStringLiteral(" has folders in it. Add the pictures in them too?"),
+        return MsgBox(tr("%1 has folders in it. Add the pictures in them too?")
+                          .arg(QDir::toNativeSeparators(folder)),
                    MsgBoxStyle::YesNo)
             == MsgBoxResult::Yes;
     };
@@ -718,8 +718,7 @@ void lmset::List1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, 
     showimage(m_currentImage);
     if (button != Qt::RightButton)
         return;
-    if (MsgBox(QStringLiteral("Remove this image from screensaver"), MsgBoxStyle::YesNo)
-        != MsgBoxResult::Yes)
+    if (MsgBox(tr("Remove this image from screensaver"), MsgBoxStyle::YesNo) != MsgBoxResult::Yes)
         return;
     const int k = m_currentImage;
     s.imageFiles.removeAt(k - 1);
@@ -762,7 +761,7 @@ QString lmset::saveKeepingUnread(const QString& fname)
         } catch (const Error& e) {
             throw refuse(e.description());
         }
-        kept = QStringLiteral("\n\nThe file that could not be read was kept as %1")
+        kept = tr("\n\nThe file that could not be read was kept as %1")
                    .arg(QDir::toNativeSeparators(backup));
     }
     Module1::saveSettings(path);
@@ -790,22 +789,21 @@ void lmset::cmdSave_Click()
     }
     // The saver's file under any name: its own full path, or a link to it.
     if (settingsplace::sameFile(filePath(m_currentFile), m_settingsFile)) {
-        MsgBox(QStringLiteral("Current Screensaver options saved") + kept);
+        MsgBox(tr("Current Screensaver options saved") + kept);
         return;
     }
-    if (MsgBox(m_currentFile + QStringLiteral(" saved.  Also make this the current screen saver?")
-                + kept,
+    if (MsgBox(tr("%1 saved.  Also make this the current screen saver?").arg(m_currentFile) + kept,
             MsgBoxStyle::YesNo)
         == MsgBoxResult::Yes) {
         try {
             if (const QString keptToo = saveKeepingUnread(settingsFileName); !keptToo.isEmpty())
-                MsgBox(QStringLiteral("Current Screensaver options saved") + keptToo);
+                MsgBox(tr("Current Screensaver options saved") + keptToo);
         } catch (const Error& e) {
             MsgBox(e.description());
         }
         return;
     }
-    MsgBox(m_currentFile + QStringLiteral(" stored, but screen saver unchanged"));
+    MsgBox(tr("%1 stored, but screen saver unchanged").arg(m_currentFile));
 }
 
 std::optional<QString> lmset::chooseFile()
@@ -830,9 +828,9 @@ void lmset::Text1_Click()
     CMDimage.Flags &= ~ChooserFlags::AllowMultiSelect;
     CMDimage.CancelError = true;
     CMDimage.DefaultExt = QStringLiteral("csv");
-    CMDimage.DialogTitle = QStringLiteral("Open Screensaver Options");
+    CMDimage.DialogTitle = tr("Open Screensaver Options");
     CMDimage.FileName.clear();
-    CMDimage.Filter = QStringLiteral(" Screensaver Option Files (*.csv)|*.csv");
+    CMDimage.Filter = tr(" Screensaver Option Files (*.csv)") + QStringLiteral("|*.csv");
     const std::optional<QString> chosen = chooseFile();
     if (!chosen)
         return;

@@ -104,6 +104,7 @@ void PictureWorker::Shared::run()
             control = std::make_shared<decode::Control>(decode::Clock::now() + job.request.cap);
             running = control;
         }
+        const std::uint64_t freedBefore = blocks.freedSoFar();
         DecodeResult result;
         result.path = job.request.path.name;
         qint64 pixels = 0;
@@ -130,10 +131,10 @@ void PictureWorker::Shared::run()
             result.picture.reset();
             result.error = ErrorNumber::InvalidPicture;
         }
-        // What the decode did not take again (the rows it streamed through, a picture of another
-        // size) is given back: kept, it would be resident until the next picture, a second or
-        // more away, for the one fault a large page that it saves.
-        blocks.giveBack();
+        // Pixels let go before this decode that it did not take (a picture of another size)
+        // are given back; the rows it streamed through are kept for the next, for their first
+        // touch (zeroing a large page) costs a millisecond a picture.
+        blocks.giveBackFreedBefore(freedBefore);
         if (pixels == 0 || pixels > trimAfterPixels)
             heap::giveBackUnused();
         std::lock_guard lock(mutex);

@@ -28,6 +28,7 @@ struct PixelBlock::Store
     {
         unsigned char* data;
         std::size_t capacity;
+        std::uint64_t freed; // its place in the order blocks were freed in
     };
 
     explicit Store(std::size_t keep) : keepBytes(keep) { }
@@ -42,6 +43,7 @@ struct PixelBlock::Store
     mutable std::mutex mutex;
     std::vector<Kept> kept; // oldest first
     std::size_t total = 0;
+    std::uint64_t freedSoFar = 0;
 };
 
 namespace {
@@ -103,7 +105,7 @@ void PixelBlock::release() noexcept
             heap::freeLargeBlock(data);
             return;
         }
-        home->kept.push_back({data, m_capacity});
+        home->kept.push_back({data, m_capacity, home->freedSoFar++});
         home->total += m_capacity;
         // The oldest go first when the new one passes the total.
         while (home->total > home->keepBytes) {
@@ -153,16 +155,29 @@ std::size_t PixelBlocks::keptBytes() const
     return m_store->total;
 }
 
+std::uint64_t PixelBlocks::freedSoFar() const
+{
+    const std::lock_guard lock(m_store->mutex);
+    return m_store->freedSoFar;
+}
+
+void PixelBlocks::giveBackFreedBefore(std::uint64_t mark)
+{
+    const std::lock_guard lock(m_store->mutex);
+    // Oldest first: those freed before the mark lead.
+    auto& kept = m_store->kept;
+    const auto end = std::find_if(kept.begin(), kept.end(),
+        [&](const PixelBlock::Store::Kept& k) { return k.freed >= mark; });
+    for (auto k = kept.begin(); k != end; ++k) {
+        m_store->total -= k->capacity;
+        heap::freeLargeBlock(k->data);
+    }
+    kept.erase(kept.begin(), end);
+}
+
 void PixelBlocks::giveBack()
 {
-    std::vector<PixelBlock::Store::Kept> kept;
-    {
-        const std::lock_guard lock(m_store->mutex);
-        kept.swap(m_store->kept);
-        m_store->total = 0;
-    }
-    for (const auto& k : kept)
-        heap::freeLargeBlock(k.data);
+    giveBackFreedBefore(UINT64_MAX);
 }
 
 PixelBlock PixelBlocks::forThisThread(std::size_t bytes)

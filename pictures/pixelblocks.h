@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace lumora {
@@ -41,9 +42,9 @@ private:
 
 /// The pixel memory a worker hands from one picture to the next: a show that turns through
 /// pictures every second would otherwise map, fault in, zero and unmap megabytes for each, which
-/// costs it as much time as resampling them. Blocks freed (a picture the show no longer holds)
-/// are kept up to a total until the next decode takes them or giveBack() frees them.
-/// Safe from any thread.
+/// costs it as much time as resampling them. Blocks freed (a picture the show no longer holds,
+/// the rows a decode streamed through) are kept up to a total until a decode takes them or they
+/// are given back. Safe from any thread.
 class PixelBlocks
 {
 public:
@@ -58,6 +59,11 @@ public:
     [[nodiscard]] PixelBlock take(std::size_t bytes);
     /// The bytes of the blocks kept now.
     [[nodiscard]] std::size_t keptBytes() const;
+    /// A point in the order blocks are freed in, for giveBackFreedBefore().
+    [[nodiscard]] std::uint64_t freedSoFar() const;
+    /// Frees the kept blocks that were freed before `mark` (what freedSoFar() said then): those
+    /// that the decodes since have not taken.
+    void giveBackFreedBefore(std::uint64_t mark);
     /// Frees every block kept now.
     void giveBack();
 

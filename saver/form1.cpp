@@ -109,7 +109,7 @@ Form1::Form1(Startup startup)
     m_notice->setPalette(noticePalette);
     m_notice->hide();
 
-    cmdOK = new QPushButton(QStringLiteral("About"), this);
+    cmdOK = new QPushButton(tr("About"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->resize(px(layout::buttonSize), px(layout::buttonSize));
     cmdOK->setMouseTracking(true);
@@ -170,8 +170,11 @@ void Form1::Form_Load()
     // not the desktop's origin when the primary screen is not the top-left one.
     m_list = std::make_shared<show::ShowList>(
         Module1::settings, show::ShowList::Lines::PicturesAndFolders);
+    // A show that keeps its place goes on from the last one's, or from its start when none
+    // was kept: a shuffled one then deals rounds the next show can deal again.
     if (continues())
-        m_continueAfter = showposition::read(m_startup.stateFolder, m_settingsFile);
+        m_continueAfter
+            = showposition::read(m_startup.stateFolder, m_settingsFile).value_or(show::Reached {});
     m_screen->restart(m_list, m_continueAfter);
     m_screen->apply(show::Step::Unchanged);
 
@@ -408,7 +411,7 @@ void Form1::pictureOnScreen()
     const show::ShowState& state = m_screen->state();
     Module1::slideIndex = state.slideIndex();
     if (continues() && state.slideIndex() > 0) {
-        m_reached = show::Reached {state.slideIndex(), state.currentName()};
+        m_reached = state.reached();
         if (!m_sinceKept.isValid() || m_sinceKept.elapsed() >= keepPositionEveryMs)
             keepPosition();
     }

@@ -38,7 +38,7 @@ lmreg::lmreg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("lmreg"));
-    setWindowTitle(QStringLiteral("About Zorvik Screensaver"));
+    setWindowTitle(tr("About Zorvik Screensaver"));
     setFixedSize(Twips::toPixels(5850), Twips::toPixels(4995));
     setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     QPalette yellow = palette();
@@ -62,9 +62,8 @@ lmreg::lmreg(QWidget* parent)
     }
     Label1->setFont(title);
 
-    Label3 = new QLabel(
-        QStringLiteral("More screen savers, picture packs and the registration of your "
-                       "copy await you on our web site: click below."),
+    Label3 = new QLabel(tr("More screen savers, picture packs and the registration of your "
+                           "copy await you on our web site: click below."),
         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -83,17 +82,17 @@ lmreg::lmreg(QWidget* parent)
         b->setPalette(QPalette());
         return b;
     };
-    Command5 = button("Command5", QStringLiteral("More screen savers"),
-        QStringLiteral("Opens the page of our other screen savers in your browser"));
+    Command5 = button("Command5", tr("More screen savers"),
+        tr("Opens the page of our other screen savers in your browser"));
     placeTwips(Command5, 600, 2760, 2175, 495);
-    Command6 = button("Command6", QStringLiteral("Picture packs"),
-        QStringLiteral("Opens the page of picture collections to show with this saver"));
+    Command6 = button("Command6", tr("Picture packs"),
+        tr("Opens the page of picture collections to show with this saver"));
     placeTwips(Command6, 3120, 2760, 2175, 495);
-    Command3 = button("Command3", QStringLiteral("Register your copy"),
-        QStringLiteral("Opens the page where you register Zorvik Screensaver"));
+    Command3 = button("Command3", tr("Register your copy"),
+        tr("Opens the page where you register Zorvik Screensaver"));
     Command3->setFont(boldFont(QStringLiteral("Arial"), 9));
     placeTwips(Command3, 600, 3480, 2175, 495);
-    Command1 = button("Command1", QStringLiteral(" Exit"), QString());
+    Command1 = button("Command1", tr(" Exit"), QString());
     Command1->setFont(boldFont(QStringLiteral("Arial"), 9));
     placeTwips(Command1, 3120, 3480, 2175, 495);
 

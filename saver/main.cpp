@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "saver.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -12,9 +13,12 @@ int main(int argc, char* argv[])
     // touched, so they work with no display at all.
     const commandline::Parsed command
         = commandline::parseProcess(commandline::Program::Saver, argc, argv);
-    if (const std::optional<int> status
-        = commandline::respond(commandline::Program::Saver, command))
-        return *status;
+    if (command.action != commandline::Action::Run) {
+        // Said on the terminal in the user's language; no window system needed.
+        QCoreApplication core(argc, argv);
+        translations::install(QCoreApplication::applicationDirPath());
+        return commandline::respond(commandline::Program::Saver, command).value_or(0);
+    }
     if (command.host) {
         if (const std::optional<QString> problem = displayProblem()) {
             std::fprintf(stderr, "lumora: %s\n", problem->toLocal8Bit().constData());
@@ -34,6 +38,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
+    translations::install(QCoreApplication::applicationDirPath());
     QApplication::setApplicationVersion(commandline::version());
     std::optional<quint32> host;
     if (command.host)

@@ -7,6 +7,7 @@
 #include "msgbox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWindow>
 #include <cstdio>
 
@@ -28,13 +29,15 @@ int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignal
         try {
             if (QGuiApplication::platformName() != QLatin1String("xcb")) {
                 throw Error(ErrorNumber::InvalidCall,
-                    QStringLiteral("A host's window is an X window: this needs an X display"));
+                    QCoreApplication::translate(
+                        "Saver", "A host's window is an X window: this needs an X display"));
             }
             watch = HostWindowWatch::open(*hostWindow);
             host.reset(QWindow::fromWinId(watch->id()));
             if (!host)
                 throw Error(ErrorNumber::InvalidCall,
-                    QStringLiteral("Cannot use window 0x%1").arg(watch->id(), 0, 16));
+                    QCoreApplication::translate("Saver", "Cannot use window 0x%1")
+                        .arg(watch->id(), 0, 16));
         } catch (const Error& e) {
             printError(e.description());
             return 1;

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "lmset.h"
 #include "msgbox.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -13,9 +14,12 @@ int main(int argc, char* argv[])
     // Answered before the window system is touched, so they work with no display at all.
     const commandline::Parsed command
         = commandline::parseProcess(commandline::Program::Setup, argc, argv);
-    if (const std::optional<int> status
-        = commandline::respond(commandline::Program::Setup, command))
-        return *status;
+    if (command.action != commandline::Action::Run) {
+        // Said on the terminal in the user's language; no window system needed.
+        QCoreApplication core(argc, argv);
+        translations::install(QCoreApplication::applicationDirPath());
+        return commandline::respond(commandline::Program::Setup, command).value_or(0);
+    }
     // The window system would end the program on its own terms, with no word a user could read.
     if (const std::optional<QString> problem = windowSystemProblem()) {
         std::fprintf(stderr, "lumorasetup: %s\n", problem->toLocal8Bit().constData());
@@ -25,6 +29,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Message boxes take their title from this name.
     QApplication::setApplicationName(QStringLiteral("lumorasetup"));
+    translations::install(QCoreApplication::applicationDirPath());
     QApplication::setApplicationVersion(commandline::version());
     try {
         lmset dialog;

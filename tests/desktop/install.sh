@@ -29,6 +29,12 @@ $1/share/applications/lumorasetup.desktop
 $1/share/applications/screensavers/lumora.desktop
 $1/share/icons/hicolor/scalable/apps/lumora.svg
 $1/share/lumora/lumorahlp.txt
+$(for language in de es fr it ja nl pl pt_BR zh_CN; do
+  echo "$1/share/lumora/lumorahlp.$language.txt"
+done)
+$(for language in de es fr it ja nl pl pt_BR zh_CN; do
+  echo "$1/share/lumora/translations/lumora_$language.qm"
+done)
 $1/share/man/man1/lumora.1
 $1/share/man/man1/lumorasetup.1
 $1/share/metainfo/example.zorvik.Lumora.metainfo.xml
@@ -62,7 +68,7 @@ check_tree() { # destdir prefix top: what is under top, installed for prefix int
     || fail "XScreenSaver's description does not run the saver with --root"
   # Every format the readers take, in each text that lists them.
   for text in "$dir/share/man/man1/lumora.1" "$dir/share/man/man1/lumorasetup.1" \
-    "$dir/share/metainfo/example.zorvik.Lumora.metainfo.xml" "$dir/share/lumora/lumorahlp.txt"; do
+    "$dir/share/metainfo/example.zorvik.Lumora.metainfo.xml" "$dir"/share/lumora/lumorahlp*.txt; do
     for format in BMP GIF JPEG PNG WebP TIFF HEIC HEIF AVIF; do
       grep -qw "$format" "$text" || fail "$text does not name $format"
     done

@@ -2,6 +2,7 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,34 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, html);
         QCOMPARE(helptext::toHtml(text), html);
+    }
+
+    void translated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void translated()
+    {
+        // Each translation of the help text reads as the English one does: the same headings,
+        // rows, list items and commands, so none lost its layout.
+        QFETCH(QString, language);
+        const auto html = [](const QString& name) {
+            QFile file(QStringLiteral(LUMORA_DATA_DIR "/") + name);
+            return file.open(QIODevice::ReadOnly)
+                ? helptext::toHtml(QString::fromUtf8(file.readAll()))
+                : QString();
+        };
+        const QString english = html(QStringLiteral("lumorahlp.txt"));
+        const QString translated = html(QStringLiteral("lumorahlp.%1.txt").arg(language));
+        QVERIFY(!translated.isEmpty());
+        QVERIFY(translated != english);
+        for (const char* mark : {"<h1>", "<h2>", "<p>", "<tr>", "<li>", "<code>"}) {
+            QCOMPARE(translated.count(QLatin1String(mark)), english.count(QLatin1String(mark)));
+        }
+        for (const char* format : {"BMP", "GIF", "JPEG", "PNG", "WebP", "TIFF", "HEIC", "AVIF"})
+            QVERIFY2(translated.contains(QLatin1String(format)), format);
     }
 
     void installedFile_data()

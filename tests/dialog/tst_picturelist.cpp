@@ -167,6 +167,21 @@ private Q_SLOTS:
             return false;
         }));
         QCOMPARE(calls, 1);
+        // Stopped from outside while a large folder is read: it gives nothing.
+        QStringList many;
+        for (int i = 0; i < 3000; ++i)
+            many << QStringLiteral("big/%1.jpg").arg(i);
+        const Tree big(many);
+        int asked = 0;
+        QVERIFY(!pl::walkPictures(
+            big.path("big"),
+            [&](const QStringList&) {
+                ++calls;
+                return true;
+            },
+            [&] { return ++asked > 0; }));
+        QCOMPARE(calls, 1);
+        QCOMPARE(asked, 1);
     }
 
     void namesFolder_data()

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void freedPixelsAreTakenAgain_data();
     void freedPixelsAreTakenAgain();
     void keptPixelsStayWithinTheirTotal();
+    void pixelsFreedBeforeADecodeGoBackAfterIt();
     void picturesOutliveTheirBlocksKeeper();
 };
 
@@ -485,6 +486,28 @@ void tst_resample::keptPixelsStayWithinTheirTotal()
     QCOMPARE(blocks.keptBytes(), 2 * bytes);
     huge = QImage();
     QCOMPARE(blocks.keptBytes(), 2 * bytes);
+}
+
+void tst_resample::pixelsFreedBeforeADecodeGoBackAfterIt()
+{
+    // What was let go before a decode and not taken by it goes back once it is done; what was
+    // freed during it (the rows it streamed through) stays for the next decode.
+    PixelBlocks blocks(64 << 20);
+    const PixelBlocks::Scope scope(blocks);
+    QImage before = imageOnLargePages(QSize(1000, 1000), QImage::Format_RGB32);
+    QImage during = imageOnLargePages(QSize(500, 500), QImage::Format_RGB32);
+    QVERIFY(!before.isNull() && !during.isNull());
+    const std::size_t duringBytes = std::size_t(during.sizeInBytes());
+    before = QImage();
+    const std::uint64_t mark = blocks.freedSoFar();
+    during = QImage();
+    QCOMPARE(blocks.keptBytes(), std::size_t(1000 * 1000 * 4) + duringBytes);
+    blocks.giveBackFreedBefore(mark);
+    QCOMPARE(blocks.keptBytes(), duringBytes);
+    blocks.giveBackFreedBefore(mark);
+    QCOMPARE(blocks.keptBytes(), duringBytes);
+    blocks.giveBack();
+    QCOMPARE(blocks.keptBytes(), std::size_t(0));
 }
 
 void tst_resample::picturesOutliveTheirBlocksKeeper()

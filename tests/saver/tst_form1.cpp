@@ -228,6 +228,8 @@ private Q_SLOTS:
     void dateLine_data();
     void dateLine();
     void emptyList();
+    void folderLines();
+    void onlyEmptyFolders();
 #ifdef Q_OS_UNIX
     void windows1252PathsShowTheirFiles();
 #endif
@@ -958,6 +960,65 @@ void tst_form1::emptyList()
         QVERIFY(!form.tpic());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!cell(form, i)->picture());
+    });
+}
+
+void tst_form1::folderLines()
+{
+    // A folder line stands for the pictures under it, read afresh at each show's start; its
+    // caption line is theirs, and the caption's path is each picture's own.
+    Sandbox box;
+    QDir dir(box.dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("trip/sub")) && dir.mkpath(QStringLiteral("empty")));
+    const auto in = [&](const char* name) {
+        return QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name)));
+    };
+    QVERIFY(QFile::copy(box.wide, in("trip/1.bmp")));
+    QVERIFY(QFile::copy(box.square, in("trip/sub/2.jpg")));
+    ShowFile f;
+    f.pictures = {{in("trip"), "Trip"}, {in("empty"), "E"}, {box.tall, "Tall"}};
+    box.write(f);
+    const auto captions = [&](int ticks) {
+        Form1 form(box.startup(QStringLiteral("/S")));
+        QStringList seen;
+        runShow(form, [&] {
+            for (int i = 0; i < ticks; ++i) {
+                if (i > 0)
+                    tick(form);
+                seen << child<QLabel>(form, "Label1")->text();
+            }
+        });
+        return seen;
+    };
+    const auto caption = [](const QString& path, const char* text) -> QString {
+        return QStringLiteral("Title\r\n") + path + QStringLiteral("\r\n") + QLatin1String(text);
+    };
+    QCOMPARE(captions(4),
+        QStringList({caption(in("trip/1.bmp"), "Trip"), caption(in("trip/sub/2.jpg"), "Trip"),
+            caption(box.tall, "Tall"), caption(in("trip/1.bmp"), "Trip")}));
+    // A picture added to the folder is in the next show.
+    QVERIFY(QFile::copy(box.tall, in("trip/1b.gif")));
+    QCOMPARE(captions(2),
+        QStringList({caption(in("trip/1.bmp"), "Trip"), caption(in("trip/1b.gif"), "Trip")}));
+}
+
+void tst_form1::onlyEmptyFolders()
+{
+    // Folders without pictures leave nothing to show, which the show then says.
+    Sandbox box;
+    QVERIFY(QDir(box.dir.path()).mkpath(QStringLiteral("empty")));
+    ShowFile f;
+    f.pictures = {{QDir::toNativeSeparators(box.dir.filePath(QStringLiteral("empty"))), " "}};
+    box.write(f);
+    Form1 form(box.startup(QStringLiteral("/S")));
+    runShow(form, [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(form, "Label1")->text(),
+            slideshow::emptyListCaption(QStringLiteral("Title")), 30000);
+        form.tmrDisplay_Timer();
+        QCOMPARE(child<QLabel>(form, "Label1")->text(),
+            slideshow::emptyListCaption(QStringLiteral("Title")));
+        QCOMPARE(Module1::slideIndex, 0);
+        QVERIFY(!form.tpic());
     });
 }
 

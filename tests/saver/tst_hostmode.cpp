@@ -500,6 +500,9 @@ void tst_hostmode::continuesOverSuccessiveRuns_data()
     QTest::newRow("full screen, by default") << false << QByteArray() << fromTheStart;
     QTest::newRow("full screen, Continue=1")
         << false << QByteArray("[Lumora]\r\nContinue=1\r\n") << continuing;
+    // No order to name: each run's pictures go on the shuffled rounds of the one before.
+    QTest::newRow("in a host, shuffled")
+        << true << QByteArray("[Lumora]\r\nShuffle=1\r\n") << QList<int> {0, 0, 0, 0, 0};
 }
 
 void tst_hostmode::continuesOverSuccessiveRuns()
@@ -531,6 +534,7 @@ void tst_hostmode::continuesOverSuccessiveRuns()
 
     QWindow host;
     host.resize(400, 300);
+    QList<int> seen;
     for (const int first : firsts) {
         Form1::Startup startup {dir.path(), QStringLiteral("/S"), [] { return false; }};
         if (inHost) {
@@ -550,10 +554,22 @@ void tst_hostmode::continuesOverSuccessiveRuns()
             shown << Module1::slideIndex;
             captions << form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
         });
-        const int second = first % int(names.size()) + 1;
-        QCOMPARE(shown, (QList<int> {first, second}));
         // The caption names the picture itself, a folder line's too.
-        QVERIFY2(captions.last().contains(names[second - 1]), qPrintable(captions.last()));
+        QVERIFY2(captions.last().contains(names[shown.last() - 1]), qPrintable(captions.last()));
+        seen << shown;
+        if (first == 0)
+            continue;
+        QCOMPARE(shown, (QList<int> {first, first % int(names.size()) + 1}));
+    }
+    // Shuffled: the ten pictures of five runs are two whole rounds, never one twice in a row.
+    if (firsts.constFirst() == 0) {
+        for (int round = 0; round < 2; ++round) {
+            QList<int> pictures = seen.mid(round * 5, 5);
+            std::sort(pictures.begin(), pictures.end());
+            QCOMPARE(pictures, (QList<int> {1, 2, 3, 4, 5}));
+        }
+        for (qsizetype i = 1; i < seen.size(); ++i)
+            QVERIFY(seen[i] != seen[i - 1]);
     }
     // Kept beside the settings, never in them.
     QFile file(dir.filePath(QStringLiteral("lumora.ini")));

@@ -175,6 +175,18 @@ void tst_showlist::position_data()
                                << std::optional<Reached>();
     QTest::newRow("no name") << QByteArray(good).replace(QStringLiteral("/p/été.jpg").toUtf8(), "")
                              << std::optional<Reached>();
+    const Reached shuffled(
+        5, QStringLiteral("/p/a.jpg"), show::Sequence::Dealt {4000000000u, 3, 7, 9});
+    const QByteArray dealt = showposition::format(ini, shuffled);
+    QTest::newRow("a shuffled show's") << dealt << std::optional<Reached>(shuffled);
+    QTest::newRow("a shuffled line cut short")
+        << QByteArray(dealt).replace(" 7 9\n", " 7\n") << std::optional<Reached>();
+    QTest::newRow("more shown of a round than it holds")
+        << QByteArray(dealt).replace(" 7 9\n", " 9 9\n") << std::optional<Reached>();
+    QTest::newRow("a seed above 32 bits")
+        << QByteArray(dealt).replace("4000000000", "4300000000") << std::optional<Reached>();
+    QTest::newRow("a fifth line of another kind")
+        << QByteArray(dealt).replace("shuffled", "ordered") << std::optional<Reached>();
 }
 
 void tst_showlist::position()
@@ -187,6 +199,13 @@ void tst_showlist::position()
     if (reached) {
         QCOMPARE(got->index, reached->index);
         QCOMPARE(got->name, reached->name);
+        QCOMPARE(got->dealt.has_value(), reached->dealt.has_value());
+        if (reached->dealt) {
+            QCOMPARE(got->dealt->seed, reached->dealt->seed);
+            QCOMPARE(got->dealt->round, reached->dealt->round);
+            QCOMPARE(got->dealt->taken, reached->dealt->taken);
+            QCOMPARE(got->dealt->count, reached->dealt->count);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The show's state machine without a window: ticks and decoded pictures in, frames out.
 #include "errors.h"
 #include "module1.h"
+#include "showposition.h"
 #include "showstate.h"
 
 #include <QSet>
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void growingList();
     void continueAfter_data();
     void continueAfter();
+    void continueShuffled_data();
+    void continueShuffled();
     void placement_data();
     void placement();
     void transition();
@@ -369,7 +372,6 @@ void tst_showstate::continueAfter_data()
     QTest::newRow("pictures went before it") << 6 << "/p/2.jpg" << false << 3;
     QTest::newRow("no longer listed") << 3 << "/p/gone.jpg" << false << 1;
     QTest::newRow("past the end of a shorter list") << 40 << "/p/40.jpg" << false << 1;
-    QTest::newRow("a shuffled show deals afresh") << 3 << "/p/3.jpg" << true << 0;
 }
 
 void tst_showstate::continueAfter()
@@ -392,6 +394,63 @@ void tst_showstate::continueAfter()
     QCOMPARE(state.slideIndex(), first);
     QCOMPARE(state.currentName(), s.imageFiles[first - 1]);
     QVERIFY(state.frame().caption.contains(s.imageFiles[first - 1]));
+}
+
+void tst_showstate::continueShuffled_data()
+{
+    QTest::addColumn<int>("shown"); // pictures the first show showed
+    for (const int shown : {1, 2, 5, 6, 7, 12, 20})
+        QTest::addRow("%d shown", shown) << shown;
+}
+
+void tst_showstate::continueShuffled()
+{
+    // A shuffled show that keeps its place: the next show, whatever its own seed, deals the
+    // same rounds on from where the first stopped.
+    QFETCH(int, shown);
+    Module1::Settings s = pictures(6);
+    s.extras.shuffle = true;
+    show::ShowState first(s, screen, 15, 11);
+    first.continueAfter({});
+    const auto showNext = [&](show::ShowState& state, double now) {
+        const int upcoming = state.upcoming();
+        state.pictureDecoded(decoded(s.imageFiles.value(upcoming - 1)), now);
+        return state.tick(now + 1) == Step::Shown ? state.slideIndex() : -1;
+    };
+    for (int i = 0; i < shown; ++i)
+        QVERIFY(showNext(first, i * 10.0) > 0);
+    const show::Reached reached = first.reached();
+    QVERIFY(reached.dealt);
+    QCOMPARE(reached.index, first.slideIndex());
+
+    // Through the position file, as the next show reads it.
+    const std::optional<show::Reached> kept
+        = showposition::parse(showposition::format("/s/lumora.ini", reached), "/s/lumora.ini");
+    QVERIFY(kept && kept->dealt);
+    show::ShowState next(s, screen, 15, 4242);
+    next.continueAfter(*kept);
+    QList<int> a, b;
+    int last = first.slideIndex();
+    for (int i = 0; i < 14; ++i) {
+        a << showNext(first, 1000 + i * 10.0);
+        b << showNext(next, 1000 + i * 10.0);
+        // Never the same picture twice in a row, where the first show stopped too.
+        QVERIFY(b.last() != last);
+        last = b.last();
+    }
+    QCOMPARE(b, a);
+
+    // A list that grew since deals afresh: every picture still comes once a round.
+    Module1::Settings longer = pictures(7);
+    longer.extras.shuffle = true;
+    show::ShowState other(longer, screen, 15, 5);
+    other.continueAfter(*kept);
+    QSet<int> round;
+    for (int i = 0; i < 7; ++i) {
+        round << other.upcoming();
+        QVERIFY(showNext(other, i * 10.0) > 0);
+    }
+    QCOMPARE(round.size(), 7);
 }
 
 void tst_showstate::placement_data()

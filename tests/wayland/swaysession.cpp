@@ -38,9 +38,9 @@ void collect(const QJsonObject& node, const QString& output, std::vector<SwayWin
             static_cast<qint64>(node.value(QLatin1String("pid")).toDouble())});
         return;
     }
-    for (const QJsonValue& child : nodes)
+    for (const auto& child : nodes)
         collect(child.toObject(), here, out);
-    for (const QJsonValue& child : floating)
+    for (const auto& child : floating)
         collect(child.toObject(), here, out);
 }
 
@@ -154,7 +154,7 @@ bool SwaySession::command(const QString& command) const
         = QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {command})).array();
     if (results.isEmpty())
         return false;
-    for (const QJsonValue& result : results)
+    for (const auto& result : results)
         if (!result.toObject().value(QLatin1String("success")).toBool())
             return false;
     return true;
@@ -239,7 +239,7 @@ std::vector<std::pair<QString, QRect>> SwaySession::outputs() const
     const QJsonArray all = QJsonDocument::fromJson(
         run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_outputs")}))
                                .array();
-    for (const QJsonValue& value : all) {
+    for (const auto& value : all) {
         const QJsonObject o = value.toObject();
         if (!o.value(QLatin1String("active")).toBool())
             continue;
@@ -262,7 +262,7 @@ std::vector<SwayWindow> SwaySession::windows() const
 {
     std::vector<SwayWindow> out;
     const QJsonArray outputs = tree().value(QLatin1String("nodes")).toArray();
-    for (const QJsonValue& output : outputs) {
+    for (const auto& output : outputs) {
         // Sway's own holder of hidden windows is no screen.
         if (output.toObject().value(QLatin1String("name")).toString() == QLatin1String("__i3"))
             continue;

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void inputEndsShow_data();
     void inputEndsShow();
     void outputsComeAndGo();
+    void idleDaemonStartsShow_data();
     void idleDaemonStartsShow();
     void xwaylandCoversEveryOutput();
 
@@ -87,7 +88,7 @@ private:
     /// then green, each for 20 s, stretched, without captions.
     [[nodiscard]] std::unique_ptr<QTemporaryDir> install(bool otherScreensPictures = false) const;
     [[nodiscard]] std::unique_ptr<QProcess> startShow(
-        const QTemporaryDir& folder, QProcessEnvironment env) const;
+        const QTemporaryDir& folder, const QProcessEnvironment& env) const;
     /// Waits until `pid` has one full-screen window on each output, exactly its size.
     bool coversEveryOutput(qint64 pid, int ms = 30000) const;
     /// The pointer helper's steps, over the whole layout: started, or run to their end.
@@ -157,7 +158,7 @@ std::unique_ptr<QTemporaryDir> tst_wayland::install(bool otherScreensPictures) c
 }
 
 std::unique_ptr<QProcess> tst_wayland::startShow(
-    const QTemporaryDir& folder, QProcessEnvironment env) const
+    const QTemporaryDir& folder, const QProcessEnvironment& env) const
 {
     return m_sway.startProgram(
         folder.filePath(QStringLiteral("lumora")), {QStringLiteral("/S")}, env);
@@ -303,10 +304,10 @@ void tst_wayland::outputsComeAndGo()
     QVERIFY(m_sway.command(QStringLiteral("create_output")));
     QString added;
     QVERIFY(waitFor([&] {
-        for (const auto& [name, rect] : m_sway.outputs())
-            if (std::none_of(
-                    before.begin(), before.end(), [&](const auto& o) { return o.first == name; }))
-                added = name;
+        for (const auto& output : m_sway.outputs())
+            if (std::none_of(before.begin(), before.end(),
+                    [&](const auto& o) { return o.first == output.first; }))
+                added = output.first;
         return !added.isEmpty();
     }));
     QVERIFY2(coversEveryOutput(saver->processId()), "an output added during the show stays bare");
@@ -317,14 +318,32 @@ void tst_wayland::outputsComeAndGo()
     QCOMPARE(saver->state(), QProcess::Running);
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
 
+    // At twice the scale the second output is half as large for its windows.
+    QVERIFY(m_sway.command(QStringLiteral("output %1 scale 2").arg(second)));
+    QVERIFY(waitFor([this] {
+        for (const auto& [name, rect] : m_sway.outputs())
+            if (name == second)
+                return rect.size() == secondSize / 2;
+        return false;
+    }));
+    QVERIFY2(coversEveryOutput(saver->processId()), "a rescaled output is not covered");
+    QVERIFY(m_sway.waitForOutput(
+        second, [](const QImage& s) { return s.size() == secondSize && showsOnly(s, Qt::black); }));
+
     QVERIFY(m_sway.key(QStringLiteral("a")));
     QVERIFY(ends(*saver, 20000));
     QCOMPARE(saver->exitCode(), 0);
 }
 
+void tst_wayland::idleDaemonStartsShow_data()
+{
+    coversEveryOutput_data();
+}
+
 void tst_wayland::idleDaemonStartsShow()
 {
-    const auto folder = install();
+    QFETCH(bool, pictures);
+    const auto folder = install(pictures);
     QVERIFY(folder);
     const QString saverPath = folder->filePath(QStringLiteral("lumora"));
     // The README's line, with a second of idle time.
@@ -351,6 +370,9 @@ void tst_wayland::idleDaemonStartsShow()
     QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)), saverPath);
     QVERIFY(coversEveryOutput(pid));
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
+    QVERIFY(m_sway.waitForOutput(second, [pictures](const QImage& s) {
+        return showsOnly(s, pictures ? QColor(Qt::green) : QColor(Qt::black));
+    }));
     // No second show once this one ends.
     idle->terminate();
     QVERIFY(idle->waitForFinished(10000));

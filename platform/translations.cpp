@@ -1,0 +1,58 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace lumora::translations {
+
+QString folder(const QString& programFolder)
+{
+    const QDir programs(programFolder);
+    const QString installed = programs.filePath(QStringLiteral("../share/lumora/translations"));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return programs.filePath(QStringLiteral("translations"));
+}
+
+QString install(const QString& programFolder, const QLocale& locale)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return {};
+    const QString ours = folder(programFolder);
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return {};
+        // "pt_BR" first, then "pt"; "zh_Hans_CN" as "zh_CN".
+        QStringList names {language};
+        const QStringList parts = language.split(QLatin1Char('_'));
+        if (parts.size() == 3)
+            names << parts.at(0) + QLatin1Char('_') + parts.at(2);
+        names << parts.at(0);
+        for (const QString& name : names) {
+            auto own = std::make_unique<QTranslator>(app);
+            if (!own->load(QStringLiteral("lumora_") + name, ours))
+                continue;
+            const QString ownLanguage = own->language();
+            QCoreApplication::installTranslator(own.release());
+            // Qt's own texts in the same language, where Qt has them (Debian:
+            // qt6-translations-l10n); beside ours for a build that carries its own Qt.
+            auto qt = std::make_unique<QTranslator>(app);
+            if (qt->load(QStringLiteral("qtbase_") + name,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                || qt->load(QStringLiteral("qtbase_") + name, ours))
+                QCoreApplication::installTranslator(qt.release());
+            // Loading strips a name from the end ("pl_Latn_PL" finds lumora_pl.qm): the file's
+            // own language says which was taken.
+            return ownLanguage;
+        }
+    }
+    return {};
+}
+
+} // namespace lumora::translations
