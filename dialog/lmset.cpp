@@ -567,8 +567,9 @@ void lmset::cmdHelp_Click()
 {
 #ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
-    // help text, the one installed with the programs is shown.
-    Shell::open(helpFileFor(m_programFolder, helpFile));
+    // help text, the one installed with the programs is shown (the saver in the system's folder
+    // finds it beside the installed programs).
+    Shell::open(helpFileFor(settingsplace::sharedFolder(m_programFolder), helpFile));
 #else
     // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
     // installed one, in the user's language, is shown here: a desktop may have no viewer set
