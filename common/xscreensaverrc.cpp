@@ -22,8 +22,6 @@ struct Line
 {
     QByteArray text;
     QByteArray end;
-
-    friend bool operator==(const Line&, const Line&) = default;
 };
 
 struct Lines
