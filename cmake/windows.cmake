@@ -48,8 +48,10 @@ add_custom_target(lumora_icon DEPENDS ${ico})
 # Version resources: file and product version, product name, a description, the icon. For a
 # saver, string 1 is the name that Screen Saver Settings lists.
 string(REPLACE "." "," LUMORA_VERSION_COMMAS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
-function(lumora_windows_resources target file description)
+function(lumora_windows_resources target file description product internal)
   set(LUMORA_FILE_NAME ${file})
+  set(LUMORA_PRODUCT_NAME ${product})
+  set(LUMORA_INTERNAL_NAME ${internal})
   set(LUMORA_DESCRIPTION ${description})
   set(LUMORA_ICON ${ico})
   set(rc ${CMAKE_BINARY_DIR}/packaging/${target}.rc)
@@ -58,9 +60,48 @@ function(lumora_windows_resources target file description)
   target_sources(${target} PRIVATE ${rc})
   add_dependencies(${target} lumora_icon)
 endfunction()
-lumora_windows_resources(lumora lumora.scr "Lumora picture slideshow screen saver")
-lumora_windows_resources(lumorasetup lumorasetup.exe "Lumora screen saver settings")
-lumora_windows_resources(lumora-decoder lumora-decoder.exe "Lumora picture decoder")
+lumora_windows_resources(lumora lumora.scr "Lumora picture slideshow screen saver" Lumora
+  lumora.scr)
+# The setup program names itself, as its own deliverable.
+lumora_windows_resources(lumorasetup lumorasetup.exe "Setup files for LM screensavers"
+  lumorasetup lumorasetup)
+lumora_windows_resources(lumora-decoder lumora-decoder.exe "Lumora picture decoder" Lumora
+  lumora-decoder.exe)
+
+# The sample pictures the installer brings, and the starter lumora.ini that lists them where
+# they are installed: its first three lines are the demo's, then the paths, then a caption a
+# picture (its name), lines ending in CR LF.
+file(GLOB samples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/samples/*.bmp
+  ${PROJECT_SOURCE_DIR}/samples/*.gif ${PROJECT_SOURCE_DIR}/samples/*.jpg
+  ${PROJECT_SOURCE_DIR}/samples/*.png ${PROJECT_SOURCE_DIR}/samples/*.webp
+  ${PROJECT_SOURCE_DIR}/samples/*.tif ${PROJECT_SOURCE_DIR}/samples/*.heic)
+list(SORT samples)
+list(LENGTH samples IMAGE_COUNT)
+file(STRINGS ${PROJECT_SOURCE_DIR}/samples/lumora.ini.in header)
+set(files "!macro LumoraSampleFiles\n")
+set(removal "!macro LumoraSampleRemoval\n")
+set(lines "!macro LumoraStarterLines handle\n")
+foreach(line IN LISTS header)
+  string(CONFIGURE "${line}" line @ONLY)
+  string(APPEND lines "  FileWrite \${handle} '${line}$\\r$\\n'\n")
+endforeach()
+set(captions)
+foreach(sample IN LISTS samples)
+  cmake_path(GET sample FILENAME name)
+  cmake_path(GET sample STEM caption)
+  string(APPEND files "  File \"/oname=${name}\" \"${sample}\"\n")
+  string(APPEND removal "  Delete \"$INSTDIR\\samples\\${name}\"\n")
+  string(APPEND lines "  FileWrite \${handle} '\"$INSTDIR\\samples\\${name}\"$\\r$\\n'\n")
+  string(APPEND captions "  FileWrite \${handle} '${caption}$\\r$\\n'\n")
+endforeach()
+set(samples_nsh ${CMAKE_BINARY_DIR}/packaging/samples.nsh)
+file(WRITE ${samples_nsh}.new
+  "${files}!macroend\n${removal}!macroend\n${lines}${captions}!macroend\n")
+file(COPY_FILE ${samples_nsh}.new ${samples_nsh} ONLY_IF_DIFFERENT)
+
+# The help text, in Windows' line ends for every text viewer.
+set(help ${CMAKE_BINARY_DIR}/packaging/lumorahlp.txt)
+configure_file(${PROJECT_SOURCE_DIR}/data/lumorahlp.txt ${help} @ONLY NEWLINE_STYLE CRLF)
 
 # The installer, made by `cmake --build build-windows --target installer`.
 find_program(LUMORA_MAKENSIS makensis)
@@ -69,9 +110,10 @@ if(LUMORA_MAKENSIS)
   add_custom_command(OUTPUT ${installer}
     COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
             -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup>
-            -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico}
-            -DOUTFILE=${installer} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
-    DEPENDS lumora lumorasetup lumora-decoder ${ico}
+            -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico} -DHELP=${help}
+            -DSAMPLES=${samples_nsh} -DOUTFILE=${installer}
+            ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+    DEPENDS lumora lumorasetup lumora-decoder ${ico} ${help} ${samples_nsh} ${samples}
             ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
     VERBATIM)
   add_custom_target(installer ALL DEPENDS ${installer})

@@ -7,7 +7,7 @@ namespace lumora::firstrun {
 
 QString noFileHint()
 {
-    // "lumora /C" needs the file too: only lumorasetup can make it.
+    // The menu's entry is what a user finds; "lumora /C" makes the file too.
     return QCoreApplication::translate("FirstRun",
         "To choose pictures, run lumorasetup (Lumora Screen Saver Settings in "
         "the menu), add them with Add image and press Save, which makes this "

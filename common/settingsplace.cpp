@@ -26,7 +26,47 @@ QByteArray seedBytes(const QString& systemDefault)
     return bytes;
 }
 
+/// True when both name one place; Windows' names do not tell case apart.
+bool samePath(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath())
+               .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), Qt::CaseInsensitive)
+        == 0
+        || filesystem::sameFile(a, b);
+}
+
 } // namespace
+
+Installation installation()
+{
+    const QString programs = filesystem::installedProgramsFolder();
+    if (programs.isEmpty())
+        return {};
+    return {programs, filesystem::systemProgramsFolder()};
+}
+
+QString installedFolder(const QString& programFolder, const Installation& installation)
+{
+    if (installation.programs.isEmpty())
+        return {};
+    return samePath(programFolder, installation.programs)
+            || samePath(programFolder, installation.system)
+        ? installation.programs
+        : QString();
+}
+
+QString installedFolder(const QString& programFolder)
+{
+    return installedFolder(programFolder, installation());
+}
+
+QString sharedFolder(const QString& programFolder)
+{
+    const QString installed = installedFolder(programFolder);
+    return installed.isEmpty() ? programFolder : installed;
+}
 
 QString fileName()
 {
@@ -45,31 +85,36 @@ bool besidePrograms(const QString& programFolder)
         || (QFileInfo(beside).isFile() && filesystem::mayWrite(beside));
 }
 
-QString locate(const QString& programFolder, const QString& userFolder)
+QString locate(
+    const QString& programFolder, const QString& userFolder, const Installation& installation)
 {
-    return besidePrograms(programFolder) ? QDir(programFolder).filePath(fileName())
-                                         : QDir(userFolder).filePath(fileName());
+    // An administrator may write the installed folders too, but each copy would then keep a
+    // file of its own there, for every user at once.
+    const bool beside
+        = installedFolder(programFolder, installation).isEmpty() && besidePrograms(programFolder);
+    return beside ? QDir(programFolder).filePath(fileName())
+                  : QDir(userFolder).filePath(fileName());
 }
 
 QString locate(const QString& programFolder)
 {
-    return locate(programFolder, userFolder());
+    return locate(programFolder, userFolder(), installation());
 }
 
-QString settingsFile(const QString& programFolder, const QString& userFolder)
+QString settingsFile(
+    const QString& programFolder, const QString& userFolder, const Installation& installation)
 {
-    const QString beside = QDir(programFolder).filePath(fileName());
-    if (besidePrograms(programFolder))
-        return beside;
-    const QString file = QDir(userFolder).filePath(fileName());
-    if (!QFileInfo::exists(file))
-        (void)filesystem::createWhole(file, seedBytes(beside));
+    const QString file = locate(programFolder, userFolder, installation);
+    const QString installed = installedFolder(programFolder, installation);
+    const QString seed = QDir(installed.isEmpty() ? programFolder : installed).filePath(fileName());
+    if (!samePath(file, seed) && !QFileInfo::exists(file))
+        (void)filesystem::createWhole(file, seedBytes(seed));
     return file;
 }
 
 QString settingsFile(const QString& programFolder)
 {
-    return settingsFile(programFolder, userFolder());
+    return settingsFile(programFolder, userFolder(), installation());
 }
 
 bool sameFile(const QString& a, const QString& b)

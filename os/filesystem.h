@@ -25,6 +25,15 @@ bool createWhole(const QString& target, QByteArrayView bytes);
 /// ~/.config/lumora), the roaming application data's Lumora folder on Windows.
 [[nodiscard]] QString userSettingsFolder();
 
+/// Where Lumora's installer put the programs, as the system lists the installation (Windows:
+/// the InstallLocation of Lumora's entry in Apps and Features); empty when it is not installed,
+/// and always on Linux, where a package's programs are found by their folder alone.
+[[nodiscard]] QString installedProgramsFolder();
+
+/// The system's own folder of programs, where the installer puts the saver again so that
+/// Screen Saver Settings lists it (Windows: System32); empty on Linux.
+[[nodiscard]] QString systemProgramsFolder();
+
 /// The user's own folder for what Lumora keeps between runs that is no setting (where a show
 /// stopped): $XDG_STATE_HOME/lumora on Linux (by default ~/.local/state/lumora), the local
 /// application data's Lumora folder on Windows. It may not exist yet.

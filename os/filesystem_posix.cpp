@@ -70,6 +70,16 @@ QString userSettingsFolder()
         + QStringLiteral("/lumora");
 }
 
+QString installedProgramsFolder()
+{
+    return {};
+}
+
+QString systemProgramsFolder()
+{
+    return {};
+}
+
 QString userStateFolder()
 {
     // A relative value is invalid by the base directory rules and is ignored.

@@ -115,6 +115,30 @@ QString userSettingsFolder()
     return folder + QStringLiteral("/Lumora");
 }
 
+QString installedProgramsFolder()
+{
+    // The installer's entry is in the 64-bit view, whatever reads it.
+    wchar_t folder[MAX_PATH + 1] {};
+    DWORD size = sizeof folder - sizeof(wchar_t);
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE,
+            L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumora", L"InstallLocation",
+            RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, folder, &size)
+        != ERROR_SUCCESS)
+        return {};
+    const QString path = QDir::fromNativeSeparators(QString::fromWCharArray(folder));
+    return QFileInfo(path).isDir() ? QDir::cleanPath(path) : QString();
+}
+
+QString systemProgramsFolder()
+{
+    wchar_t folder[MAX_PATH + 1] {};
+    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length > MAX_PATH)
+        return {};
+    return QDir::cleanPath(
+        QDir::fromNativeSeparators(QString::fromWCharArray(folder, int(length))));
+}
+
 QString userStateFolder()
 {
     PWSTR local = nullptr;

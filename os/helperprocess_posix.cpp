@@ -45,6 +45,11 @@ void prepareHelperProcess(qint64 addressSpace)
     }
 }
 
+bool tieToThisProcess(qint64, QObject&)
+{
+    return true;
+}
+
 QString helperExecutableSuffix()
 {
     return {};

@@ -1,8 +1,10 @@
+#include "filesystem.h"
 #include "instance.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <windows.h>
 
 namespace lumora::instance {
@@ -16,6 +18,24 @@ HANDLE& instanceMutex()
     return mutex;
 }
 
+/// What names this copy: its executable's full path, whose case Windows does not tell apart.
+/// The installed copies (the saver in the system's folder, and beside the installed programs)
+/// are one program, named by the installed one.
+QString copyName()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QString installed = filesystem::installedProgramsFolder();
+    const auto same = [](const QString& a, const QString& b) {
+        return !b.isEmpty()
+            && QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+    };
+    const QString folder = exe.absolutePath();
+    if (same(folder, installed)
+        || (!installed.isEmpty() && same(folder, filesystem::systemProgramsFolder())))
+        return QDir::cleanPath(installed + QLatin1Char('/') + exe.fileName()).toLower();
+    return QDir::cleanPath(exe.absoluteFilePath()).toLower();
+}
+
 } // namespace
 
 bool anotherCopyRuns(const QString& exeName)
@@ -24,17 +44,16 @@ bool anotherCopyRuns(const QString& exeName)
     HANDLE& mutex = instanceMutex();
     if (mutex)
         return another;
-    // Keyed by the executable's full path, whose case Windows does not tell apart; "Local\" is
-    // the user's own session.
-    const QByteArray key = QCryptographicHash::hash(
-        QDir::cleanPath(QCoreApplication::applicationFilePath()).toLower().toUtf8(),
-        QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
+    // "Local\" is the user's own session.
+    const QByteArray key
+        = QCryptographicHash::hash(copyName().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     const QString name
         = QStringLiteral("Local\\") + exeName + QLatin1Char('-') + QString::fromLatin1(key);
     mutex = ::CreateMutexW(nullptr, FALSE, name.toStdWString().c_str());
-    another = mutex != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS;
+    const DWORD error = ::GetLastError();
+    // A copy started elevated made the mutex for itself: one not elevated may not open it, and
+    // that too says a copy runs.
+    another = mutex != nullptr ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
     return another;
 }
 

@@ -38,6 +38,11 @@ public:
     {
         return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr;
     }
+    /// Gives the handle up without closing it.
+    [[nodiscard]] HANDLE release() noexcept
+    {
+        return std::exchange(m_handle, INVALID_HANDLE_VALUE);
+    }
     /// Closes it now: 0, or the error the close reported.
     DWORD close() noexcept
     {

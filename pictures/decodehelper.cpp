@@ -174,6 +174,8 @@ bool DecodeHelper::start()
     process->start(m_program, {});
     if (!process->waitForStarted(5000))
         return false;
+    // Killed with the show, it ends too, instead of decoding on for no one.
+    (void)tieToThisProcess(process->processId(), *process);
     m_process = std::move(process);
     return true;
 }

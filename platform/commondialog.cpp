@@ -1,5 +1,6 @@
 #include "commondialog.h"
 
+#include "colorchooser.h"
 #include "errors.h"
 
 #include <QAbstractItemView>
@@ -138,9 +139,15 @@ void configureFileDialog(QFileDialog& dialog, const ChooserProperties& propertie
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
     }
+#ifdef Q_OS_WIN
+    // Windows' own chooser takes many files, a folder or a name still to be made, and speaks
+    // the user's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+#else
     // A desktop's own Open dialog may refuse a name that does not exist yet, and never hands
     // back a folder from a file chooser; Qt's does both.
     dialog.setOption(QFileDialog::DontUseNativeDialog, many || !mustExist);
+#endif
     // The patterns stay out of sight: a filter shows its description as the form gives it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = nameFiltersFor(properties.Filter);
@@ -190,8 +197,18 @@ void CommonDialog::ShowColor(QWidget* parent)
         Color = a.color;
         return;
     }
-    const QColor initial
-        = (Flags & ChooserFlags::RgbInit) ? colorFromValue(Color) : QColor(Qt::black);
+    const bool rgbInit = (Flags & ChooserFlags::RgbInit) != 0;
+    // The system's own chooser where it has one: in the user's language, with the custom
+    // colours the user knows.
+    const colorchooser::Answer system = colorchooser::choose(
+        parent ? static_cast<quintptr>(parent->window()->winId()) : 0, Color, rgbInit);
+    if (system.shown) {
+        if (!system.color)
+            return cancelled(*this);
+        Color = *system.color;
+        return;
+    }
+    const QColor initial = rgbInit ? colorFromValue(Color) : QColor(Qt::black);
     QColorDialog dialog(initial, parent);
     if (!DialogTitle.isEmpty())
         dialog.setWindowTitle(DialogTitle);

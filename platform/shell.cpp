@@ -1,5 +1,7 @@
 #include "shell.h"
 
+#include "document.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -30,6 +32,8 @@ bool open(const QString& target)
                                                             : QUrl::fromLocalFile(target);
     if (!url.isValid())
         return false;
+    if (url.isLocalFile() && document::openWithSystem(target))
+        return true;
     return QDesktopServices::openUrl(url);
 }
 

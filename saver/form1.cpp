@@ -156,6 +156,11 @@ void Form1::Form_Load()
         // Enter, and inside a host's window no one could answer one.
         if (mode == slideshow::RunMode::Show)
             m_settingsError = e.description();
+        // Screen Saver Settings' Settings button on a first run: the dialog opens on its
+        // defaults, as lumorasetup does, and its Save makes the file.
+        else if (mode == slideshow::RunMode::Configure && !m_settingsFile.isEmpty()
+            && !QFileInfo::exists(m_settingsFile))
+            m_settingsError = e.description();
         // A first run: the message says how to make the file it names.
         else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))
             throw Error(

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "hostwindow.h"
 #include "msgbox.h"
+#include "processend.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,6 +57,11 @@ int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignal
         form.Form_Load();
         if (!form.isLoaded())
             return 0;
+        // The show is over and its decoding stopped: where the system takes the windows away
+        // faster than closing them would, the program ends here, with the status it would end
+        // with, and nothing is left to do. A host's window is not ours to leave behind.
+        if (!hostWindow && !endSignals.receivedSignal())
+            processend::endLeavingWindows(0);
         // Straight out of the loop: quit() would first ask every window, the host's too, to
         // close. Connected only now, as an exit() before exec() would end later event loops.
         QObject::connect(&form, &Form1::unloaded, qApp, [] { QCoreApplication::exit(0); });

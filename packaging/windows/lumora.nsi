@@ -1,11 +1,21 @@
 ; The Lumora installer: both programs in Program Files, the saver again in the system folder
-; where Screen Saver Settings lists savers, a Start-menu entry for the settings, an uninstaller.
-; Each program finds its decoding helper, lumora-decoder.exe, beside itself.
+; where Screen Saver Settings lists savers, sample pictures and a starter lumora.ini that lists
+; them, the help text, a Start-menu entry for the settings, an uninstaller.
+; Each program finds its decoding helper, lumora-decoder.exe, beside itself. The installed
+; copies know they are installed by this installer's entry in Apps and Features (its
+; InstallLocation): they share the user's %APPDATA%\Lumora\lumora.ini, made from the starter.
 ; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DDECODER=lumora-decoder.exe
-;          -DICON=lumora.ico -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
+;          -DICON=lumora.ico -DHELP=lumorahlp.txt -DSAMPLES=samples.nsh
+;          -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
 Unicode true
 Target amd64-unicode
+; The three programs share most of their code: a dictionary that spans them finds it.
 SetCompressor /SOLID lzma
+SetCompressorDictSize 64
+
+!include MUI2.nsh
+!include FileFunc.nsh
+!include "${SAMPLES}"
 
 !define PRODUCT "Lumora"
 ; The Start-menu entry has the name that the programs' messages give it.
@@ -14,8 +24,6 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ; Program Files and the system folder need an administrator.
@@ -29,10 +37,17 @@ VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} installer"
 VIAddVersionKey "CompanyName" "${PRODUCT}"
 VIAddVersionKey "LegalCopyright" "Copyright the ${PRODUCT} developers"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Open Lumora settings"
+!define MUI_FINISHPAGE_RUN_FUNCTION OpenSettings
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
   SetRegView 64
@@ -42,17 +57,36 @@ Function un.onInit
   SetRegView 64
 FunctionEnd
 
+Function OpenSettings
+  ; Started as the Start-menu entry starts it, in its own folder.
+  SetOutPath "$INSTDIR"
+  Exec '"$INSTDIR\lumorasetup.exe"'
+FunctionEnd
+
 Section "Lumora"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=lumora.scr" "${SAVER}"
   File "/oname=lumorasetup.exe" "${SETUP}"
   File "/oname=lumora-decoder.exe" "${DECODER}"
+  File "/oname=lumorahlp.txt" "${HELP}"
+  SetOutPath "$INSTDIR\samples"
+  !insertmacro LumoraSampleFiles
   ; The 64-bit saver belongs in the 64-bit system folder, which Screen Saver Settings reads.
   SetOutPath "$SYSDIR"
   File "/oname=lumora.scr" "${SAVER}"
   File "/oname=lumora-decoder.exe" "${DECODER}"
   SetOutPath "$INSTDIR"
+
+  ; The starter settings: each user's own lumora.ini starts as a copy of it. One that is there
+  ; already (an earlier installation's, perhaps saved by an administrator) is kept.
+  IfFileExists "$INSTDIR\lumora.ini" starter_done
+  ; FileWrite writes the system's ANSI code page, as the programs read it.
+  FileOpen $0 "$INSTDIR\lumora.ini" w
+  !insertmacro LumoraStarterLines $0
+  FileClose $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "StarterWritten" 1
+  starter_done:
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   ; The name the programs' messages give it.
@@ -68,6 +102,11 @@ Section "Lumora"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; In kB, as Apps and Features shows it: the programs' folder and the copies in the system's.
+  ${GetSize} "$INSTDIR" "/S=0K" $1 $2 $3
+  ${GetSize} "$SYSDIR" "/M=lumora*.* /S=0K /G=0" $4 $2 $3
+  IntOp $1 $1 + $4
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $1
 SectionEnd
 
 Section "Uninstall"
@@ -77,8 +116,14 @@ Section "Uninstall"
   Delete "$INSTDIR\lumora.scr"
   Delete "$INSTDIR\lumorasetup.exe"
   Delete "$INSTDIR\lumora-decoder.exe"
+  Delete "$INSTDIR\lumorahlp.txt"
+  !insertmacro LumoraSampleRemoval
+  RMDir "$INSTDIR\samples"
+  ; The starter goes if this installer wrote it; each user's own settings stay.
+  ReadRegDWORD $0 HKLM "${UNINSTALL_KEY}" "StarterWritten"
+  StrCmp $0 1 0 +2
+    Delete "$INSTDIR\lumora.ini"
   Delete "$INSTDIR\uninstall.exe"
-  ; A lumora.ini an administrator saved beside the programs stays, as the user's settings do.
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
   RMDir "$SMPROGRAMS\${PRODUCT}"

@@ -73,6 +73,8 @@ class tst_settingsplace : public QObject
 private Q_SLOTS:
     void place_data();
     void place();
+    void installedCopies_data();
+    void installedCopies();
     void unreadableDefault();
     void bothProgramsUseTheUserFile();
     void sameFile();
@@ -151,6 +153,54 @@ void tst_settingsplace::place()
     // A second start finds the same file and leaves it alone.
     QCOMPARE(settingsplace::settingsFile(inst.programs, inst.user), expected);
     QCOMPARE(readAll(expected), expectedBytes);
+}
+
+void tst_settingsplace::installedCopies_data()
+{
+    QTest::addColumn<QString>("copy"); // which copy starts: its folder under the test's
+    QTest::addColumn<bool>("installed"); // the copy is one the installer put in place
+    // Every folder is writable, as for an administrator: an installed copy still never keeps
+    // a file of its own beside itself.
+    QTest::newRow("the installed programs") << QStringLiteral("Program Files/Lumora") << true;
+    QTest::newRow("the saver in the system folder") << QStringLiteral("System32") << true;
+    // Windows' names do not tell case apart, nor do its installers' records.
+    QTest::newRow("the installed folder in other case")
+        << QStringLiteral("PROGRAM FILES/lumora") << true;
+    QTest::newRow("a copy unzipped elsewhere") << QStringLiteral("Downloads/Lumora") << false;
+}
+
+void tst_settingsplace::installedCopies()
+{
+    QFETCH(QString, copy);
+    QFETCH(bool, installed);
+    QTemporaryDir dir;
+    const QString programs = dir.filePath(QStringLiteral("Program Files/Lumora"));
+    const settingsplace::Installation installation {
+        programs, dir.filePath(QStringLiteral("System32"))};
+    const QString user = dir.filePath(QStringLiteral("AppData/Lumora"));
+    const QString folder = dir.filePath(copy);
+    QVERIFY(QDir().mkpath(programs) && QDir().mkpath(installation.system));
+    QVERIFY(QDir().mkpath(folder));
+    // The installer's starter, beside the installed programs.
+    writeAll(programs + QStringLiteral("/lumora.ini"), systemDefault);
+
+    const QString expected
+        = installed ? user + QStringLiteral("/lumora.ini") : folder + QStringLiteral("/lumora.ini");
+    QCOMPARE(settingsplace::installedFolder(folder, installation).isEmpty(), !installed);
+    QCOMPARE(settingsplace::locate(folder, user, installation), expected);
+    QCOMPARE(settingsplace::settingsFile(folder, user, installation), expected);
+    if (installed) {
+        // Seeded from the starter, which stays as it was for the next user.
+        QCOMPARE(readAll(expected), systemDefault);
+        writeAll(expected, userOwn);
+        QCOMPARE(settingsplace::settingsFile(folder, user, installation), expected);
+        QCOMPARE(readAll(expected), userOwn);
+        QCOMPARE(readAll(programs + QStringLiteral("/lumora.ini")), systemDefault);
+    } else {
+        // A copy of its own keeps to its folder, and the first run has no file yet.
+        QVERIFY(!QFileInfo::exists(expected));
+        QVERIFY(!QFileInfo::exists(user));
+    }
 }
 
 void tst_settingsplace::unreadableDefault()

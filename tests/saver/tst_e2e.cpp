@@ -304,10 +304,19 @@ void tst_e2e::aboutPanelOverShow()
 
 void tst_e2e::missingSettingsShowsMessage()
 {
-    // The dialog's start needs the file and says so in a box; the show says it on screen.
+    // A declined start still reads the file and says so in a box; the show says it on screen,
+    // and the dialog opens on its defaults (lumora /C is Screen Saver Settings' first contact).
     const auto folder = installSaver({});
     QVERIFY(folder);
-    const auto saver = start(*folder, QStringLiteral("/C"));
+    {
+        const auto dialog = start(*folder, QStringLiteral("/C"));
+        QVERIFY2(!m_x.windowNamed(QStringLiteral("^Zorvik Screensaver setup")).isEmpty(),
+            "lumora /C opened no dialog without a settings file");
+        QCOMPARE(dialog->state(), QProcess::Running);
+        dialog->kill();
+        QVERIFY(dialog->waitForFinished(10000));
+    }
+    const auto saver = start(*folder, QStringLiteral("/P"));
     const QByteArray id = m_x.windowNamed(QStringLiteral("^lumora$"));
     QVERIFY2(!id.isEmpty(), "no message box titled lumora");
     QCOMPARE(

@@ -208,6 +208,7 @@ private Q_SLOTS:
     void settingsErrorEndsWithMessage();
     void secondCopyEndsSilently();
     void configureOpensDialog();
+    void configureOnFirstRunOpensDefaults();
     void configureFailureIsTold_data();
     void configureFailureIsTold();
     void settingsPreviewDecodesOffTheThread();
@@ -286,7 +287,7 @@ void tst_form1::settingsErrorEndsWithMessage_data()
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
     // The show says it over its own window instead (tst_hostmode).
     QTest::newRow("missing, /P") << "/P" << QByteArray();
-    QTest::newRow("missing, /C") << "/C" << QByteArray();
+    QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
     QTest::newRow("missing, no switch") << "" << QByteArray();
     QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
 }
@@ -346,6 +347,33 @@ void tst_form1::configureOpensDialog()
     QCOMPARE(title, f.title);
     QVERIFY(!form.isLoaded());
     QVERIFY(!form.isVisible());
+}
+
+void tst_form1::configureOnFirstRunOpensDefaults()
+{
+    Sandbox box; // no settings file yet
+    ScriptedMsgBox msgbox;
+    Form1 form(box.startup(QStringLiteral("/c")));
+    const QString file = box.dir.filePath(QStringLiteral("lumora.ini"));
+    QString shown, interval;
+    QTimer::singleShot(0, &form, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        if (auto* txtInterval = child<QLineEdit>(*modal, "txtInterval"))
+            interval = txtInterval->text();
+        if (auto* save = child<QPushButton>(*modal, "cmdSave"))
+            save->click();
+        modal->close();
+    });
+    form.Form_Load();
+    QCOMPARE(shown, QStringLiteral("lumora::lmset"));
+    QCOMPARE(interval, QStringLiteral("5000"));
+    // Nothing said about the missing file but the Save's own answer; the Save made the file.
+    QCOMPARE(msgbox.prompts(), QStringList {QStringLiteral("Current Screensaver options saved")});
+    QCOMPARE(Module1::readSettingsFile(file).intervalMs.toInt(0), 5000);
+    QVERIFY(!form.isLoaded());
 }
 
 void tst_form1::configureFailureIsTold_data()

@@ -6,9 +6,8 @@
 # - lumorasetup.exe opens its dialog on a lumora.ini in Windows-1252, and Save writes exactly
 #   the file's own form of it;
 # - a Save on a full disk (a full tmpfs mapped as drive T:) reports "Disk full" (error 61) and
-#   keeps the old file whole;
-# - the installer, run silently, puts the programs, the saver in the system folder, the
-#   Start-menu entry and the uninstaller in place, and the uninstaller takes them away again.
+#   keeps the old file whole.
+# The installer and the installed programs are install.sh's.
 #   e2e.sh BUILD-WINDOWS-FOLDER [SCREENSHOT.png]
 # The optional screenshot is the show's screen, for the demo.
 set -euo pipefail
@@ -19,8 +18,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 prefix=$build/wine
 export WINEPREFIX=$prefix
-xvfb_pid=
-app_pid=
 mounted=
 cleanup() {
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
@@ -29,37 +26,11 @@ cleanup() {
   wait 2>/dev/null || true
   rm -f "$prefix/dosdevices/t:"
   [[ -n $mounted ]] && umount "$mounted"
-  # What a failed run may have left installed goes too.
-  rm -rf "$work" "$prefix/drive_c/lumora-e2e" "$prefix/drive_c/Program Files/Lumora" \
-    "$prefix/drive_c/windows/system32/lumora.scr" \
-    "$prefix/drive_c/windows/system32/lumora-decoder.exe" \
-    "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora"
+  rm -rf "$work" "$prefix/drive_c/lumora-e2e"
 }
 trap cleanup EXIT
-# shellcheck source=../xsession.sh
-source "$here/../xsession.sh"
-# Wine on a busy machine is slow to start a program.
-wait_seconds=120
-# The colour of the screen's pixel at x y, as "r g b".
-pixel() {
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 |
-    pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
-}
-is_pixel() { [[ $(pixel "$1" "$2") == "$3" ]]; }
-run() { # folder program arguments...: starts a Windows program under Wine in the folder, in
-  # the background
-  local dir=$1
-  shift
-  (cd "$dir" && exec "$here/wine-run" --prefix="$prefix" "$@") >"$work/app.log" 2>&1 &
-  app_pid=$!
-}
-finish() { # what: waits for the program's end; fails unless its status is 0
-  wait_for "$1 did not end" ended
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=
-  [[ $status -eq 0 ]] || fail "$1 ended with status $status"
-}
+# shellcheck source=tests/windows/helpers.sh
+source "$here/helpers.sh"
 
 start_x 1024x768x24
 
@@ -73,15 +44,23 @@ for exe in lumora.scr lumorasetup.exe lumora-decoder.exe; do
       fail "$exe needs $dll, which Windows does not have"
   done < <(x86_64-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p')
   version=$(wrestool -x --raw -t16 "$build/$exe" | strings -el | tr '\n' '|')
-  for want in "FileVersion|1.00|" "ProductVersion|1.00|" "ProductName|Lumora|" \
-    "OriginalFilename|$exe|"; do
+  # The setup program names itself; the saver and the helper are Lumora's.
+  case $exe in
+  lumorasetup.exe)
+    names=("ProductName|lumorasetup|" "InternalName|lumorasetup|"
+      "FileDescription|Setup files for LM screensavers|") ;;
+  *) names=("ProductName|Lumora|" "InternalName|$exe|") ;;
+  esac
+  for want in "FileVersion|1.00|" "ProductVersion|1.00|" "OriginalFilename|$exe|" "${names[@]}"; do
     [[ $version == *"$want"* ]] || fail "$exe's version resource lacks $want: $version"
   done
-  wrestool -l -t14 "$build/$exe" | grep -q group_icon || fail "$exe has no icon"
+  # Qt gives its windows the icon of this name.
+  wrestool -l -t14 --name=IDI_ICON1 "$build/$exe" | grep -q group_icon ||
+    fail "$exe has no icon named IDI_ICON1: $(wrestool -l -t14 "$build/$exe")"
 done
 [[ $(wrestool -x --raw -t16 "$build/lumora.scr" | strings -el) == *"screen saver"* ]] ||
   fail "lumora.scr's description does not say it is a screen saver"
-echo "PASS: lumora.scr, lumorasetup.exe and lumora-decoder.exe import only Windows' DLLs and carry version 1.00, name and icon"
+echo "PASS: lumora.scr, lumorasetup.exe and lumora-decoder.exe import only Windows' DLLs and carry version 1.00, their names and the icon Qt's windows take (IDI_ICON1)"
 
 # A red picture in a folder whose name holds a letter outside ASCII: C:\lumora-e2e\Zoë.
 pictures=$prefix/drive_c/lumora-e2e/Zoë
@@ -112,25 +91,6 @@ finish "lumora.scr /S after a key"
 echo "PASS: lumora.scr /S showed C:\\lumora-e2e\\Zoë\\red.bmp from a Windows-1252 lumora.ini, a key ended it with status 0"
 
 # --- The dialog's Save.
-dialog_caption='^Zorvik Screensaver setup'
-# Buttons are clicked at their centres, from their places in twips: the dialog's client area
-# is 7890 x 4800 twips, 526 x 320 pixels at 96 DPI, inside Wine's own frame.
-click() { # window left top width height, in twips
-  local WIDTH HEIGHT x y border caption
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-  border=$(((WIDTH - 526) / 2))
-  caption=$((HEIGHT - 320 - border))
-  x=$(awk -v b="$border" -v l="$2" -v s="$4" 'BEGIN { printf "%d", b + (l + s / 2) / 15 }')
-  y=$(awk -v c="$caption" -v t="$3" -v s="$5" 'BEGIN { printf "%d", c + (t + s / 2) / 15 }')
-  focus "$1"
-  xdotool mousemove --window "$1" "$x" "$y" click 1
-}
-# The text of a message box, through its Ctrl+C and the clipboard Wine shares with X.
-box_text() {
-  focus "$1"
-  xdotool key ctrl+c
-  xclip -o -selection clipboard 2>/dev/null
-}
 setup_session() { # folder old-bytes: the dialog in a copy of lumorasetup.exe in the folder
   cp "$build/lumorasetup.exe" "$build/lumora-decoder.exe" "$1/"
   printf "$2" >"$1/lumora.ini"
@@ -159,28 +119,6 @@ wait_for "the message box did not close" gone "$box"
 click "$dialog" 6600 4200 1095 375 # Exit
 finish "lumorasetup.exe after Exit"
 echo "PASS: lumorasetup.exe opened a Windows-1252 lumora.ini, Save wrote the exact bytes"
-
-# --- The installer and the uninstaller, silent (/S), as an administrator: Wine's user is one.
-drive_c=$prefix/drive_c
-installed=("$drive_c/Program Files/Lumora/lumora.scr" "$drive_c/Program Files/Lumora/lumorasetup.exe"
-  "$drive_c/Program Files/Lumora/lumora-decoder.exe" "$drive_c/Program Files/Lumora/uninstall.exe"
-  "$drive_c/windows/system32/lumora.scr" "$drive_c/windows/system32/lumora-decoder.exe"
-  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumora/Lumora Screen Saver Settings.lnk")
-run "$work" "$build/lumora-1.00-setup.exe" /S
-finish "the installer"
-for f in "${installed[@]}"; do
-  [[ -s $f ]] || fail "the installer did not make ${f#"$drive_c/"}"
-done
-cmp -s "$build/lumora.scr" "$drive_c/windows/system32/lumora.scr" ||
-  fail "the saver in the system folder is not the one built"
-# The uninstaller runs on from a copy of itself, which can then remove the original: its end
-# is the files' going.
-run "$work" "$drive_c/Program Files/Lumora/uninstall.exe" /S
-finish "the uninstaller"
-for f in "${installed[@]}" "$drive_c/Program Files/Lumora"; do
-  wait_for "the uninstaller left ${f#"$drive_c/"}" test ! -e "$f"
-done
-echo "PASS: the installer put both programs, the saver in system32 and the Start-menu entry in place; the uninstaller removed them"
 
 # --- Save on a full disk.
 if [[ $(id -u) -ne 0 ]]; then
