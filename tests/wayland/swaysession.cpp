@@ -160,16 +160,18 @@ bool SwaySession::command(const QString& command) const
     return true;
 }
 
-bool SwaySession::start(const std::vector<QSize>& outputs, QString* why)
+bool SwaySession::start(const std::vector<QSize>& outputs, QString* why, int firstScale)
 {
     m_runtime = m_home.filePath(QStringLiteral("runtime"));
     QString config;
     int x = 0;
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        config += QStringLiteral("output HEADLESS-%1 resolution %2x%3 position %4 0\n")
+        const int scale = i == 0 ? firstScale : 1;
+        config += QStringLiteral("output HEADLESS-%1 resolution %2x%3 scale %4 position %5 0\n")
                       .arg(i + 1)
-                      .arg(outputs[i].width())
-                      .arg(outputs[i].height())
+                      .arg(outputs[i].width() * scale)
+                      .arg(outputs[i].height() * scale)
+                      .arg(scale)
                       .arg(x);
         x += outputs[i].width();
     }

@@ -35,8 +35,10 @@ public:
     SwaySession& operator=(const SwaySession&) = delete;
 
     /// Starts sway with one output a size, side by side from the left in that order
-    /// (HEADLESS-1, HEADLESS-2 ...). False, with the reason in `why`, when it does not come up.
-    bool start(const std::vector<QSize>& outputs, QString* why);
+    /// (HEADLESS-1, HEADLESS-2 ...); the sizes are what windows see, the first output has
+    /// `firstScale` device pixels to each of its pixels. False, with the reason in `why`, when
+    /// it does not come up.
+    bool start(const std::vector<QSize>& outputs, QString* why, int firstScale = 1);
 
     /// The environment of a client of this sway: its sockets, a home and runtime folder of the
     /// user's, nothing that would lead Qt to another platform.

@@ -107,7 +107,12 @@ void tst_wayland::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
             "scripts/install-deps installs sway, swayidle, grim and wtype");
     QString why;
-    QVERIFY2(m_sway.start({firstSize, secondSize}, &why), qPrintable(why));
+    // The variant at twice the scale runs with the first output at two device pixels a pixel.
+    const int firstScale = std::max(1, qEnvironmentVariableIntValue("LUMORA_FIRST_OUTPUT_SCALE"));
+    QVERIFY2(m_sway.start({firstSize, secondSize}, &why, firstScale), qPrintable(why));
+    // Windows see the output's size; its screenshots have its device pixels.
+    QCOMPARE(m_sway.outputs().front().second.size(), firstSize);
+    QCOMPARE(m_sway.screenshot(first).size(), firstSize * firstScale);
 
     m_halves = m_pictures.filePath(QStringLiteral("halves.bmp"));
     QVERIFY(testdata::writeFile(m_halves, testdata::bmpBytes(halves({400, 300}))));
