@@ -77,6 +77,7 @@ const std::vector<QPoint> probes {{480, 300}, {960, 540}, {1440, 800}, {700, 900
 std::vector<quint32> probe(XScreen& screen)
 {
     std::vector<quint32> colours;
+    colours.reserve(probes.size());
     for (const QPoint p : probes)
         colours.push_back(screen.pixel(p.x(), p.y()));
     return colours;
@@ -226,6 +227,7 @@ Floor djpegFloor(const QStringList& files, int runs, int only = 0)
         double sum = 0;
         for (const QString& f : files) {
             std::vector<double> times;
+            times.reserve(size_t(runs));
             for (int r = 0; r < runs; ++r)
                 times.push_back(djpegMs(f, n));
             sum += median(times);
@@ -252,6 +254,7 @@ struct Row
     [[nodiscard]] static double medianOf(const std::vector<Turn>& turns, double Turn::*what)
     {
         std::vector<double> v;
+        v.reserve(turns.size());
         for (const Turn& t : turns)
             v.push_back(t.*what);
         return median(v);

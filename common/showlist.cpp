@@ -110,19 +110,9 @@ bool ShowList::hand(Channel& c, Run run, bool last)
 {
     const std::lock_guard lock(c.mutex);
     const bool wasEmpty = c.handed.empty() && !c.handedLast;
-    Run* previous = c.handed.empty() ? nullptr : &c.handed.back();
-    const bool folder = !run.pictures.isEmpty();
-    if (run.count == 0) {
-        // Nothing but the news that the list is complete.
-    } else if (previous && !folder && previous->pictures.isEmpty()
-        && previous->line + previous->count == run.line) {
-        previous->count += run.count;
-    } else if (previous && folder && !previous->pictures.isEmpty() && previous->line == run.line) {
-        previous->pictures += run.pictures;
-        previous->count += run.count;
-    } else {
+    // A run of no pictures is only the news that the list is complete.
+    if (run.count > 0 && (c.handed.empty() || !extend(c.handed.back(), run)))
         c.handed.push_back(std::move(run));
-    }
     c.handedLast = last;
     // One call waits at a time: what comes meanwhile is merged into what it will take. Posted
     // under the lock, so never after the list has gone; Qt drops what a list leaves untaken.
@@ -151,26 +141,27 @@ void ShowList::take()
     Q_EMIT grown();
 }
 
+bool ShowList::extend(Run& previous, const Run& run)
+{
+    const bool folder = !run.pictures.isEmpty();
+    if (folder != !previous.pictures.isEmpty())
+        return false;
+    // Picture lines that follow each other, or more pictures of the same folder line.
+    if (folder ? previous.line != run.line : previous.line + previous.count != run.line)
+        return false;
+    previous.pictures += run.pictures;
+    previous.count += run.count;
+    return true;
+}
+
 void ShowList::append(Run&& run)
 {
-    if (!m_runs.empty()) {
-        Run& previous = m_runs.back();
-        const bool folder = !run.pictures.isEmpty();
-        if (!folder && previous.pictures.isEmpty() && previous.line + previous.count == run.line) {
-            previous.count += run.count;
-            m_count += run.count;
-            return;
-        }
-        if (folder && !previous.pictures.isEmpty() && previous.line == run.line) {
-            previous.pictures += run.pictures;
-            previous.count += run.count;
-            m_count += run.count;
-            return;
-        }
+    const int count = run.count;
+    if (m_runs.empty() || !extend(m_runs.back(), run)) {
+        run.first = m_count + 1;
+        m_runs.push_back(std::move(run));
     }
-    run.first = m_count + 1;
-    m_count += run.count;
-    m_runs.push_back(std::move(run));
+    m_count += count;
 }
 
 const ShowList::Run& ShowList::runOf(int i) const

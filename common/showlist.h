@@ -72,6 +72,8 @@ private:
     static bool hand(Channel& channel, Run run, bool last);
     /// On the window's thread: takes what the reading thread handed over.
     void take();
+    /// Adds `run` to `previous` when it goes on from it; false when it is a run of its own.
+    static bool extend(Run& previous, const Run& run);
     void append(Run&& run);
     [[nodiscard]] const Run& runOf(int i) const;
 

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "filewrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,8 +165,9 @@ constexpr unsigned long settleMs = 50;
 Error beingRewritten(const QString& path)
 {
     return Error::forFile(ErrorNumber::PathFileAccessError, path,
-        QStringLiteral("Another program keeps rewriting the file; nothing was changed. Try "
-                       "again when it is done"));
+        QCoreApplication::translate("XScreenSaver",
+            "Another program keeps rewriting the file; nothing was changed. Try again when it is "
+            "done"));
 }
 
 /// The file's bytes, or nullopt when there is none.
@@ -341,12 +343,16 @@ QString install(const QString& path, const QString& program)
             writeFileAtomically(path, edited.text);
         };
     });
-    return QStringLiteral("%1: Lumora %2 and selected, mode \"Only One Screen Saver\"; the file "
-                          "as it was is kept in %3 (lumora --uninstall-xscreensaver gives it "
-                          "back). If XScreenSaver is running: xscreensaver-command -restart")
-        .arg(QDir::toNativeSeparators(path),
-            edited.added ? QStringLiteral("added") : QStringLiteral("was listed; enabled"),
-            QDir::toNativeSeparators(backup));
+    return (edited.added
+            ? QCoreApplication::translate("XScreenSaver",
+                "%1: Lumora added and selected, mode \"Only One Screen Saver\"; the file as it "
+                "was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If "
+                "XScreenSaver is running: xscreensaver-command -restart")
+            : QCoreApplication::translate("XScreenSaver",
+                "%1: Lumora was listed; enabled and selected, mode \"Only One Screen Saver\"; the "
+                "file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If "
+                "XScreenSaver is running: xscreensaver-command -restart"))
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
 }
 
 QString uninstall(const QString& path)
@@ -355,13 +361,15 @@ QString uninstall(const QString& path)
     const std::optional<QByteArray> original = readFile(backup);
     if (!original)
         throw Error::forFile(ErrorNumber::FileNotFound, backup,
-            QStringLiteral("No backup of the file before lumora --install-xscreensaver; nothing "
-                           "was changed"));
+            QCoreApplication::translate("XScreenSaver",
+                "No backup of the file before lumora --install-xscreensaver; nothing was "
+                "changed"));
     QString done;
     rewrite(path, [&](const std::optional<QByteArray>& current) {
         return [&, current] {
             if (!current) {
-                done = QStringLiteral("%1 is gone; nothing to give back")
+                done = QCoreApplication::translate(
+                    "XScreenSaver", "%1 is gone; nothing to give back")
                            .arg(QDir::toNativeSeparators(path));
                 return;
             }
@@ -370,20 +378,25 @@ QString uninstall(const QString& path)
             if (restored.trimmed().isEmpty() && original->isEmpty()) {
                 if (!QFile::remove(path))
                     throw Error::forFile(ErrorNumber::PermissionDenied, path);
-                done = QStringLiteral("%1: removed, as Lumora made it")
+                done = QCoreApplication::translate("XScreenSaver", "%1: removed, as Lumora made it")
                            .arg(QDir::toNativeSeparators(path));
             } else {
                 writeFileAtomically(path, restored);
-                done = QStringLiteral("%1: Lumora taken out, the rest as it was before lumora "
-                                      "--install-xscreensaver%2")
-                           .arg(QDir::toNativeSeparators(path),
-                               restored == *original ? QString()
-                                                     : QStringLiteral(", with the changes since"));
+                done = (restored == *original
+                        ? QCoreApplication::translate("XScreenSaver",
+                            "%1: Lumora taken out, the rest as it was before lumora "
+                            "--install-xscreensaver")
+                        : QCoreApplication::translate("XScreenSaver",
+                            "%1: Lumora taken out, the rest as it was before lumora "
+                            "--install-xscreensaver, with the changes since"))
+                           .arg(QDir::toNativeSeparators(path));
             }
             QFile::remove(backup);
         };
     });
-    return done + QStringLiteral(". If XScreenSaver is running: xscreensaver-command -restart");
+    return done
+        + QCoreApplication::translate(
+            "XScreenSaver", ". If XScreenSaver is running: xscreensaver-command -restart");
 }
 
 } // namespace lumora::xscreensaverrc

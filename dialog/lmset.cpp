@@ -429,29 +429,46 @@ void lmset::describeRow(QListWidgetItem& item, const QString& text)
         item.setIcon(QIcon());
         return;
     }
-    const show::ShowList& pictures = folderPictures(text);
-    const QString count = !pictures.complete() ? tr("counting pictures")
-        : pictures.count() == 1                ? tr("1 picture")
-                                               : tr("%L1 pictures").arg(pictures.count());
+    const show::ShowList* pictures = folderPictures(text);
+    const QString count = !pictures ? tr("counting pictures")
+        : pictures->count() == 1    ? tr("1 picture")
+                                    : tr("%L1 pictures").arg(pictures->count());
     item.setText(text + QStringLiteral("  (") + count + QLatin1Char(')'));
     item.setIcon(style()->standardIcon(QStyle::SP_DirIcon));
 }
 
-const show::ShowList& lmset::folderPictures(const QString& folder)
+const show::ShowList* lmset::folderPictures(const QString& folder)
 {
     FolderRead& read = m_folders[folder];
-    if (!read.pictures) {
+    if (!read.line) {
         read.line = std::make_unique<Module1::Settings>();
         read.line->imageFiles = QStringList {folder};
         read.line->imageCaptions = QStringList {QStringLiteral(" ")};
+        m_foldersToRead.push_back(folder);
+        readFolders();
+    }
+    return read.pictures && read.pictures->complete() ? read.pictures.get() : nullptr;
+}
+
+void lmset::readFolders()
+{
+    // A few at a time: a list of a thousand folders does not start a thousand threads.
+    constexpr int atOnce = 4;
+    while (m_foldersReading < atOnce && !m_foldersToRead.empty()) {
+        const QString folder = m_foldersToRead.front();
+        m_foldersToRead.pop_front();
+        FolderRead& read = m_folders[folder];
         read.pictures = std::make_unique<show::ShowList>(
             *read.line, show::ShowList::Lines::PicturesAndFolders);
+        ++m_foldersReading;
         connect(read.pictures.get(), &show::ShowList::grown, this, [this, folder] {
-            if (m_folders[folder].pictures->complete())
-                folderRead(folder);
+            if (!m_folders[folder].pictures->complete())
+                return;
+            --m_foldersReading;
+            folderRead(folder);
+            readFolders();
         });
     }
-    return *read.pictures;
 }
 
 void lmset::folderRead(const QString& folder)
@@ -479,10 +496,10 @@ void lmset::showimage(int i)
     FilePath file = s.picturePath(i);
     // A folder line shows its first picture, once the folder has been read.
     if (picturelist::namesFolder(path)) {
-        const show::ShowList& pictures = folderPictures(path);
-        const QString why = !pictures.complete() ? tr("Counting the pictures of %1")
-            : pictures.count() == 0              ? tr("No pictures in %1")
-                                                 : QString();
+        const show::ShowList* pictures = folderPictures(path);
+        const QString why = !pictures ? tr("Counting the pictures of %1")
+            : pictures->count() == 0  ? tr("No pictures in %1")
+                                      : QString();
         if (!why.isEmpty()) {
             if (m_previewWorker)
                 m_previewWorker->cancel();
@@ -490,8 +507,8 @@ void lmset::showimage(int i)
             Image1->setMessage(why.arg(QDir::toNativeSeparators(path)));
             return;
         }
-        path = pictures.name(1);
-        file = pictures.path(1);
+        path = pictures->name(1);
+        file = pictures->path(1);
     }
     // Made for the preview's own device pixels and drawn pixel for pixel.
     const QSize device

@@ -99,7 +99,10 @@ private:
     void describeRow(QListWidgetItem& item, const QString& text);
     /// The pictures under a folder line, read off the dialog's thread and kept while the
     /// dialog is open; the rows and the preview are brought up to date once they are known.
-    const show::ShowList& folderPictures(const QString& folder);
+    /// Null until the folder has been read.
+    const show::ShowList* folderPictures(const QString& folder);
+    /// Starts reading the folders that wait, a few at a time.
+    void readFolders();
     void folderRead(const QString& folder);
     /// Saves the record to `fname`, first keeping a file there that could not be read beside
     /// it. Returns the sentence that says where it was kept, or nothing.
@@ -150,6 +153,8 @@ private:
         std::unique_ptr<show::ShowList> pictures;
     };
     std::map<QString, FolderRead> m_folders;
+    std::deque<QString> m_foldersToRead;
+    int m_foldersReading = 0;
 };
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 #include "errors.h"
 #include "filewrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -259,7 +260,8 @@ void writeFileAtomically(const QString& fname, QByteArrayView bytes)
         err = syncFile(folder.get());
         if (err != 0 && err != EINVAL && err != EROFS && err != EBADF)
             throw Error::forFile(errorNumberFor(err), fname,
-                QStringLiteral("Written, but the folder could not be synced to the disk"));
+                QCoreApplication::translate(
+                    "System", "Written, but the folder could not be synced to the disk"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "errors.h"
 #include "hostwindow.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -23,7 +24,7 @@ using Reply = std::unique_ptr<T, FreeReply>;
 
 QString noDisplay()
 {
-    return QStringLiteral("Cannot open the X display \"%1\"")
+    return QCoreApplication::translate("System", "Cannot open the X display \"%1\"")
         .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
 }
 
@@ -55,7 +56,8 @@ std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
     }
     const auto noWindow = [id] {
         return Error(ErrorNumber::InvalidCall,
-            QStringLiteral("There is no window %1 on this display").arg(hex(id)));
+            QCoreApplication::translate("System", "There is no window %1 on this display")
+                .arg(hex(id)));
     };
 
     // Asked before anything is sent about it, so a wrong id is an error reply, not a crash.
@@ -65,7 +67,9 @@ std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
         throw noWindow();
     if (attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) {
         throw Error(ErrorNumber::InvalidCall,
-            QStringLiteral("Window %1 takes input only: nothing can be drawn in it").arg(hex(id)));
+            QCoreApplication::translate(
+                "System", "Window %1 takes input only: nothing can be drawn in it")
+                .arg(hex(id)));
     }
     // Another client may select these on the same window; only the redirects are exclusive.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;

@@ -1,6 +1,7 @@
 #include "errors.h"
 #include "hostwindow.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 namespace lumora {
@@ -14,7 +15,8 @@ struct HostWindowWatch::Connection
 std::unique_ptr<HostWindowWatch> HostWindowWatch::open(quint32 id)
 {
     throw Error(ErrorNumber::InvalidCall,
-        QStringLiteral("Window 0x%1 cannot be used: a host's window is an X window")
+        QCoreApplication::translate(
+            "System", "Window 0x%1 cannot be used: a host's window is an X window")
             .arg(id, 0, 16));
 }
 

@@ -63,7 +63,10 @@ struct PictureWorker::Shared
         Request request;
     };
 
-    explicit Shared(Options o) : options(std::move(o)) { }
+    explicit Shared(Options o)
+        : options(std::move(o)),
+          cache(options.cache ? options.cache : std::make_shared<DecodeCache>())
+    { }
 
     void run();
 
@@ -78,7 +81,7 @@ struct PictureWorker::Shared
     /// Set when the thread has left its loop.
     bool ended = false;
     std::condition_variable endedChanged;
-    DecodeCache cache;
+    const std::shared_ptr<DecodeCache> cache;
     PixelBlocks blocks {keepPixelBytes};
 };
 
@@ -114,7 +117,7 @@ void PictureWorker::Shared::run()
                 options.onDecodeStart();
             if (helper)
                 helper->setFile(job.request.path);
-            result.picture = cache.orDecode(job.request.path, job.request.target,
+            result.picture = cache->orDecode(job.request.path, job.request.target,
                 [&] { return decodeForDisplay(job.request); });
             pixels = qint64(result.picture->naturalSize.width())
                 * result.picture->naturalSize.height();

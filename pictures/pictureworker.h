@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decodecache.h"
 #include "decodehelper.h"
 #include "picture.h"
 #include "resample.h"
@@ -62,6 +63,11 @@ public:
         QString helper = defaultDecodeHelper();
         /// For tests: runs on the worker's thread as each decode begins.
         std::function<void()> onDecodeStart;
+        /// The pictures still held that a decode finds again instead of decoding: one for all
+        /// the workers made from copies of these options. The screens of a show each decode
+        /// the picture after their own, which is the one the next screen shows now: shared,
+        /// each such picture is decoded, and held, once.
+        std::shared_ptr<DecodeCache> cache = std::make_shared<DecodeCache>();
     };
 
     /// With the helper beside the program, if there is one.

@@ -153,13 +153,12 @@ void Form1::Form_Load()
     } catch (const Error& e) {
         // The show says why over the whole window and ends on any input as it always does: a
         // message box there would hold a saver started on idle time until someone pressed
-        // Enter, and inside a host's window no one could answer one.
-        if (mode == slideshow::RunMode::Show)
-            m_settingsError = e.description();
-        // Screen Saver Settings' Settings button on a first run: the dialog opens on its
-        // defaults, as lumorasetup does, and its Save makes the file.
-        else if (mode == slideshow::RunMode::Configure && !m_settingsFile.isEmpty()
-            && !QFileInfo::exists(m_settingsFile))
+        // Enter, and inside a host's window no one could answer one. Screen Saver Settings'
+        // Settings button on a first run: the dialog opens on its defaults, as lumorasetup
+        // does, and its Save makes the file.
+        if (mode == slideshow::RunMode::Show
+            || (mode == slideshow::RunMode::Configure && !m_settingsFile.isEmpty()
+                && !QFileInfo::exists(m_settingsFile)))
             m_settingsError = e.description();
         // A first run: the message says how to make the file it names.
         else if (!m_settingsFile.isEmpty() && !QFileInfo::exists(m_settingsFile))

@@ -422,6 +422,45 @@ Bilder werden aus %1-Dateien gelesen.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Ein anderes Programm schreibt die Datei immer wieder neu; nichts wurde geändert. Versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora hinzugefügt und ausgewählt, Modus &quot;Only One Screen Saver&quot;; die Datei, wie sie war, liegt in %2 (lumora --uninstall-xscreensaver gibt sie zurück). Läuft XScreenSaver: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora war schon aufgeführt; eingeschaltet und ausgewählt, Modus &quot;Only One Screen Saver&quot;; die Datei, wie sie war, liegt in %2 (lumora --uninstall-xscreensaver gibt sie zurück). Läuft XScreenSaver: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Keine Sicherung der Datei von vor lumora --install-xscreensaver; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 gibt es nicht mehr; nichts zurückzugeben</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: entfernt, da Lumora sie angelegt hatte</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora herausgenommen, der Rest wie vor lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora herausgenommen, der Rest wie vor lumora --install-xscreensaver, mit den Änderungen seither</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Läuft XScreenSaver: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

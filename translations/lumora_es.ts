@@ -422,6 +422,45 @@ Se leen imágenes de archivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Otro programa sigue reescribiendo el archivo; no se cambió nada. Vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora añadido y seleccionado, modo «Only One Screen Saver»; el archivo tal como estaba se guarda en %2 (lumora --uninstall-xscreensaver lo devuelve). Si XScreenSaver está en marcha: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora ya figuraba; activado y seleccionado, modo «Only One Screen Saver»; el archivo tal como estaba se guarda en %2 (lumora --uninstall-xscreensaver lo devuelve). Si XScreenSaver está en marcha: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>No hay copia del archivo de antes de lumora --install-xscreensaver; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 ya no existe; no hay nada que devolver</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: eliminado, ya que lo creó Lumora</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora quitado, el resto como estaba antes de lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora quitado, el resto como estaba antes de lumora --install-xscreensaver, con los cambios posteriores</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Si XScreenSaver está en marcha: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

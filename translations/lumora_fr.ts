@@ -422,6 +422,45 @@ Les images sont lues à partir de fichiers %1.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Un autre programme réécrit sans cesse le fichier ; rien n&apos;a été modifié. Réessayez quand il aura fini</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1 : Lumora ajouté et sélectionné, mode « Only One Screen Saver » ; le fichier tel qu&apos;il était est conservé dans %2 (lumora --uninstall-xscreensaver le rend). Si XScreenSaver tourne : xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1 : Lumora était déjà listé ; activé et sélectionné, mode « Only One Screen Saver » ; le fichier tel qu&apos;il était est conservé dans %2 (lumora --uninstall-xscreensaver le rend). Si XScreenSaver tourne : xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Aucune sauvegarde du fichier d&apos;avant lumora --install-xscreensaver ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 n&apos;existe plus ; rien à rendre</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1 : supprimé, car Lumora l&apos;avait créé</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1 : Lumora retiré, le reste tel qu&apos;avant lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1 : Lumora retiré, le reste tel qu&apos;avant lumora --install-xscreensaver, avec les modifications faites depuis</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Si XScreenSaver tourne : xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

@@ -422,6 +422,45 @@ Le immagini vengono lette da file %1.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Un altro programma continua a riscrivere il file; non è stato cambiato nulla. Riprova quando ha finito</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora aggiunto e selezionato, modalità &quot;Only One Screen Saver&quot;; il file com&apos;era è conservato in %2 (lumora --uninstall-xscreensaver lo restituisce). Se XScreenSaver è in esecuzione: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora era già elencato; attivato e selezionato, modalità &quot;Only One Screen Saver&quot;; il file com&apos;era è conservato in %2 (lumora --uninstall-xscreensaver lo restituisce). Se XScreenSaver è in esecuzione: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Nessuna copia del file di prima di lumora --install-xscreensaver; non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 non esiste più; niente da restituire</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: rimosso, perché l&apos;aveva creato Lumora</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora tolto, il resto com&apos;era prima di lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora tolto, il resto com&apos;era prima di lumora --install-xscreensaver, con le modifiche successive</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Se XScreenSaver è in esecuzione: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

@@ -421,6 +421,45 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>別のプログラムがファイルを書き換え続けています。何も変更していません。終わってからもう一度試してください</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora を追加して選択し、モードを &quot;Only One Screen Saver&quot; にしました。元のファイルは %2 に保存しています (lumora --uninstall-xscreensaver で戻せます)。XScreenSaver が動作中なら: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora は登録済みでした。有効にして選択し、モードを &quot;Only One Screen Saver&quot; にしました。元のファイルは %2 に保存しています (lumora --uninstall-xscreensaver で戻せます)。XScreenSaver が動作中なら: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>lumora --install-xscreensaver の前のファイルのバックアップがありません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 はもうありません。戻すものはありません</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: Lumora が作成したファイルなので削除しました</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora を取り除き、ほかは lumora --install-xscreensaver の前の状態に戻しました</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora を取り除き、ほかは lumora --install-xscreensaver の前の状態に戻しました (その後の変更は残しています)</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>。XScreenSaver が動作中なら: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

@@ -422,6 +422,45 @@ Afbeeldingen worden gelezen uit %1-bestanden.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Een ander programma herschrijft het bestand steeds; er is niets gewijzigd. Probeer het opnieuw als het klaar is</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora toegevoegd en gekozen, modus &quot;Only One Screen Saver&quot;; het bestand zoals het was, is bewaard in %2 (lumora --uninstall-xscreensaver geeft het terug). Als XScreenSaver draait: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora stond er al in; ingeschakeld en gekozen, modus &quot;Only One Screen Saver&quot;; het bestand zoals het was, is bewaard in %2 (lumora --uninstall-xscreensaver geeft het terug). Als XScreenSaver draait: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Geen reservekopie van het bestand van vóór lumora --install-xscreensaver; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 is weg; niets terug te geven</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: verwijderd, omdat Lumora het had gemaakt</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora eruit gehaald, de rest zoals vóór lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora eruit gehaald, de rest zoals vóór lumora --install-xscreensaver, met de wijzigingen sindsdien</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Als XScreenSaver draait: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

@@ -421,6 +421,45 @@ Obrazy są odczytywane z plików %1.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Inny program wciąż zapisuje ten plik od nowa; niczego nie zmieniono. Spróbuj ponownie, gdy skończy</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: dodano i wybrano Lumora, tryb „Only One Screen Saver”; plik w poprzedniej postaci zachowano w %2 (lumora --uninstall-xscreensaver go przywraca). Jeśli XScreenSaver działa: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora był już na liście; włączono i wybrano go, tryb „Only One Screen Saver”; plik w poprzedniej postaci zachowano w %2 (lumora --uninstall-xscreensaver go przywraca). Jeśli XScreenSaver działa: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Brak kopii pliku sprzed lumora --install-xscreensaver; niczego nie zmieniono</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 już nie istnieje; nie ma czego przywracać</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: usunięto, bo utworzył go Lumora</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: usunięto Lumora, reszta jak przed lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: usunięto Lumora, reszta jak przed lumora --install-xscreensaver, ze zmianami wprowadzonymi później</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Jeśli XScreenSaver działa: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

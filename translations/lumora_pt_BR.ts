@@ -422,6 +422,45 @@ As imagens são lidas de arquivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>Outro programa continua regravando o arquivo; nada foi alterado. Tente de novo quando ele terminar</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: Lumora adicionado e selecionado, modo &quot;Only One Screen Saver&quot;; o arquivo como era fica guardado em %2 (lumora --uninstall-xscreensaver o devolve). Se o XScreenSaver estiver em execução: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1: o Lumora já estava listado; ativado e selecionado, modo &quot;Only One Screen Saver&quot;; o arquivo como era fica guardado em %2 (lumora --uninstall-xscreensaver o devolve). Se o XScreenSaver estiver em execução: xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>Não há cópia do arquivo de antes de lumora --install-xscreensaver; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 não existe mais; nada a devolver</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1: removido, pois foi o Lumora que o criou</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1: Lumora retirado, o resto como era antes de lumora --install-xscreensaver</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1: Lumora retirado, o resto como era antes de lumora --install-xscreensaver, com as alterações feitas depois</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>. Se o XScreenSaver estiver em execução: xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

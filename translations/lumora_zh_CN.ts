@@ -418,6 +418,45 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>XScreenSaver</name>
+    <message>
+        <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>
+        <translation>另一个程序正在不断重写该文件；未做任何更改。请在它完成后重试</translation>
+    </message>
+    <message>
+        <source>%1: Lumora added and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1：已添加并选中 Lumora，模式为 &quot;Only One Screen Saver&quot;；原来的文件保存在 %2（lumora --uninstall-xscreensaver 可将其恢复）。如果 XScreenSaver 正在运行：xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>%1: Lumora was listed; enabled and selected, mode &quot;Only One Screen Saver&quot;; the file as it was is kept in %2 (lumora --uninstall-xscreensaver gives it back). If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>%1：Lumora 已在列表中；已启用并选中，模式为 &quot;Only One Screen Saver&quot;；原来的文件保存在 %2（lumora --uninstall-xscreensaver 可将其恢复）。如果 XScreenSaver 正在运行：xscreensaver-command -restart</translation>
+    </message>
+    <message>
+        <source>No backup of the file before lumora --install-xscreensaver; nothing was changed</source>
+        <translation>没有 lumora --install-xscreensaver 之前的文件备份；未做任何更改</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing to give back</source>
+        <translation>%1 已不存在；无需恢复</translation>
+    </message>
+    <message>
+        <source>%1: removed, as Lumora made it</source>
+        <translation>%1：已删除，因为它是 Lumora 创建的</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver</source>
+        <translation>%1：已移除 Lumora，其余恢复为 lumora --install-xscreensaver 之前的样子</translation>
+    </message>
+    <message>
+        <source>%1: Lumora taken out, the rest as it was before lumora --install-xscreensaver, with the changes since</source>
+        <translation>%1：已移除 Lumora，其余恢复为 lumora --install-xscreensaver 之前的样子，并保留此后的更改</translation>
+    </message>
+    <message>
+        <source>. If XScreenSaver is running: xscreensaver-command -restart</source>
+        <translation>。如果 XScreenSaver 正在运行：xscreensaver-command -restart</translation>
+    </message>
+</context>
+<context>
     <name>lumora::ExtrasDialog</name>
     <message>
         <source>More options</source>

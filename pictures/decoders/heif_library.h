@@ -13,6 +13,7 @@ namespace lumora::heif {
     X(init)                                                                                        \
     X(context_alloc)                                                                               \
     X(context_free)                                                                                \
+    X(context_read_from_memory_without_copy)                                                       \
     X(context_read_from_reader)                                                                    \
     X(context_get_primary_image_handle)                                                            \
     X(context_set_maximum_image_size_limit)                                                        \

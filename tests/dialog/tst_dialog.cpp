@@ -901,6 +901,28 @@ private Q_SLOTS:
         QCOMPARE(Module1::settings.imageFiles, s.imageFiles.mid(1));
     }
 
+    void manyFolderLines()
+    {
+        // Folders are counted a few at a time; every row gets its count in the end.
+        Settings s;
+        QStringList expected;
+        for (int i = 0; i < 12; ++i) {
+            const QString folder = QDir::toNativeSeparators(path(QStringLiteral("f%1").arg(i)));
+            QVERIFY(QDir().mkpath(folder));
+            for (int k = 0; k < i % 3; ++k)
+                QVERIFY(QFile::copy(m_red, folder + QStringLiteral("/%1.bmp").arg(k)));
+            s.imageFiles << folder;
+            s.imageCaptions << QStringLiteral(" ");
+            expected << folder
+                    + (i % 3 == 1 ? QStringLiteral("  (1 picture)")
+                                  : QStringLiteral("  (%1 pictures)").arg(i % 3));
+        }
+        writeSettings(ini(), s);
+        ScriptedMsgBox box;
+        lmset dialog(m_dir->path());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(dialog), expected, 30000);
+    }
+
     void addTwiceAndCancel()
     {
         ScriptedMsgBox box;

@@ -679,7 +679,8 @@ namespace {
 /// holds each coded tile, `configs` each one's decoder configuration or one that all share,
 /// and `cells` the tile (from 1) each cell shows.
 QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
-    const QList<QByteArray>& configs, const QList<QByteArray>& data, const QList<int>& cells)
+    const QList<QByteArray>& configs, const QList<QByteArray>& data, const QList<int>& cells,
+    const QList<QByteArray>& gridProperties = {})
 {
     const int tiles = int(data.size());
     const int properties = int(configs.size());
@@ -751,6 +752,8 @@ QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
         };
         ipco.append(ispe(tile));
         ipco.append(ispe(size));
+        for (const QByteArray& property : gridProperties)
+            ipco.append(property);
         QByteArray ipma;
         appendBig(ipma, quint64(tiles) + 1, 4);
         for (int i = 0; i < tiles; ++i) {
@@ -760,8 +763,10 @@ QByteArray gridContainer(QSize size, QSize tile, int rows, int columns,
             appendBig(ipma, quint64(properties) + 1, 1);
         }
         appendBig(ipma, quint64(grid), 2);
-        appendBig(ipma, 1, 1);
+        appendBig(ipma, quint64(gridProperties.size()) + 1, 1);
         appendBig(ipma, quint64(properties) + 2, 1);
+        for (qsizetype i = 0; i < gridProperties.size(); ++i)
+            appendBig(ipma, 0x80 | (quint64(properties) + 3 + quint64(i)), 1);
         return fullBox("meta", 0, 0,
             fullBox("hdlr", 0, 0, hdlr) + fullBox("pitm", 0, 0, pitm) + fullBox("iloc", 0, 0, iloc)
                 + fullBox("iinf", 0, 0, iinf) + fullBox("iref", 0, 0, box("dimg", dimg))
@@ -794,7 +799,7 @@ std::optional<std::pair<QByteArray, QByteArray>> codedTile(
 
 } // namespace
 
-QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
+QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile, int orientation)
 {
     const int columns = (image.width() + tile.width() - 1) / tile.width();
     const int rows = (image.height() + tile.height() - 1) / tile.height();
@@ -819,7 +824,21 @@ QByteArray heicGridBytes(const QImage& image, QSize tile, bool oneTile)
             data.append(coded->second);
         }
     }
-    return gridContainer(image.size(), tile, rows, columns, configs, data, cells);
+    // The turn and mirror for `orientation` as libheif's encoder writes them, in its order.
+    QList<QByteArray> transforms;
+    if (orientation != 1) {
+        const QByteArray turned = heicBytes(QImage(64, 64, QImage::Format_RGB32), orientation);
+        QList<std::pair<qsizetype, QByteArray>> found;
+        for (const char* type : {"irot", "imir"}) {
+            const qsizetype at = turned.indexOf(QByteArray(type, 4));
+            if (at >= 4)
+                found.append({at, turned.mid(at - 4, quint8(turned[at - 1]))});
+        }
+        std::sort(found.begin(), found.end());
+        for (const auto& property : found)
+            transforms.append(property.second);
+    }
+    return gridContainer(image.size(), tile, rows, columns, configs, data, cells, transforms);
 }
 
 QByteArray heicGridBytes(QSize size, QSize tile, const std::function<QImage(int, int)>& tileAt,

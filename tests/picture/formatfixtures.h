@@ -81,9 +81,10 @@ enum class TiffLayout { Strips, OneStrip, Tiles };
 [[nodiscard]] QByteArray avifBytes(const QImage& image, int orientation = 1);
 /// A HEIC as phones write them: a grid of `tile`-sized HEVC pictures that libheif decodes one by
 /// one, the last row and column cropped to the picture's size. Empty past 125 tiles. With
-/// `oneTile`, the first tile is coded once and every cell of the grid shows it.
+/// `oneTile`, the first tile is coded once and every cell of the grid shows it. The grid turns
+/// and mirrors as a HEIC of `orientation` does.
 [[nodiscard]] QByteArray heicGridBytes(
-    const QImage& image, QSize tile = QSize(512, 512), bool oneTile = false);
+    const QImage& image, QSize tile = QSize(512, 512), bool oneTile = false, int orientation = 1);
 /// A grid of any size up to 256 x 256 tiles, each made when it is coded by `tileAt(row,
 /// column)` (of size `tile`) and coded at `bits` a sample, 4:2:0 when `subsampled`; the tiles
 /// share one decoder configuration, so there is no limit on their count. Empty when their

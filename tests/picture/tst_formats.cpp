@@ -71,6 +71,8 @@ QByteArray encoded(const QString& format, const QImage& image, int orientation =
         return tiffBytes(image, orientation);
     if (format == "avif")
         return avifBytes(image, orientation);
+    if (format == "heic grid")
+        return heicGridBytes(image, QSize(256, 256), false, orientation);
     return heicBytes(image, orientation);
 }
 
@@ -249,6 +251,11 @@ void tst_formats::orientation_data()
         for (const auto& c : cases)
             QTest::addRow("%s %d %s", format, c.orientation, c.what)
                 << QString(format) << c.orientation << c.natural << c.expected;
+    // A phone's grid turns as a whole, after its tiles (of 256 x 256 here, which libheif's
+    // encoder codes at their size) are put together.
+    for (const auto& c : cases)
+        QTest::addRow("heic grid %d %s", c.orientation, c.what)
+            << QString("heic grid") << c.orientation << c.natural * 10 << c.expected;
     // AVIF shares HEIC's container and reader: a turn and a mirror show it takes them.
     for (const auto& c : {cases[1], cases[5]})
         QTest::addRow("avif %d %s", c.orientation, c.what)
@@ -261,8 +268,9 @@ void tst_formats::orientation()
     QFETCH(int, orientation);
     QFETCH(QSize, natural);
     QFETCH(Quadrants, expected);
-    const QString path = m_dir.filePath("turned." + format);
-    QVERIFY(writeFile(path, encoded(format, quadrants(QSize(64, 48)), orientation)));
+    const QString path = m_dir.filePath("turned." + QString(format).remove(' '));
+    const QSize stored = natural.width() > natural.height() ? natural : natural.transposed();
+    QVERIFY(writeFile(path, encoded(format, quadrants(stored), orientation)));
 
     const PictureRef picture = LoadPicture(path, QSize(640, 480));
     QCOMPARE(picture->naturalSize, natural);

@@ -205,6 +205,8 @@ private Q_SLOTS:
     void decodedOnceWhileHeld_data();
     void decodedOnceWhileHeld();
     void workerReusesTheShownPicture();
+    void workersShareWhatTheyHold_data();
+    void workersShareWhatTheyHold();
     void resampledToTheCell_data();
     void resampledToTheCell();
 
@@ -1013,6 +1015,37 @@ void tst_picture::workerReusesTheShownPicture()
     }
     QVERIFY(results[0].picture);
     QCOMPARE(results[1].picture, results[0].picture);
+}
+
+void tst_picture::workersShareWhatTheyHold_data()
+{
+    QTest::addColumn<bool>("sameOptions");
+    QTest::newRow("copies of one set of options: decoded once") << true;
+    QTest::newRow("options of their own: decoded by each") << false;
+}
+
+void tst_picture::workersShareWhatTheyHold()
+{
+    // The next screen shows now the picture this screen decodes next: workers made from one
+    // set of options find it held, the very same pixels, instead of decoding it again.
+    QFETCH(bool, sameOptions);
+    const QString path = m_dir.filePath(QStringLiteral("next.jpg"));
+    QVERIFY(writeFile(path, jpegBytes(quadrants(QSize(64, 48)))));
+    PictureWorker::Request request;
+    request.path = path;
+    request.bound = [](QSize) { return QSize(32, 24); };
+    request.target = [](QSize) { return QSize(32, 24); };
+    const PictureWorker::Options options;
+    PictureWorker first(options);
+    PictureWorker second(sameOptions ? options : PictureWorker::Options {});
+    QList<DecodeResult> results;
+    first.request(request, [&](const DecodeResult& r) { results.append(r); });
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    second.request(request, [&](const DecodeResult& r) { results.append(r); });
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+    QVERIFY(results[0].picture && results[1].picture);
+    QCOMPARE(results[1].picture == results[0].picture, sameOptions);
+    QCOMPARE(results[1].picture->image, results[0].picture->image);
 }
 
 void tst_picture::resampledToTheCell_data()
