@@ -37,18 +37,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-/// The peak resident memory of process `pid` (from its start, or its last reset), in kB.
-long peakKb(const QString& pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 /// One decode of `path` for a 1920 x 1080 cell as the show runs it, in this fresh process:
 /// prints "SHOW_KB HELPER_KB".
 int measurePeak(const QString& path)
@@ -79,7 +67,7 @@ int measurePeak(const QString& path)
             QStringLiteral("-x"), QStringLiteral("lumora-decoder")});
     pgrep.waitForFinished(5000);
     const QString helper = QString::fromLatin1(pgrep.readAllStandardOutput()).trimmed();
-    std::printf("%ld %ld\n", peakKb(QStringLiteral("self")), peakKb(helper));
+    std::printf("%ld %ld\n", bench::peakKbOf(QStringLiteral("self")), bench::peakKbOf(helper));
     return 0;
 }
 

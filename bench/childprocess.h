@@ -70,16 +70,23 @@ inline std::string selfPath(const char* argv0)
     return length > 0 ? std::string(self, size_t(length)) : argv0;
 }
 
-/// The peak resident memory of this process since its exec in KB (VmHWM); -1 when unknown.
-inline long peakKbSinceExec()
+/// The peak resident memory of process `pid` ("self" for this one) since its exec, or since it
+/// was last reset, in KB (VmHWM); -1 when unknown.
+inline long peakKbOf(const QString& pid)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+/// The peak resident memory of this process since its exec in KB (VmHWM); -1 when unknown.
+inline long peakKbSinceExec()
+{
+    return peakKbOf(QStringLiteral("self"));
 }
 
 /// Processor time this process has used so far, in milliseconds, all its threads together.

@@ -832,12 +832,13 @@ std::optional<Decoded> decodeGridByTiles(
                 readBytes += bytes ? bytes->size() : 0;
                 if (!bytes || readBytes > fileSize + 16 * 1024 * 1024)
                     return Decoded {};
-                read.insert(id, std::move(*bytes));
+                read.insert(id, *bytes);
             }
             coded[size_t(c)] = read.value(id);
         }
         std::atomic<int> next = 0;
         std::vector<std::thread> workers;
+        workers.reserve(size_t(threads));
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
                 for (int c; (c = next++) < columns;) {
