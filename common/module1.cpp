@@ -683,8 +683,8 @@ Settings parseLines(LineSplitter& lines, const QString& fileName, qint64 fileByt
         // No file system takes a longer name: the line is damage, not a picture.
         if (bytes > maxPathBytes)
             throw Error::forFile(ErrorNumber::TypeMismatch, fileName,
-                QStringLiteral("Line %1 holds a picture path of %2 bytes, longer than any file "
-                               "name can be")
+                QCoreApplication::translate("Module1",
+                    "Line %1 holds a picture path of %2 bytes, longer than any file name can be")
                     .arg(in.valueLine())
                     .arg(bytes));
         keep(path);

@@ -764,8 +764,7 @@ QString lmset::saveKeepingUnread(const QString& fname)
         const QString backup = path + QStringLiteral(".bak");
         const auto refuse = [&](const QString& why) {
             return Error(ErrorNumber::PathFileAccessError,
-                QStringLiteral("%1 could not be read, and was not saved over because it could not "
-                               "be kept: %2")
+                tr("%1 could not be read, and was not saved over because it could not be kept: %2")
                     .arg(QDir::toNativeSeparators(path), why));
         };
         QFile old(path);

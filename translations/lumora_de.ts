@@ -345,6 +345,10 @@ Um wieder Bilder zu wählen, starten Sie lumorasetup (Lumora Screen Saver Settin
         <source>The caption of picture %1</source>
         <translation>Die Beschriftung von Bild %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>Zeile %1 enthält einen Bildpfad von %2 Bytes, länger als jeder Dateiname sein kann</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ Die Datei, die nicht gelesen werden konnte, wurde als %1 aufbewahrt</translation
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Einstellungsdateien des Bildschirmschoners (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 konnte nicht gelesen werden und wurde nicht überschrieben, weil sie nicht aufbewahrt werden konnte: %2</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@ Para volver a elegir imágenes, ejecute lumorasetup (Lumora Screen Saver Setting
         <source>The caption of picture %1</source>
         <translation>La leyenda de la imagen %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>La línea %1 contiene una ruta de imagen de %2 bytes, más larga de lo que puede ser cualquier nombre de archivo</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ El archivo que no se pudo leer se guardó como %1</translation>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Archivos de opciones del protector (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 no se pudo leer, y no se sobrescribió porque no se pudo conservar: %2</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@ Pour choisir à nouveau des images, lancez lumorasetup (Lumora Screen Saver Sett
         <source>The caption of picture %1</source>
         <translation>La légende de l&apos;image %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>La ligne %1 contient un chemin d&apos;image de %2 octets, plus long qu&apos;aucun nom de fichier ne peut l&apos;être</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ Le fichier qui n&apos;a pas pu être lu a été conservé sous %1</translation>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Fichiers de réglages de l&apos;économiseur (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 n&apos;a pas pu être lu, et n&apos;a pas été écrasé car il n&apos;a pas pu être conservé : %2</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@ Per scegliere di nuovo le immagini, avvia lumorasetup (Lumora Screen Saver Setti
         <source>The caption of picture %1</source>
         <translation>La didascalia dell&apos;immagine %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>La riga %1 contiene un percorso d&apos;immagine di %2 byte, più lungo di qualsiasi nome di file</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ Il file che non è stato possibile leggere è stato conservato come %1</translat
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> File di opzioni del salvaschermo (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 non è stato letto, e non è stato sovrascritto perché non si è potuto conservarlo: %2</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,10 @@ To choose pictures again, run lumorasetup (Lumora Screen Saver Settings in the m
         <source>The caption of picture %1</source>
         <translation>画像 %1 のキャプション</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>%1 行目の画像のパスは %2 バイトで、どのファイル名よりも長すぎます</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -804,6 +808,10 @@ The file that could not be read was kept as %1</source>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> スクリーンセーバー設定ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 を読み込めず、保存もできなかったため上書きしませんでした: %2</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@ Om opnieuw afbeeldingen te kiezen: start lumorasetup (Lumora Screen Saver Settin
         <source>The caption of picture %1</source>
         <translation>Het bijschrift van afbeelding %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>Regel %1 bevat een afbeeldingspad van %2 bytes, langer dan een bestandsnaam kan zijn</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ Het bestand dat niet gelezen kon worden, is bewaard als %1</translation>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Optiebestanden van de schermbeveiliging (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 kon niet worden gelezen en is niet overschreven, omdat het niet bewaard kon worden: %2</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,10 @@ Aby ponownie wybrać obrazy, uruchom lumorasetup (Lumora Screen Saver Settings w
         <source>The caption of picture %1</source>
         <translation>Podpis obrazu %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>Wiersz %1 zawiera ścieżkę obrazu o długości %2 bajtów, dłuższą niż może być jakakolwiek nazwa pliku</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -804,6 +808,10 @@ Plik, którego nie udało się odczytać, zachowano jako %1</translation>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Pliki opcji wygaszacza (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>Nie udało się odczytać %1 i nie nadpisano go, bo nie dało się go zachować: %2</translation>
     </message>
 </context>
 </TS>

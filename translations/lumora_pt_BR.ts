@@ -345,6 +345,10 @@ Para escolher imagens novamente, execute lumorasetup (Lumora Screen Saver Settin
         <source>The caption of picture %1</source>
         <translation>A legenda da imagem %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>A linha %1 contém um caminho de imagem de %2 bytes, mais longo do que qualquer nome de arquivo pode ser</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -805,6 +809,10 @@ O arquivo que não pôde ser lido foi guardado como %1</translation>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> Arquivos de opções do protetor de tela (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>%1 não pôde ser lido e não foi sobrescrito porque não pôde ser guardado: %2</translation>
     </message>
 </context>
 </TS>

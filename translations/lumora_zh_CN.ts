@@ -341,6 +341,10 @@ To choose pictures again, run lumorasetup (Lumora Screen Saver Settings in the m
         <source>The caption of picture %1</source>
         <translation>图片 %1 的标题</translation>
     </message>
+    <message>
+        <source>Line %1 holds a picture path of %2 bytes, longer than any file name can be</source>
+        <translation>第 %1 行的图片路径长 %2 字节，超过了任何文件名所能具有的长度</translation>
+    </message>
 </context>
 <context>
     <name>PictureList</name>
@@ -801,6 +805,10 @@ The file that could not be read was kept as %1</source>
     <message>
         <source> Screensaver Option Files (*.csv)</source>
         <translation> 屏幕保护程序选项文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and was not saved over because it could not be kept: %2</source>
+        <translation>无法读取 %1，且因无法保留它而未覆盖：%2</translation>
     </message>
 </context>
 </TS>
