@@ -20,6 +20,7 @@
 #include "slideshow.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTranslator>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -266,6 +269,10 @@ void lmset::createControls()
             p.control->setFont(dialogFont(p.fontSize));
     }
     tidyLayout();
+    // The layout was drawn for the English words; longer ones of a translation take a smaller
+    // font where they would be cut off. Untranslated, every control keeps its designed font.
+    if (!QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty())
+        fitTexts();
 
     // Keyboard focus follows the tab indexes; labels and the frame take none.
     std::vector<Place> order;
@@ -295,6 +302,28 @@ void lmset::createControls()
     connect(List1, &ListBox::mouseDown, this, &lmset::List1_MouseDown);
     connect(List1, &ListBox::keyDown, this, &lmset::List1_KeyDown);
     connect(Text1, &TextBox::clicked, this, &lmset::Text1_Click);
+}
+
+void lmset::fitTexts()
+{
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w))
+            continue;
+        // A push button's hint has a least width of the style's; its text needs only margins.
+        const auto needed = [w] {
+            if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+                return b->fontMetrics().horizontalAdvance(
+                           QString(b->text()).remove(QLatin1Char('&')))
+                    + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            }
+            return w->sizeHint().width();
+        };
+        QFont font = w->font();
+        while (needed() > w->width() && font.pointSizeF() > 6) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            w->setFont(font);
+        }
+    }
 }
 
 void lmset::tidyLayout()

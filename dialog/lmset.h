@@ -85,6 +85,8 @@ private:
     /// Lines up what the designed rectangles leave free: labels level with their boxes, one
     /// button height, whole rows in the list.
     void tidyLayout();
+    /// Shrinks the font of a label or button whose translated text would be cut off.
+    void fitTexts();
     void Form_Load();
     /// Shows the record in the controls; filling a control counts as an edit of it.
     void fillControls();

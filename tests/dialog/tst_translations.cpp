@@ -6,9 +6,11 @@
 #include "slideshow.h"
 #include "translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,6 +95,19 @@ private Q_SLOTS:
         QCOMPARE(HelpWindow(QString()).windowTitle(), title);
         // The choosers' own texts in the same language.
         QCOMPARE(qtCancel(), cancel);
+        // The dialog's fixed layout cuts no translated word off.
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ScriptedMsgBox box;
+        const lmset dialog(folder.path());
+        for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+                const QString text = QString(b->text()).remove(QLatin1Char('&'));
+                QVERIFY2(b->fontMetrics().horizontalAdvance(text) < b->width(), qPrintable(text));
+            } else if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) {
+                QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+            }
+        }
     }
 
     void german()

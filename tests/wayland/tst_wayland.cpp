@@ -81,6 +81,7 @@ private Q_SLOTS:
     void outputsComeAndGo();
     void idleDaemonStartsShow_data();
     void idleDaemonStartsShow();
+    void xwaylandCoversEveryOutput_data();
     void xwaylandCoversEveryOutput();
 
 private:
@@ -388,11 +389,17 @@ void tst_wayland::idleDaemonStartsShow()
     pid = 0;
 }
 
+void tst_wayland::xwaylandCoversEveryOutput_data()
+{
+    coversEveryOutput_data();
+}
+
 void tst_wayland::xwaylandCoversEveryOutput()
 {
+    QFETCH(bool, pictures);
     const QString display = m_sway.xDisplay();
     QVERIFY2(!display.isEmpty(), "sway offers no XWayland");
-    const auto folder = install();
+    const auto folder = install(pictures);
     QVERIFY(folder);
     QProcessEnvironment env = m_sway.environment();
     env.insert(QStringLiteral("DISPLAY"), display);
@@ -409,8 +416,11 @@ void tst_wayland::xwaylandCoversEveryOutput()
     }),
         "the show is not full screen on XWayland");
     QVERIFY(m_sway.waitForOutput(first, showsHalves));
-    QVERIFY2(m_sway.waitForOutput(second, [](const QImage& s) { return showsOnly(s, Qt::black); }),
-        "the second output is not black");
+    QVERIFY2(m_sway.waitForOutput(second,
+                 [pictures](const QImage& s) {
+                     return showsOnly(s, pictures ? QColor(Qt::green) : QColor(Qt::black));
+                 }),
+        "the second output is not covered");
     QVERIFY(m_sway.key(QStringLiteral("a")));
     QVERIFY2(ends(*saver, 20000), "a key did not end the show on XWayland");
     QCOMPARE(saver->exitCode(), 0);
