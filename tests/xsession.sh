@@ -5,6 +5,21 @@
 # Every step waits for the state the next input needs, never for a time: a busy machine only
 # makes the test slower.
 
+# For a test that runs one program on an X server of its own: makes `work` and, on exit, ends
+# the program and the server and removes the folder.
+begin_x_test() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  app_pid=
+  trap end_x_test EXIT
+}
+end_x_test() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   local log

@@ -7,18 +7,9 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=../xsession.sh
 source "$(dirname "$0")/../xsession.sh"
+begin_x_test
 
 start_x 1280x1024x24
 export QT_QPA_PLATFORM=xcb
