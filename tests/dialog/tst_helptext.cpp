@@ -104,6 +104,12 @@ private Q_SLOTS:
             << QStringList {"ja-JP", "ja"} << share + "lumorahlp.txt";
         QTest::newRow("the C locale: English") << QStringList {share + "lumorahlp.txt"}
                                                << QStringList {"C"} << share + "lumorahlp.txt";
+        QTest::newRow("English before German: English, as the dialog's texts")
+            << QStringList {share + "lumorahlp.txt", share + "lumorahlp.de.txt"}
+            << QStringList {"en-US", "en", "de-DE"} << share + "lumorahlp.txt";
+        QTest::newRow("beside the programs in the user's language, as on Windows")
+            << QStringList {"bin/lumorahlp.txt", "bin/lumorahlp.de.txt"}
+            << QStringList {"de-DE", "de"} << "bin/lumorahlp.de.txt";
         QTest::newRow("beside the programs, as on Windows")
             << QStringList {"bin/lumorahlp.txt"} << QStringList {"en-US"} << "bin/lumorahlp.txt";
         QTest::newRow("a folder of that name is no text")
