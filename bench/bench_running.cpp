@@ -5,7 +5,7 @@
 // photograph as a process at every DCT scale that covers the show's cell, and the quickest is
 // the floor a picture cannot go below. Then the same for 24-megapixel photographs, against djpeg
 // at the scale the show decodes them at. Resident memory is sampled from /proc as the pictures
-// turn.
+// turn, and lumora's is broken down by what holds it (/proc/PID/smaps).
 //
 //   bench_running [SECONDS] [RUNS]    default: a window of 30 s a show, 3 runs
 //
@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,111 @@ double residentMbOf(qint64 pid)
     return -1;
 }
 
+/// One part of a program's resident memory: what holds it, and how many megabytes.
+struct Part
+{
+    std::string what;
+    double mb = 0;
+};
+
+/// The resident memory of process `pid` by what holds it, from /proc/PID/smaps: the pixel
+/// blocks first (anonymous mappings of a megabyte and more), the heap, the threads' malloc
+/// arenas and stacks, other anonymous memory; each mapped file of half a megabyte or more,
+/// largest first, and the rest of them together; the memory shared with the X server (the
+/// window's backing store). The last part is the proportional set, where a page shared with
+/// other processes counts a share.
+std::vector<Part> residentPartsOf(qint64 pid)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    struct Mapping
+    {
+        quint64 start = 0, end = 0;
+        QByteArray perms, name;
+        double rssKb = 0, pssKb = 0;
+    };
+    std::vector<Mapping> mappings;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            const QList<QByteArray> range = fields[0].split('-');
+            Mapping m;
+            m.start = range.value(0).toULongLong(nullptr, 16);
+            m.end = range.value(1).toULongLong(nullptr, 16);
+            m.perms = fields[1];
+            m.name = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
+            mappings.push_back(m);
+        } else if (!mappings.empty() && fields.size() >= 2 && fields[0] == "Rss:") {
+            mappings.back().rssKb = fields[1].toDouble();
+        } else if (!mappings.empty() && fields.size() >= 2 && fields[0] == "Pss:") {
+            mappings.back().pssKb = fields[1].toDouble();
+        }
+    }
+    constexpr quint64 megabyte = 1 << 20, arenaSize = 64 * megabyte;
+    double heap = 0, arenas = 0, stacks = 0, otherAnonymous = 0, shared = 0, otherFiles = 0,
+           pss = 0;
+    int arenaCount = 0, stackCount = 0, otherFileCount = 0;
+    double blocks = 0;
+    std::map<QByteArray, double> files;
+    for (size_t i = 0; i < mappings.size(); ++i) {
+        const Mapping& m = mappings[i];
+        pss += m.pssKb;
+        if (m.rssKb == 0)
+            continue;
+        const quint64 size = m.end - m.start;
+        const bool afterGuard = i > 0 && mappings[i - 1].end == m.start
+            && mappings[i - 1].perms.startsWith("---") && mappings[i - 1].name.isEmpty();
+        if (m.name.startsWith("/memfd:") || m.name.startsWith("/SYSV")
+            || m.name.startsWith("/dev/shm")) {
+            shared += m.rssKb;
+        } else if (m.name == "[heap]") {
+            heap += m.rssKb;
+        } else if (m.name.startsWith('/')) {
+            files[m.name.mid(m.name.lastIndexOf('/') + 1)] += m.rssKb;
+        } else if (!m.name.isEmpty()) {
+            otherAnonymous += m.rssKb; // the main thread's stack, the vDSO
+        } else if (m.start % arenaSize == 0 && i + 1 < mappings.size()
+            && mappings[i + 1].start == m.end && mappings[i + 1].perms.startsWith("---")
+            && mappings[i + 1].end - m.start == arenaSize) {
+            // A thread's malloc arena: the used part of 64 MB it reserved, aligned to them.
+            arenas += m.rssKb;
+            ++arenaCount;
+        } else if (afterGuard && size >= 4 * megabyte && size <= 16 * megabyte && m.rssKb < 1024) {
+            stacks += m.rssKb; // below it, the guard page
+            ++stackCount;
+        } else if (size >= megabyte) {
+            blocks += m.rssKb;
+        } else {
+            otherAnonymous += m.rssKb;
+        }
+    }
+    const auto mb = [](double kb) { return kb / 1024; };
+    std::vector<Part> parts;
+    parts.push_back({"pixel blocks", mb(blocks)});
+    parts.push_back({"heap", mb(heap)});
+    parts.push_back({std::to_string(arenaCount) + " malloc arenas of threads", mb(arenas)});
+    parts.push_back({std::to_string(stackCount) + " threads' stacks", mb(stacks)});
+    parts.push_back({"other anonymous", mb(otherAnonymous)});
+    std::vector<std::pair<double, QByteArray>> byFile;
+    for (const auto& [name, kb] : files) {
+        if (mb(kb) >= 0.5) {
+            byFile.emplace_back(kb, name);
+        } else {
+            otherFiles += kb;
+            ++otherFileCount;
+        }
+    }
+    std::sort(byFile.begin(), byFile.end(), std::greater<>());
+    for (const auto& [kb, name] : byFile)
+        parts.push_back({"file " + name.toStdString(), mb(kb)});
+    parts.push_back(
+        {"files under 0.5 MB each (" + std::to_string(otherFileCount) + ")", mb(otherFiles)});
+    parts.push_back({"shared with the X server (the window's backing store)", mb(shared)});
+    parts.push_back({"proportional set (PSS: shared pages count a share)", mb(pss)});
+    return parts;
+}
+
 /// What one program did over its window.
 struct Turn
 {
@@ -64,6 +171,7 @@ struct Turn
     double serverCpuMs = -1; // the X server's meanwhile: the drawing it asked for
     int pictures = 0;
     double residentMb = -1; // median of the samples
+    std::vector<Part> resident; // at the window's end
     [[nodiscard]] double perPicture() const { return pictures > 0 ? cpuMs / pictures : -1; }
     [[nodiscard]] double serverPerPicture() const
     {
@@ -126,6 +234,7 @@ Turn watch(XScreen& screen, QProcess& process, double seconds, int warmUpMs)
             sampled.restart();
         }
     }
+    turn.resident = residentPartsOf(pid);
     const double to = lumora::bench::cpuSecondsOf(pid);
     const double serverTo = lumora::bench::cpuSecondsOf(screen.serverPid());
     if (from >= 0 && to >= 0 && process.state() == QProcess::Running)
@@ -348,6 +457,27 @@ int main(int argc, char* argv[])
     std::printf("  %-40s %8.1f ms\n",
         qPrintable(QStringLiteral("djpeg -scale %1/8, the show's scale").arg(bigFloor.eighths)),
         bigFloor.ms);
+
+    // What the resident memory holds: each part, so that the budget's miss can be weighed.
+    if (!four.lumora.empty() && !four.lumora.back().resident.empty()) {
+        std::printf("\nlumora /S's resident memory with %d x %d JPEGs, by what holds it "
+                    "(smaps, end of the last window):\n",
+            smallSize.width(), smallSize.height());
+        double sum = 0;
+        const std::vector<Part>& parts = four.lumora.back().resident;
+        // A picture is held as its cell's pixels, three bytes each.
+        const QSize cell = cellOf(smallSize);
+        const double pictureMb = cell.width() * cell.height() * 3 / double(1 << 20);
+        std::printf("  (pixel blocks: the picture shown and the one decoded ahead, %.1f MB each "
+                    "at %d x %d, and the decode's rows)\n",
+            pictureMb, cell.width(), cell.height());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i + 1 == parts.size())
+                std::printf("  %-64s %6.1f MB\n", "together", sum);
+            sum += parts[i].mb;
+            std::printf("  %-64s %6.1f MB\n", parts[i].what.c_str(), parts[i].mb);
+        }
+    }
 
     std::printf("\nBudgets:\n");
     bool allMet = true;

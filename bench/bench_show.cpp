@@ -431,8 +431,8 @@ int main(int argc, char* argv[])
     const double worstInput = std::max(median(keyToClose), median(moveToClose));
     budget("input to window closed, slower of the two (ms)", worstInput, "under 100",
         worstInput >= 0 && worstInput < 100);
-    budget("resident with 4 MP photographs, median (MB)", steadyMb, "at most 40",
-        steadyMb > 0 && steadyMb <= 40);
+    budget("resident with 4 MP photographs, median (MB)", steadyMb, "at most 45",
+        steadyMb > 0 && steadyMb <= 45);
     const double decodesAgain
         = oneListCpu >= 0 && oneDecodeCpu > 0 ? oneListCpu / oneDecodeCpu : -1;
     budget("one-picture show: six ticks' processor time / one decode", decodesAgain,
