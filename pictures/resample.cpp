@@ -258,7 +258,8 @@ inline void combineColumns(const std::int16_t* p, const std::int16_t* wx,
 #if defined(LUMORA_RESAMPLE_AVX2)
 /// combineRows with 256-bit registers: the same pairs of rows and weights (`pairs` holds each
 /// pair of weights as one word), sixteen bytes widened at once, so that each multiply-add covers
-/// twice the values. The sums are the same integers.
+/// twice the values. The sums are the same integers. `in` has a row past an odd count's last,
+/// read with weight zero.
 LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16_t* w,
     const std::int32_t* pairs, int n, size_t values, int shift, std::int16_t* out)
 {
@@ -270,9 +271,8 @@ LUMORA_AVX2_TARGET void combineRowsWide(const uchar* const* in, const std::int16
     for (; v + 32 <= values; v += 32) {
         __m256i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
         for (int i = 0; i < n; i += 2) {
-            const bool pair = i + 1 < n;
             const uchar* a = in[i] + v;
-            const uchar* b = pair ? in[i + 1] + v : in[i] + v;
+            const uchar* b = in[i + 1] + v;
             const __m256i weights = _mm256_set1_epi32(pairs[i / 2]);
             // Widened in order: lane by lane, the interleave below keeps values 0-3 and 8-11
             // in one register, 4-7 and 12-15 in the other, which the final pack puts back.
@@ -472,7 +472,7 @@ template<int Channels, bool Wide, bool Packed>
     // the second of an odd count's, and those of a neighbour's longer run when two outputs are
     // made at once.
     std::vector<std::int16_t> row(weights.values + size_t(across.span + 2) * 4, 0);
-    std::vector<const uchar*> rows(size_t(down.span));
+    std::vector<const uchar*> rows(size_t(down.span) + 1);
     std::vector<std::int32_t> rowPairs(size_t(down.span + 1) / 2);
     for (int y = from; y < end; ++y) {
         const int first = down.first[size_t(y)];
@@ -481,6 +481,8 @@ template<int Channels, bool Wide, bool Packed>
             const int r = plan.ringRows > 0 ? (first + i) % plan.ringRows : first + i;
             rows[size_t(i)] = plan.inBits + plan.inStride * r;
         }
+        // The pair of an odd count's last row: the same row again, with weight zero.
+        rows[size_t(n)] = rows[size_t(n) - 1];
         const std::int16_t* wy = down.weights.data() + size_t(y) * size_t(down.span);
 #if defined(LUMORA_RESAMPLE_AVX2)
         if constexpr (Wide) {
@@ -498,16 +500,22 @@ template<int Channels, bool Wide, bool Packed>
         int o = 0;
 #if defined(LUMORA_RESAMPLE_AVX2)
         if constexpr (Wide && Channels >= 3) {
-            const size_t span = size_t(weights.pairSpan);
-            for (; o + 3 < weights.outW; o += 4) {
+            // Held in locals: the stores through `out` could alias the weights' fields, which
+            // would be loaded again for every four pixels.
+            const size_t quadPairs = size_t(weights.pairSpan) * 16;
+            const int quads = weights.outW / 4, shift = weights.acrossShift;
+            const int* firstIn = across.first.data();
+            const std::int32_t* pairs = weights.widePairs.data();
+            const int* pairCount = weights.widePairCount.data();
+            const std::int16_t* combined = row.data();
+            for (int q = 0; q < quads; ++q, firstIn += 4, pairs += quadPairs) {
                 const std::int16_t* p[4];
                 for (int k = 0; k < 4; ++k)
-                    p[k] = row.data() + size_t(across.first[size_t(o) + size_t(k)]) * inStep;
-                combineColumnsWide<Channels, Packed>(p,
-                    weights.widePairs.data() + size_t(o / 4) * span * 16,
-                    weights.widePairCount[size_t(o / 4)], weights.acrossShift,
-                    out + size_t(o) * outStep);
+                    p[k] = combined + size_t(firstIn[k]) * inStep;
+                combineColumnsWide<Channels, Packed>(
+                    p, pairs, pairCount[q], shift, out + size_t(q) * 4 * outStep);
             }
+            o = quads * 4;
         }
 #endif
         for (; o < weights.outW; ++o) {
