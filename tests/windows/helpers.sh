@@ -21,6 +21,10 @@ run() { # folder program arguments...: starts a Windows program under Wine in th
   (cd "$dir" && exec "$here/wine-run" --prefix="$prefix" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
 }
+shown() { # pattern: the first viewable window of the program under test titled so, in $found
+  found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1)
+  [[ -n $found ]]
+}
 finish() { # what: waits for the program's end; fails unless its status is 0
   wait_for "$1 did not end" ended
   local status=0
