@@ -44,6 +44,20 @@ start_x 1024x768x24
 system=$prefix/drive_c/windows/system32
 run "$work" "$build/lumora-1.00-setup.exe" /S
 finish "the installer"
+# The translations and help texts, installed beside the programs. A Notepad before Windows 10
+# reads a UTF-8 text as UTF-8 only with its mark; every line ends in CR LF.
+programs=$prefix/drive_c/Program\ Files/Lumora
+for language in de fr es it pt_BR nl pl ja zh_CN; do
+  for f in "translations/lumora_$language.qm" "translations/qtbase_$language.qm"; do
+    [[ -s $programs/$f ]] || fail "the installer did not install $f"
+  done
+  help=$programs/lumorahlp.$language.txt
+  [[ $(head -c 3 "$help" | od -An -tx1 | tr -d ' \n') == efbbbf ]] ||
+    fail "lumorahlp.$language.txt does not begin with the UTF-8 mark"
+  [[ $(grep -c $'\r$' "$help") -eq $(wc -l <"$help") ]] ||
+    fail "lumorahlp.$language.txt has lines that do not end in CR LF"
+done
+echo "PASS: the installer put ours and Qt's translations and the help texts (UTF-8 marked, CR LF) in nine languages beside the programs"
 
 german='^Zorvik Bildschirmschoner einrichten'
 in_language de_DE.UTF-8 "$build" lumorasetup.exe
