@@ -1,13 +1,16 @@
 // The cost of one frame of a transition at 1920 x 1080: a picture on its own (what every
 // repaint costs), a crossfade frame (the old picture's still blended over the new one), a
-// pan-and-zoom frame (the picture scaled from a moving part of it) and a pan-and-zoom frame
-// during its blend. Each frame is the show window's whole repaint, drawn by the same widgets
-// into an image as the window's backing store gets it.
+// pan-and-zoom frame (a picture a tenth larger than the screen, scaled from a moving part of it)
+// and a pan-and-zoom frame during its blend. Each frame is the show window's whole repaint, drawn
+// by the same widgets into an image as the window's backing store gets it, and timed as the
+// processor time of every thread of ours (Qt may hand a drawing to its thread pool).
 // Then the show itself under an Xvfb of its own: the times at which crossfade frames were
-// painted, against the display's refresh period, and the processor time between transitions.
+// painted, against the display's refresh period, and the processor time between transitions;
+// and pan and zoom on screen: our processor time and the X server's over seconds of it, divided
+// by the frames painted, against the frame above.
 //
 //   bench_transition [FRAMES]    default 300 frames a variant; prints the median and the
-//                                95th percentile in ms of one core, and the transition's buffer
+//                                95th percentile in ms, and the transition's buffer
 
 #include "badpictures.h"
 #include "fadeoverlay.h"
@@ -18,6 +21,7 @@
 #include "screenshow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
@@ -43,11 +47,29 @@ namespace {
 
 const QSize screen(1920, 1080);
 
-double threadMs()
+double processCpuMs()
 {
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3
+        + (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
+}
+
+/// The processor time every thread of process `pid` has had, in ms; -1 when it cannot be read.
+double processRuntimeMs(pid_t pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return -1;
+    double ns = 0;
+    for (const QString& thread : threads) {
+        QFile schedstat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        // Its first field: nanoseconds on a processor, which /proc's clock ticks round to 10 ms.
+        if (schedstat.open(QIODevice::ReadOnly))
+            ns += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
 }
 
 struct Figures
@@ -62,10 +84,10 @@ Figures measure(QWidget& window, QImage& target, int count, const std::function<
     std::vector<double> ms;
     ms.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        const double start = threadMs();
+        const double start = processCpuMs();
         frame(i);
         window.render(&target);
-        ms.push_back(threadMs() - start);
+        ms.push_back(processCpuMs() - start);
     }
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
@@ -98,14 +120,6 @@ std::string startXvfb(pid_t& pid)
     return display.empty() ? std::string() : ":" + display;
 }
 
-double processCpuMs()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3
-        + (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
-}
-
 /// Records when the transition's still is painted.
 class PaintClock : public QObject
 {
@@ -125,25 +139,31 @@ private:
     const QElapsedTimer& m_clock;
 };
 
+/// A show in `folder` of two screen-sized photos, a picture every 20 s, with the extras
+/// `extras` (lines of the [Lumora] block).
+lumora::Form1::Startup showOfTwoPhotos(const QTemporaryDir& folder, const QByteArray& extras)
+{
+    QStringList pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures << folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        lumora::testdata::writeFile(pictures.back(),
+            lumora::testdata::jpegBytes(lumora::testdata::photoLike(screen, 7 + i)));
+    }
+    QByteArray ini = "Bench\r\n 1  20000  1  2  0 \r\n 65535  0  0  0  0 \r\n";
+    for (const QString& p : pictures)
+        ini += p.toUtf8() + "\r\n";
+    ini += " \r\n \r\n[Lumora]\r\n" + extras;
+    lumora::testdata::writeFile(folder.filePath(QStringLiteral("lumora.ini")), ini);
+    return {folder.path(), QStringLiteral("/S"), [] { return false; }};
+}
+
 /// The show with a crossfade of `fadeMs` between two screen-sized photos: `transitions` of them,
 /// each frame's paint time taken; then the processor time of a second without one.
 void liveShow(int transitions, int fadeMs)
 {
     QTemporaryDir folder;
-    QStringList pictures;
-    for (int i = 0; i < 2; ++i) {
-        pictures << folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
-        lumora::testdata::writeFile(pictures.back(),
-            lumora::testdata::jpegBytes(lumora::testdata::photoLike({1920, 1080}, 7 + i)));
-    }
-    QByteArray ini = "Bench\r\n 1  20000  1  2  0 \r\n 65535  0  0  0  0 \r\n";
-    for (const QString& p : pictures)
-        ini += p.toUtf8() + "\r\n";
-    ini += " \r\n \r\n[Lumora]\r\nTransition=crossfade\r\nTransitionMs="
-        + QByteArray::number(fadeMs) + "\r\n";
-    lumora::testdata::writeFile(folder.filePath(QStringLiteral("lumora.ini")), ini);
-
-    lumora::Form1 form({folder.path(), QStringLiteral("/S"), [] { return false; }});
+    lumora::Form1 form(showOfTwoPhotos(
+        folder, "Transition=crossfade\r\nTransitionMs=" + QByteArray::number(fadeMs) + "\r\n"));
     QElapsedTimer clock;
     clock.start();
     PaintClock paints(clock);
@@ -205,6 +225,55 @@ void liveShow(int transitions, int fadeMs)
     std::printf("processor time in 2 s between transitions: %.1f ms\n", idleCpu);
 }
 
+/// What a pan-and-zoom frame costs on screen: the show's photo moving for `seconds`, our
+/// processor time (every thread) and the X server `server`'s over that time, a frame painted.
+struct OnScreen
+{
+    double oursMs = -1;
+    double serverMs = -1;
+    double framesPerSecond = 0;
+};
+
+OnScreen panZoomOnScreen(double seconds, pid_t server)
+{
+    QTemporaryDir folder;
+    lumora::Form1 form(showOfTwoPhotos(folder, "Transition=panzoom\r\n"));
+    QElapsedTimer clock;
+    PaintClock paints(clock);
+    OnScreen out;
+    double oursFrom = 0, serverFrom = 0;
+    QTimer driver;
+    driver.setInterval(50);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* cell = form.findChild<lumora::ImageControl*>(QStringLiteral("Image1_0"));
+        auto* frames = form.findChild<QTimer*>(QStringLiteral("tmrTransition"));
+        if (!cell || !cell->picture() || !frames || !frames->isActive())
+            return;
+        driver.stop();
+        // A second for the first frames to settle, then the window.
+        QTimer::singleShot(1000, &form, [&, cell] {
+            cell->installEventFilter(&paints);
+            oursFrom = processCpuMs();
+            serverFrom = processRuntimeMs(server);
+            clock.start();
+            QTimer::singleShot(int(seconds * 1000), &form, [&] {
+                const double ours = processCpuMs() - oursFrom;
+                const double onServer = processRuntimeMs(server) - serverFrom;
+                const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+                if (const auto n = double(paints.times.size()); n > 0) {
+                    out.oursMs = ours / n;
+                    out.serverMs = serverFrom >= 0 ? onServer / n : -1;
+                    out.framesPerSecond = n / elapsed;
+                }
+                form.endShow();
+            });
+        });
+    });
+    driver.start();
+    form.Form_Load();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -233,14 +302,19 @@ int main(int argc, char** argv)
 
     const lumora::Picture old {lumora::testdata::photoLike(screen, 2), screen, {}};
     const auto fadeFrame = [&](int i) { fade->setOpacity(1.0 - double(i % 100) / 100); };
-    // From the whole picture towards a tenth closer, as the show moves it.
+    // A picture that pans and zooms is made a tenth larger than its cell; it moves from the
+    // whole of it towards a tenth closer.
+    const QSize larger = (screen.toSizeF() * 1.1).toSize();
+    const auto moving = std::make_shared<const lumora::Picture>(
+        lumora::Picture {lumora::testdata::photoLike(larger, 3), larger, {}});
     const auto panFrame = [&](int i) {
         const double t = double(i % 100) / 100;
         const double side = 1 - t * (1 - 1 / 1.1);
         cell->setSource(QRectF(t * 0.05, t * 0.03, side, side));
     };
 
-    std::printf("One frame of the show window at %d x %d, %d frames a variant, ms of one core\n",
+    std::printf("One frame of the show window at %d x %d, %d frames a variant, ms of processor "
+                "time\n",
         screen.width(), screen.height(), frames);
     std::printf("%-34s %8s %8s %8s\n", "variant", "median", "p95", "goal");
     const auto row = [](const char* name, Figures f, const char* goal) {
@@ -251,7 +325,10 @@ int main(int argc, char** argv)
     fade->start(old.image);
     row("crossfade", measure(window, target, frames, fadeFrame), "<= 4");
     fade->finish();
-    row("pan and zoom", measure(window, target, frames, panFrame), "<= 8");
+    const lumora::PictureRef still = cell->picture();
+    cell->setPicture(moving);
+    const Figures pan = measure(window, target, frames, panFrame);
+    row("pan and zoom", pan, "<= 8");
     // The frames measured did move the picture: two of them differ.
     panFrame(10);
     window.render(&target);
@@ -270,18 +347,33 @@ int main(int argc, char** argv)
         "<= 8");
     const double stillMiB = double(fade->still().sizeInBytes()) / (1024.0 * 1024.0);
     fade->finish();
+    cell->setSource(QRectF(0, 0, 1, 1));
+    cell->setPicture(still);
     std::printf("\nA transition holds one still of the window: %.1f MiB while it runs, none "
                 "between transitions (held now: %lld bytes)\n",
         stillMiB, static_cast<long long>(fade->still().sizeInBytes()));
     window.hide();
 
-    if (display.empty())
+    bool met = true;
+    if (display.empty()) {
         std::printf("\nNo Xvfb: the show's paint times were not measured\n");
-    else
+    } else {
         liveShow(5, 1000);
+        // The frame above, as the screen costs it: painted into the window's backing store,
+        // which the X server then copies to its screen.
+        constexpr double seconds = 5;
+        const OnScreen on = panZoomOnScreen(seconds, xvfb);
+        std::printf("\nPan and zoom on screen over %.0f s: %.1f frames painted a second; a frame "
+                    "%.2f ms of ours, %.2f ms of the X server's\n",
+            seconds, on.framesPerSecond, on.oursMs, on.serverMs);
+        const double ratio = on.oursMs > 0 && pan.median > 0 ? on.oursMs / pan.median : -1;
+        met = ratio > 0 && ratio <= 2;
+        std::printf("  ours on screen / the frame above: %.2f (at most 2)  %s\n", ratio,
+            met ? "met" : "FAIL");
+    }
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
     }
-    return 0;
+    return met ? 0 : 1;
 }

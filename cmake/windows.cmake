@@ -99,9 +99,27 @@ file(WRITE ${samples_nsh}.new
   "${files}!macroend\n${removal}!macroend\n${lines}${captions}!macroend\n")
 file(COPY_FILE ${samples_nsh}.new ${samples_nsh} ONLY_IF_DIFFERENT)
 
-# The help text, in Windows' line ends for every text viewer.
-set(help ${CMAKE_BINARY_DIR}/packaging/lumorahlp.txt)
-configure_file(${PROJECT_SOURCE_DIR}/data/lumorahlp.txt ${help} @ONLY NEWLINE_STYLE CRLF)
+# The help texts beside the programs, as the installer lays them out (so the build is a copy
+# that runs where it lies): Windows' line ends for every text viewer, and the translations,
+# which are UTF-8, open with its byte-order mark: an older Notepad reads a text without one in
+# the ANSI code page.
+file(GLOB help_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/lumorahlp*.txt)
+string(ASCII 239 187 191 utf8_mark)
+set(helps)
+foreach(text IN LISTS help_texts)
+  cmake_path(GET text FILENAME name)
+  set(help ${CMAKE_BINARY_DIR}/${name})
+  # file(READ) drops carriage returns: the mark goes on first, the line ends last.
+  file(READ ${text} content)
+  if(NOT name STREQUAL "lumorahlp.txt")
+    string(PREPEND content "${utf8_mark}")
+  endif()
+  set(marked ${CMAKE_BINARY_DIR}/packaging/${name})
+  file(WRITE ${marked}.new "${content}")
+  file(COPY_FILE ${marked}.new ${marked} ONLY_IF_DIFFERENT)
+  configure_file(${marked} ${help} @ONLY NEWLINE_STYLE CRLF)
+  list(APPEND helps ${help})
+endforeach()
 
 # The installer, made by `cmake --build build-windows --target installer`.
 find_program(LUMORA_MAKENSIS makensis)
@@ -110,11 +128,11 @@ if(LUMORA_MAKENSIS)
   add_custom_command(OUTPUT ${installer}
     COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
             -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup>
-            -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico} -DHELP=${help}
-            -DSAMPLES=${samples_nsh} -DOUTFILE=${installer}
-            ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
-    DEPENDS lumora lumorasetup lumora-decoder ${ico} ${help} ${samples_nsh} ${samples}
-            ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+            -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico} -DHELP=${CMAKE_BINARY_DIR}
+            -DTRANSLATIONS=${CMAKE_BINARY_DIR}/translations -DSAMPLES=${samples_nsh}
+            -DOUTFILE=${installer} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
+    DEPENDS lumora lumorasetup lumora-decoder lumora_translations ${LUMORA_QM_FILES} ${ico}
+            ${helps} ${samples_nsh} ${samples} ${PROJECT_SOURCE_DIR}/packaging/windows/lumora.nsi
     VERBATIM)
   add_custom_target(installer ALL DEPENDS ${installer})
 endif()

@@ -11,6 +11,10 @@ QString installedFile(const QString& programFolder, const QStringList& languages
     QStringList names;
     for (QString language : languages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // English is the text as written, as the programs' own texts stop there too: a user
+        // who puts English before German gets both in English.
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            break;
         // Also the language alone: "pt_BR" first, then "pt".
         for (const QString& name : {language, language.section(QLatin1Char('_'), 0, 0)}) {
             const QString file = QStringLiteral("lumorahlp.%1.txt").arg(name);

@@ -8,8 +8,8 @@
 namespace lumora::helptext {
 
 /// The installed help text for the first of `languages` (as QLocale::uiLanguages() gives them,
-/// "de-DE" then "de") that has one, lumorahlp.LANGUAGE.txt beside lumorahlp.txt; else the
-/// English lumorahlp.txt. Looked for in share/lumora beside the programs' bin/ folder, then
+/// "de-DE" then "de") that has one, lumorahlp.LANGUAGE.txt beside lumorahlp.txt; else, or
+/// when English or C comes first, the English lumorahlp.txt. Looked for in share/lumora beside the programs' bin/ folder, then
 /// beside the programs. Empty when there is none.
 [[nodiscard]] QString installedFile(const QString& programFolder, const QStringList& languages);
 

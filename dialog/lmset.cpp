@@ -121,16 +121,13 @@ private:
 
 } // namespace
 
-QString helpFileFor(const QString& programFolder, const QString& preferred)
+QString helpFileFor(
+    const QString& programFolder, const QString& preferred, const QStringList& languages)
 {
-    const QDir programs(programFolder);
-    for (const QString& candidate :
-        {preferred, programs.filePath(QStringLiteral("../share/lumora/lumorahlp.txt")),
-            programs.filePath(QStringLiteral("lumorahlp.txt"))}) {
-        if (QFileInfo(candidate).isFile())
-            return QDir::cleanPath(candidate);
-    }
-    return preferred;
+    if (QFileInfo(preferred).isFile())
+        return QDir::cleanPath(preferred);
+    const QString installed = helptext::installedFile(programFolder, languages);
+    return installed.isEmpty() ? preferred : installed;
 }
 
 lmset::lmset(QWidget* parent) : lmset(App::path(), parent) { }
@@ -613,9 +610,10 @@ void lmset::cmdHelp_Click()
 {
 #ifdef Q_OS_WIN
     // A viewer that cannot be started is not reported. Where the folder of pictures holds no
-    // help text, the one installed with the programs is shown (the saver in the system's folder
-    // finds it beside the installed programs).
-    Shell::open(helpFileFor(settingsplace::sharedFolder(m_programFolder), helpFile));
+    // help text, the one installed with the programs is shown, in the user's language where
+    // there is one (the saver in the system's folder finds it beside the installed programs).
+    Shell::open(helpFileFor(
+        settingsplace::sharedFolder(m_programFolder), helpFile, QLocale().uiLanguages()));
 #else
     // The folder of pictures' own help text opens in the user's text viewer. Otherwise the
     // installed one, in the user's language, is shown here: a desktop may have no viewer set

@@ -32,9 +32,11 @@ class ListBox;
 class TextBox;
 
 /// The help text Help opens: `preferred` when it exists, else the one installed with the
-/// programs in `programFolder` (share/lumora/lumorahlp.txt beside their bin/ folder, or beside
-/// them, as on Windows); `preferred` when neither is there.
-[[nodiscard]] QString helpFileFor(const QString& programFolder, const QString& preferred);
+/// programs in `programFolder` (share/lumora beside their bin/ folder, or beside them, as on
+/// Windows), in the first of `languages` that has one (helptext::installedFile); `preferred`
+/// when neither is there.
+[[nodiscard]] QString helpFileFor(
+    const QString& programFolder, const QString& preferred, const QStringList& languages = {});
 
 /// The settings dialog: edits the settings record in place, saves it to the current file and
 /// opens other option sets.

@@ -24,11 +24,17 @@ public:
     /// unless the show pans and zooms over it.
     void setSource(const QRectF& source);
     [[nodiscard]] const QRectF& source() const noexcept { return m_source; }
+    /// True while the picture covers every pixel of the control with no transparency, so
+    /// nothing under it is painted.
+    [[nodiscard]] bool covers() const noexcept;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Tells Qt whether what lies under the control needs painting.
+    void updateOpaque();
+
     PictureRef m_picture;
     QString m_message;
     QRectF m_source {0, 0, 1, 1};

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "saver.h"
+#include "settingsplace.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     if (command.action != commandline::Action::Run) {
         // Said on the terminal in the user's language; no window system needed.
         QCoreApplication core(argc, argv);
-        translations::install(QCoreApplication::applicationDirPath());
+        translations::install(settingsplace::sharedFolder(QCoreApplication::applicationDirPath()));
         return commandline::respond(commandline::Program::Saver, command).value_or(0);
     }
     if (command.host) {
@@ -38,7 +39,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
-    translations::install(QCoreApplication::applicationDirPath());
+    // The saver in the system folder speaks the language the installed programs carry.
+    translations::install(settingsplace::sharedFolder(QCoreApplication::applicationDirPath()));
     QApplication::setApplicationVersion(commandline::version());
     std::optional<quint32> host;
     if (command.host)

@@ -426,6 +426,29 @@ Bilder werden aus %1-Dateien gelesen.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Geschrieben, aber der Ordner konnte nicht auf die Festplatte übertragen werden</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Auf dieser Anzeige gibt es kein Fenster %1</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>Fenster %1 nimmt nur Eingaben an: darin kann nichts gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>Fenster 0x%1 kann nicht verwendet werden: das Fenster eines Gastgebers ist ein X-Fenster</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

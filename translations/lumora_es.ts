@@ -426,6 +426,29 @@ Se leen imágenes de archivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Escrito, pero la carpeta no se pudo sincronizar con el disco</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>No se puede abrir la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>No hay ninguna ventana %1 en esta pantalla</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>La ventana %1 solo recibe entrada: no se puede dibujar nada en ella</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>No se puede usar la ventana 0x%1: la ventana de un anfitrión es una ventana X</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

@@ -426,6 +426,29 @@ Les images sont lues à partir de fichiers %1.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Écrit, mais le dossier n&apos;a pas pu être synchronisé sur le disque</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage X « %1 »</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Il n&apos;y a pas de fenêtre %1 sur cet affichage</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>La fenêtre %1 ne reçoit que des saisies : rien ne peut y être dessiné</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>La fenêtre 0x%1 est inutilisable : la fenêtre d&apos;un hôte est une fenêtre X</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

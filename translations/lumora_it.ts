@@ -426,6 +426,29 @@ Le immagini vengono lette da file %1.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Scritto, ma non è stato possibile sincronizzare la cartella sul disco</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Impossibile aprire il display X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Non c&apos;è alcuna finestra %1 su questo display</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>La finestra %1 riceve solo input: non vi si può disegnare nulla</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>Impossibile usare la finestra 0x%1: la finestra di un ospite è una finestra X</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

@@ -425,6 +425,29 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>書き込みましたが、フォルダーをディスクに同期できませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>X ディスプレイ &quot;%1&quot; を開けません</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>このディスプレイにウィンドウ %1 はありません</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>ウィンドウ %1 は入力専用です: 何も描画できません</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>ウィンドウ 0x%1 は使えません: ホストのウィンドウは X のウィンドウです</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

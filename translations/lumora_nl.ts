@@ -426,6 +426,29 @@ Afbeeldingen worden gelezen uit %1-bestanden.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Geschreven, maar de map kon niet naar de schijf worden gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Het X-scherm &quot;%1&quot; kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Er is geen venster %1 op dit scherm</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>Venster %1 neemt alleen invoer aan: er kan niets in worden getekend</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>Venster 0x%1 kan niet worden gebruikt: het venster van een gastheer is een X-venster</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

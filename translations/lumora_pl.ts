@@ -425,6 +425,29 @@ Obrazy są odczytywane z plików %1.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Zapisano, ale nie udało się zsynchronizować folderu z dyskiem</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Nie można otworzyć ekranu X „%1”</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Na tym ekranie nie ma okna %1</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>Okno %1 przyjmuje tylko dane wejściowe: nie można w nim nic rysować</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>Nie można użyć okna 0x%1: okno gospodarza jest oknem X</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

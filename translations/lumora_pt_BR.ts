@@ -426,6 +426,29 @@ As imagens são lidas de arquivos %1.</translation>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>Gravado, mas não foi possível sincronizar a pasta com o disco</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>Não é possível abrir o display X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>Não há nenhuma janela %1 neste display</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>A janela %1 só recebe entrada: nada pode ser desenhado nela</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>Não é possível usar a janela 0x%1: a janela de um hospedeiro é uma janela X</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

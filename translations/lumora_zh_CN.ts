@@ -422,6 +422,29 @@ Pictures are read from %1 files.</source>
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>Written, but the folder could not be synced to the disk</source>
+        <translation>已写入，但无法将文件夹同步到磁盘</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;</source>
+        <translation>无法打开 X 显示 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no window %1 on this display</source>
+        <translation>此显示上没有窗口 %1</translation>
+    </message>
+    <message>
+        <source>Window %1 takes input only: nothing can be drawn in it</source>
+        <translation>窗口 %1 仅接收输入：无法在其中绘制任何内容</translation>
+    </message>
+    <message>
+        <source>Window 0x%1 cannot be used: a host&apos;s window is an X window</source>
+        <translation>无法使用窗口 0x%1：宿主窗口是 X 窗口</translation>
+    </message>
+</context>
+<context>
     <name>XScreenSaver</name>
     <message>
         <source>Another program keeps rewriting the file; nothing was changed. Try again when it is done</source>

@@ -1,11 +1,13 @@
 ; The Lumora installer: both programs in Program Files, the saver again in the system folder
 ; where Screen Saver Settings lists savers, sample pictures and a starter lumora.ini that lists
-; them, the help text, a Start-menu entry for the settings, an uninstaller.
+; them, the help text and its translations, the programs' texts in other languages (Qt's too),
+; a Start-menu entry for the settings, an uninstaller.
 ; Each program finds its decoding helper, lumora-decoder.exe, beside itself. The installed
 ; copies know they are installed by this installer's entry in Apps and Features (its
 ; InstallLocation): they share the user's %APPDATA%\Lumora\lumora.ini, made from the starter.
 ; makensis -DVERSION=1.00 -DSAVER=lumora.scr -DSETUP=lumorasetup.exe -DDECODER=lumora-decoder.exe
-;          -DICON=lumora.ico -DHELP=lumorahlp.txt -DSAMPLES=samples.nsh
+;          -DICON=lumora.ico -DHELP=FOLDER-OF-lumorahlp*.txt -DTRANSLATIONS=FOLDER-OF-*.qm
+;          -DSAMPLES=samples.nsh
 ;          -DOUTFILE=lumora-1.00-setup.exe lumora.nsi
 Unicode true
 Target amd64-unicode
@@ -69,7 +71,11 @@ Section "Lumora"
   File "/oname=lumora.scr" "${SAVER}"
   File "/oname=lumorasetup.exe" "${SETUP}"
   File "/oname=lumora-decoder.exe" "${DECODER}"
-  File "/oname=lumorahlp.txt" "${HELP}"
+  File "${HELP}/lumorahlp*.txt"
+  ; Ours and Qt's, lumora_LANGUAGE.qm and qtbase_LANGUAGE.qm; the saver in the system folder
+  ; finds them here too.
+  SetOutPath "$INSTDIR\translations"
+  File "${TRANSLATIONS}/*.qm"
   SetOutPath "$INSTDIR\samples"
   !insertmacro LumoraSampleFiles
   ; The 64-bit saver belongs in the 64-bit system folder, which Screen Saver Settings reads.
@@ -116,7 +122,9 @@ Section "Uninstall"
   Delete "$INSTDIR\lumora.scr"
   Delete "$INSTDIR\lumorasetup.exe"
   Delete "$INSTDIR\lumora-decoder.exe"
-  Delete "$INSTDIR\lumorahlp.txt"
+  Delete "$INSTDIR\lumorahlp*.txt"
+  Delete "$INSTDIR\translations\*.qm"
+  RMDir "$INSTDIR\translations"
   !insertmacro LumoraSampleRemoval
   RMDir "$INSTDIR\samples"
   ; The starter goes if this installer wrote it; each user's own settings stay.

@@ -1549,21 +1549,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("present"); // relative to the sandbox
         QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("languages"); // the user's, as QLocale gives them
         const QString own = QStringLiteral("share/lumora/lumorahlp.txt");
         QTest::newRow("the folder of pictures' own")
-            << QStringList {"images/lumorahlp.TXT", own} << "images/lumorahlp.TXT";
-        QTest::newRow("installed beside bin/") << QStringList {own} << own;
+            << QStringList {"images/lumorahlp.TXT", own} << "images/lumorahlp.TXT" << QStringList();
+        QTest::newRow("installed beside bin/") << QStringList {own} << own << QStringList();
         QTest::newRow("beside the programs")
-            << QStringList {"bin/lumorahlp.txt"} << "bin/lumorahlp.txt";
-        QTest::newRow("a folder of that name is no text") << QStringList {"images/lumorahlp.TXT/",
-            "share/lumora/lumorahlp.txt/"} << "images/lumorahlp.TXT";
+            << QStringList {"bin/lumorahlp.txt"} << "bin/lumorahlp.txt" << QStringList();
+        QTest::newRow("a folder of that name is no text")
+            << QStringList {"images/lumorahlp.TXT/", "share/lumora/lumorahlp.txt/"}
+            << "images/lumorahlp.TXT" << QStringList();
         QTest::newRow("none: the folder of pictures' own")
-            << QStringList() << "images/lumorahlp.TXT";
+            << QStringList() << "images/lumorahlp.TXT" << QStringList();
+        QTest::newRow("the user's language, as on Windows")
+            << QStringList {"bin/lumorahlp.txt", "bin/lumorahlp.de.txt"} << "bin/lumorahlp.de.txt"
+            << QStringList {"de-DE", "de"};
+        QTest::newRow("the folder of pictures' own before the user's language")
+            << QStringList {"images/lumorahlp.TXT", "bin/lumorahlp.de.txt"}
+            << "images/lumorahlp.TXT" << QStringList {"de-DE"};
     }
     void helpFile()
     {
         QFETCH(QStringList, present);
         QFETCH(QString, opened);
+        QFETCH(QStringList, languages);
         const QDir sandbox(m_dir->path());
         QVERIFY(sandbox.mkpath(QStringLiteral("bin")));
         for (const QString& name : present) {
@@ -1574,8 +1583,8 @@ private Q_SLOTS:
             QVERIFY(sandbox.mkpath(QFileInfo(name).path()));
             writeAll(path(name), "help\n");
         }
-        QCOMPARE(
-            helpFileFor(path(QStringLiteral("bin")), path(QStringLiteral("images/lumorahlp.TXT"))),
+        QCOMPARE(helpFileFor(path(QStringLiteral("bin")),
+                     path(QStringLiteral("images/lumorahlp.TXT")), languages),
             path(opened));
     }
 
