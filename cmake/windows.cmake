@@ -126,7 +126,7 @@ find_program(LUMORA_MAKENSIS makensis)
 if(LUMORA_MAKENSIS)
   set(installer ${CMAKE_BINARY_DIR}/lumora-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${installer}
-    COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
+    COMMAND ${LUMORA_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
             -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup>
             -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico} -DHELP=${CMAKE_BINARY_DIR}
             -DTRANSLATIONS=${CMAKE_BINARY_DIR}/translations -DSAMPLES=${samples_nsh}
