@@ -83,6 +83,7 @@ struct PictureWorker::Shared
     std::condition_variable endedChanged;
     const std::shared_ptr<DecodeCache> cache;
     PixelBlocks blocks {keepPixelBytes};
+    ResampleWeights weights;
 };
 
 void PictureWorker::Shared::run()
@@ -93,6 +94,7 @@ void PictureWorker::Shared::run()
         helper.emplace(options.helper);
     const DecodeHelper::Scope helperScope(helper ? &*helper : nullptr);
     const PixelBlocks::Scope blocksScope(blocks);
+    const ResampleWeights::Scope weightsScope(weights);
     for (;;) {
         Job job;
         std::shared_ptr<decode::Control> control;

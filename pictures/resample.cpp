@@ -358,11 +358,11 @@ LUMORA_AVX2_TARGET inline void combineColumnsWide(
 }
 #endif
 
-/// Everything the bands of one resample share: the weights, the fixed-point shifts, where the
-/// source's and the result's rows are. Each band only reads the source and writes its own rows.
+/// The weights of one resample and the fixed-point shifts: the same for every picture of the
+/// same sizes, so that a worker keeps them for its next one (ResampleWeights).
 /// Integer throughout: 14-bit weights, and the combined row kept as 16-bit values with as many
 /// fraction bits as its range leaves (six for Lanczos).
-struct Plan
+struct Weights
 {
     int channels = 3;
     Taps across, down;
@@ -376,6 +376,15 @@ struct Plan
     /// four has.
     std::vector<std::int32_t> widePairs;
     std::vector<int> widePairCount;
+    int outW = 0;
+    size_t values = 0;
+};
+
+/// Everything the bands of one resample share: the weights, where the source's and the
+/// result's rows are. Each band only reads the source and writes its own rows.
+struct Plan
+{
+    std::shared_ptr<const Weights> weights;
     const uchar* inBits = nullptr;
     qsizetype inStride = 0;
     /// Source rows held at once when they are used again further down; 0 when all are held.
@@ -384,13 +393,13 @@ struct Plan
     qsizetype outStride = 0;
     /// Opaque pixels written in three bytes, R, G, B (RGB888), not as 32-bit words.
     bool packed = false;
-    int outW = 0;
-    size_t values = 0;
 };
 
-Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructions use)
+std::shared_ptr<const Weights> weightsFor(
+    int channels, QSize source, QSize size, [[maybe_unused]] Instructions use)
 {
-    Plan plan;
+    auto made = std::make_shared<Weights>();
+    Weights& plan = *made;
     plan.channels = channels;
     const int inStep = channels == 1 ? 1 : 4;
     plan.across = tapsFor(source.width(), size.width());
@@ -444,7 +453,7 @@ Plan planFor(int channels, QSize source, QSize size, [[maybe_unused]] Instructio
                         plan.widePairs.data() + ((size_t(q) * span + i) * 4 + size_t(k)) * 4);
             }
     }
-    return plan;
+    return made;
 }
 
 /// Rows `from`..`end` of the result. Each new row combines the source rows that fall on it
@@ -456,12 +465,13 @@ template<int Channels, bool Wide, bool Packed>
 {
     constexpr int inStep = bytesPerPixel<Channels>;
     constexpr int outStep = Packed ? 3 : inStep;
-    const Taps& down = plan.down;
-    const Taps& across = plan.across;
+    const Weights& weights = *plan.weights;
+    const Taps& down = weights.down;
+    const Taps& across = weights.across;
     // Room past the last pixel for the reads of a last pair of taps, which have weight zero:
     // the second of an odd count's, and those of a neighbour's longer run when two outputs are
     // made at once.
-    std::vector<std::int16_t> row(plan.values + size_t(across.span + 2) * 4, 0);
+    std::vector<std::int16_t> row(weights.values + size_t(across.span + 2) * 4, 0);
     std::vector<const uchar*> rows(size_t(down.span));
     std::vector<std::int32_t> rowPairs(size_t(down.span + 1) / 2);
     for (int y = from; y < end; ++y) {
@@ -480,31 +490,32 @@ template<int Channels, bool Wide, bool Packed>
                     = std::int32_t(std::uint16_t(wy[i]) | std::uint32_t(second) << 16);
             }
             combineRowsWide(
-                rows.data(), wy, rowPairs.data(), n, plan.values, plan.downShift, row.data());
+                rows.data(), wy, rowPairs.data(), n, weights.values, weights.downShift, row.data());
         } else
 #endif
-            combineRows(rows.data(), wy, n, plan.values, plan.downShift, row.data());
+            combineRows(rows.data(), wy, n, weights.values, weights.downShift, row.data());
         uchar* out = plan.outBits + plan.outStride * y;
         int o = 0;
 #if defined(LUMORA_RESAMPLE_AVX2)
         if constexpr (Wide && Channels >= 3) {
-            const size_t span = size_t(plan.pairSpan);
-            for (; o + 3 < plan.outW; o += 4) {
+            const size_t span = size_t(weights.pairSpan);
+            for (; o + 3 < weights.outW; o += 4) {
                 const std::int16_t* p[4];
                 for (int k = 0; k < 4; ++k)
                     p[k] = row.data() + size_t(across.first[size_t(o) + size_t(k)]) * inStep;
                 combineColumnsWide<Channels, Packed>(p,
-                    plan.widePairs.data() + size_t(o / 4) * span * 16,
-                    plan.widePairCount[size_t(o / 4)], plan.acrossShift, out + size_t(o) * outStep);
+                    weights.widePairs.data() + size_t(o / 4) * span * 16,
+                    weights.widePairCount[size_t(o / 4)], weights.acrossShift,
+                    out + size_t(o) * outStep);
             }
         }
 #endif
-        for (; o < plan.outW; ++o) {
+        for (; o < weights.outW; ++o) {
             const std::int16_t* wx = across.weights.data() + size_t(o) * size_t(across.span);
             const std::int16_t* p = row.data() + size_t(across.first[size_t(o)]) * inStep;
             combineColumns<Channels, Packed>(p, wx,
-                plan.pairs.data() + size_t(o) * size_t(plan.pairSpan) * 4, across.count[size_t(o)],
-                plan.acrossShift, out + size_t(o) * outStep);
+                weights.pairs.data() + size_t(o) * size_t(weights.pairSpan) * 4,
+                across.count[size_t(o)], weights.acrossShift, out + size_t(o) * outStep);
         }
     }
 }
@@ -525,9 +536,10 @@ LUMORA_AVX2_TARGET void makeRowsWide(const Plan& plan, int from, int end)
 
 void makeRowsOf(const Plan& plan, int from, int end)
 {
+    const Weights& weights = *plan.weights;
 #if defined(LUMORA_RESAMPLE_AVX2)
-    if (plan.wide) {
-        switch (plan.channels) {
+    if (weights.wide) {
+        switch (weights.channels) {
         case 1:
             return makeRowsWide<1>(plan, from, end);
         case 4:
@@ -538,7 +550,7 @@ void makeRowsOf(const Plan& plan, int from, int end)
         }
     }
 #endif
-    switch (plan.channels) {
+    switch (weights.channels) {
     case 1:
         return makeRowsNarrow<1>(plan, from, end);
     case 4:
@@ -556,7 +568,67 @@ int channelsOf(QImage::Format format)
                                                         : 3;
 }
 
+/// The weights kept for the resamples of this thread, when a worker installed them.
+thread_local ResampleWeights* installed = nullptr;
+
 } // namespace
+
+/// The last weights made: enough for a show's pictures of one size in one cell, and a tall one
+/// now and then, without holding many sets of a third of a megabyte each.
+struct ResampleWeights::Kept
+{
+    struct Set
+    {
+        int channels;
+        QSize source, size;
+        Instructions use;
+        std::shared_ptr<const Weights> weights;
+    };
+    static constexpr size_t most = 2;
+    std::mutex mutex;
+    std::vector<Set> sets; // the last used first
+
+    /// The weights for a resample: kept ones of the same sizes from the thread's keeper, or
+    /// new ones, then kept there.
+    static std::shared_ptr<const Weights> find(
+        int channels, QSize source, QSize size, Instructions use)
+    {
+        if (!installed)
+            return weightsFor(channels, source, size, use);
+        Kept& kept = *installed->m_kept;
+        {
+            const std::lock_guard lock(kept.mutex);
+            const auto same = std::find_if(kept.sets.begin(), kept.sets.end(), [&](const Set& set) {
+                return set.channels == channels && set.source == source && set.size == size
+                    && set.use == use;
+            });
+            if (same != kept.sets.end()) {
+                std::rotate(kept.sets.begin(), same, same + 1);
+                return kept.sets.front().weights;
+            }
+        }
+        auto made = weightsFor(channels, source, size, use);
+        const std::lock_guard lock(kept.mutex);
+        kept.sets.insert(kept.sets.begin(), Set {channels, source, size, use, made});
+        if (kept.sets.size() > most)
+            kept.sets.pop_back();
+        return made;
+    }
+};
+
+ResampleWeights::ResampleWeights() : m_kept(std::make_unique<Kept>()) { }
+
+ResampleWeights::~ResampleWeights() = default;
+
+ResampleWeights::Scope::Scope(ResampleWeights& weights) noexcept : m_previous(installed)
+{
+    installed = &weights;
+}
+
+ResampleWeights::Scope::~Scope()
+{
+    installed = m_previous;
+}
 
 /// The bands of the result, each made once by whichever thread claims it first: a helper from
 /// Qt's pool once its source rows have arrived, or the thread that finishes. A helper that
@@ -631,7 +703,8 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
     state.result = imageOnLargePages(size, packed ? QImage::Format_RGB888 : format);
     if (state.result.isNull() || source.isEmpty())
         return;
-    state.plan = planFor(channelsOf(format), source, size, use);
+    state.plan.weights = ResampleWeights::Kept::find(channelsOf(format), source, size, use);
+    const Weights& weights = *state.plan.weights;
     state.plan.packed = packed;
     state.plan.inBits = bits;
     state.plan.inStride = stride;
@@ -651,9 +724,8 @@ void StreamResampler::start(const uchar* bits, qsizetype stride, QSize source,
     state.firstRow.push_back(size.height());
     for (size_t band = 0; band + 1 < state.firstRow.size(); ++band) {
         const int last = state.firstRow[band + 1] - 1;
-        state.reads.push_back(state.plan.down.first[size_t(state.firstRow[band])]);
-        state.needs.push_back(
-            state.plan.down.first[size_t(last)] + state.plan.down.count[size_t(last)]);
+        state.reads.push_back(weights.down.first[size_t(state.firstRow[band])]);
+        state.needs.push_back(weights.down.first[size_t(last)] + weights.down.count[size_t(last)]);
     }
     state.claimed = std::make_unique<std::atomic<bool>[]>(state.needs.size());
     state.made.assign(state.needs.size(), 0);

@@ -16,6 +16,37 @@ enum class Instructions { Baseline, Widest };
 /// written so straight away rather than converted after. Other formats come back as they came.
 enum class Packing { AsSource, ThreeBytes };
 
+/// The weights of the last resamples, kept for the next picture of the same sizes: a show that
+/// turns through one camera's photographs resamples each from and to the same sizes, and the
+/// weights of a 4-megapixel one take a third of a millisecond to work out. A worker keeps one
+/// and installs it on its thread; resamples begun there look in it first.
+class ResampleWeights
+{
+public:
+    ResampleWeights();
+    ~ResampleWeights();
+    ResampleWeights(const ResampleWeights&) = delete;
+    ResampleWeights& operator=(const ResampleWeights&) = delete;
+
+    /// Installs `weights` for the resamples this thread begins while the scope lasts.
+    class Scope
+    {
+    public:
+        explicit Scope(ResampleWeights& weights) noexcept;
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ResampleWeights* m_previous;
+    };
+
+private:
+    friend class StreamResampler;
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};
+
 /// `image` resampled to `size` with a separable Lanczos filter (3 lobes, widened when it
 /// shrinks, so that it averages the pixels that fall on each new one).
 [[nodiscard]] QImage resampled(const QImage& image, QSize size,

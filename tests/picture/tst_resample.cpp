@@ -45,6 +45,8 @@ private Q_SLOTS:
     void matchesTheExactFilter();
     void packedAsThreeBytes_data();
     void packedAsThreeBytes();
+    void keptWeightsAreOnlyThoseOfTheSameSizes_data();
+    void keptWeightsAreOnlyThoseOfTheSameSizes();
     void flatStaysFlat_data();
     void flatStaysFlat();
     void rowsOfBytesAverageAsWords_data();
@@ -160,6 +162,44 @@ void tst_resample::packedAsThreeBytes()
                          size_t(to.width()) * size_t(want.depth() / 8))
                     == 0,
                 qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+}
+
+void tst_resample::keptWeightsAreOnlyThoseOfTheSameSizes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<Instructions>("use");
+    // Each row's resample follows the first row's on one thread: what the first kept is taken
+    // again only for the very same sizes, channels and instructions.
+    const QSize from(203, 157), to(61, 47);
+    QTest::newRow("same") << QImage::Format_RGB32 << from << to << Instructions::Widest;
+    QTest::newRow("another result")
+        << QImage::Format_RGB32 << from << QSize(62, 47) << Instructions::Widest;
+    QTest::newRow("another source")
+        << QImage::Format_RGB32 << QSize(203, 158) << to << Instructions::Widest;
+    QTest::newRow("grey") << QImage::Format_Grayscale8 << from << to << Instructions::Widest;
+    QTest::newRow("alpha") << QImage::Format_ARGB32_Premultiplied << from << to
+                           << Instructions::Widest;
+}
+
+void tst_resample::keptWeightsAreOnlyThoseOfTheSameSizes()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(Instructions, use);
+    const QImage source = noise(from, format);
+    const QImage fresh = resampled(source, to, use);
+    ResampleWeights weights;
+    const ResampleWeights::Scope scope(weights);
+    (void)resampled(noise(QSize(203, 157), QImage::Format_RGB32), QSize(61, 47));
+    // Twice: made and kept, then found.
+    for (int i = 0; i < 2; ++i) {
+        const QImage kept = resampled(source, to, use);
+        QCOMPARE(kept.size(), fresh.size());
+        QVERIFY(kept == fresh);
     }
 }
 
