@@ -101,21 +101,23 @@ file(COPY_FILE ${samples_nsh}.new ${samples_nsh} ONLY_IF_DIFFERENT)
 
 # The help texts beside the programs, as the installer lays them out (so the build is a copy
 # that runs where it lies): Windows' line ends for every text viewer, and the translations,
-# which are UTF-8, open with a byte-order mark, so Notepad never reads them in the ANSI code page.
+# which are UTF-8, open with its byte-order mark: an older Notepad reads a text without one in
+# the ANSI code page.
 file(GLOB help_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/lumorahlp*.txt)
 string(ASCII 239 187 191 utf8_mark)
 set(helps)
 foreach(text IN LISTS help_texts)
   cmake_path(GET text FILENAME name)
   set(help ${CMAKE_BINARY_DIR}/${name})
-  set(crlf ${CMAKE_BINARY_DIR}/packaging/${name})
-  configure_file(${text} ${crlf} @ONLY NEWLINE_STYLE CRLF)
-  file(READ ${crlf} content)
+  # file(READ) drops carriage returns: the mark goes on first, the line ends last.
+  file(READ ${text} content)
   if(NOT name STREQUAL "lumorahlp.txt")
     string(PREPEND content "${utf8_mark}")
   endif()
-  file(WRITE ${crlf}.new "${content}")
-  file(COPY_FILE ${crlf}.new ${help} ONLY_IF_DIFFERENT)
+  set(marked ${CMAKE_BINARY_DIR}/packaging/${name})
+  file(WRITE ${marked}.new "${content}")
+  file(COPY_FILE ${marked}.new ${marked} ONLY_IF_DIFFERENT)
+  configure_file(${marked} ${help} @ONLY NEWLINE_STYLE CRLF)
   list(APPEND helps ${help})
 endforeach()
 
@@ -124,7 +126,7 @@ find_program(LUMORA_MAKENSIS makensis)
 if(LUMORA_MAKENSIS)
   set(installer ${CMAKE_BINARY_DIR}/lumora-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${installer}
-    COMMAND ${LUMORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION}
+    COMMAND ${LUMORA_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
             -DSAVER=$<TARGET_FILE:lumora> -DSETUP=$<TARGET_FILE:lumorasetup>
             -DDECODER=$<TARGET_FILE:lumora-decoder> -DICON=${ico} -DHELP=${CMAKE_BINARY_DIR}
             -DTRANSLATIONS=${CMAKE_BINARY_DIR}/translations -DSAMPLES=${samples_nsh}

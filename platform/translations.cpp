@@ -40,12 +40,13 @@ QString install(const QString& programFolder, const QLocale& locale)
                 continue;
             const QString ownLanguage = own->language();
             QCoreApplication::installTranslator(own.release());
-            // Qt's own texts in the same language, where Qt has them (Debian:
-            // qt6-translations-l10n); beside ours for a build that carries its own Qt.
+            // Qt's own texts in the same language: beside ours where the programs carry them
+            // (Windows), else where the system's Qt has them (Debian: qt6-translations-l10n).
+            // A static Qt's own path names its build machine's folder, so ours come first.
             auto qt = std::make_unique<QTranslator>(app);
-            if (qt->load(QStringLiteral("qtbase_") + name,
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                || qt->load(QStringLiteral("qtbase_") + name, ours))
+            if (qt->load(QStringLiteral("qtbase_") + name, ours)
+                || qt->load(QStringLiteral("qtbase_") + name,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(qt.release());
             // Loading strips a name from the end ("pl_Latn_PL" finds lumora_pl.qm): the file's
             // own language says which was taken.

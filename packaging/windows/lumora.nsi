@@ -42,14 +42,35 @@ VIAddVersionKey "LegalCopyright" "Copyright the ${PRODUCT} developers"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Open Lumora settings"
+!define MUI_FINISHPAGE_RUN_TEXT "$(OpenSettings)"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenSettings
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; In the user's display language where Windows offers one of these, as the programs speak: the
+; first is the one for any other language.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+LangString OpenSettings ${LANG_ENGLISH} "Open Lumora settings"
+LangString OpenSettings ${LANG_GERMAN} "Lumora-Einstellungen öffnen"
+LangString OpenSettings ${LANG_FRENCH} "Ouvrir les réglages de Lumora"
+LangString OpenSettings ${LANG_SPANISH} "Abrir la configuración de Lumora"
+LangString OpenSettings ${LANG_ITALIAN} "Apri le impostazioni di Lumora"
+LangString OpenSettings ${LANG_PORTUGUESEBR} "Abrir as configurações do Lumora"
+LangString OpenSettings ${LANG_DUTCH} "Lumora-instellingen openen"
+LangString OpenSettings ${LANG_POLISH} "Otwórz ustawienia Lumora"
+LangString OpenSettings ${LANG_JAPANESE} "Lumora の設定を開く"
+LangString OpenSettings ${LANG_SIMPCHINESE} "打开 Lumora 设置"
 
 Function .onInit
   SetRegView 64

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,21 +67,35 @@ private Q_SLOTS:
         // Each translation of the help text reads as the English one does: the same headings,
         // rows, list items and commands, so none lost its layout.
         QFETCH(QString, language);
-        const auto html = [](const QString& name) {
+        const auto read = [](const QString& name) {
             QFile file(QStringLiteral(LUMORA_DATA_DIR "/") + name);
-            return file.open(QIODevice::ReadOnly)
-                ? helptext::toHtml(QString::fromUtf8(file.readAll()))
-                : QString();
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        const QString english = html(QStringLiteral("lumorahlp.txt"));
-        const QString translated = html(QStringLiteral("lumorahlp.%1.txt").arg(language));
-        QVERIFY(!translated.isEmpty());
+        const QString englishText = read(QStringLiteral("lumorahlp.txt"));
+        const QString translatedText = read(QStringLiteral("lumorahlp.%1.txt").arg(language));
+        const QString english = helptext::toHtml(englishText);
+        const QString translated = helptext::toHtml(translatedText);
+        QVERIFY(!translatedText.isEmpty());
         QVERIFY(translated != english);
         for (const char* mark : {"<h1>", "<h2>", "<p>", "<tr>", "<li>", "<code>"}) {
             QCOMPARE(translated.count(QLatin1String(mark)), english.count(QLatin1String(mark)));
         }
         for (const char* format : {"BMP", "GIF", "JPEG", "PNG", "WebP", "TIFF", "HEIC", "AVIF"})
             QVERIFY2(translated.contains(QLatin1String(format)), format);
+        // Every path, switch and option the English text names is in the translation too: a
+        // paragraph added to the English one and not yet translated usually names one.
+        static const QRegularExpression named(QStringLiteral(R"(\S*[\\/%$~]\S*|--[a-z-]+)"));
+        for (const QRegularExpressionMatch& match : named.globalMatch(englishText)) {
+            QString name = match.captured();
+            while (!name.isEmpty() && QStringLiteral(",;:.()\"'").contains(name.back()))
+                name.chop(1);
+            while (!name.isEmpty() && QStringLiteral("(\"'").contains(name.front()))
+                name.remove(0, 1);
+            // Underlines of headings are no names.
+            if (name.isEmpty() || name.count(QLatin1Char('-')) == name.size())
+                continue;
+            QVERIFY2(translatedText.contains(name), qPrintable(name));
+        }
     }
 
     void installedFile_data()

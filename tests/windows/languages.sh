@@ -3,7 +3,8 @@
 # a Wine prefix made afresh. Wine takes the user's language (the display language Windows'
 # GetUserPreferredUILanguages reports, which Qt's QLocale::uiLanguages reads) from the locale of
 # LC_ALL; the locales are made for the test, so the machine needs none of its own.
-# - German: the build's own lumorasetup (a copy that runs where it lies) and system32's
+# - German: the installer's window is German; it installs ours and Qt's translations and the
+#   help texts; the build's own lumorasetup (a copy that runs where it lies) and system32's
 #   lumora.scr /c show the dialog in German; a Yes/No box has our German text and Qt's own
 #   "Ja" and "Nein"; Help opens the German help text.
 # - Russian, a language Lumora has no texts for: the dialog is in English.
@@ -42,8 +43,32 @@ rm -rf "$prefix" "$prefix.lock"
 start_x 1024x768x24
 "$here/wine-run" --prefix="$prefix" cmd /c exit 0
 system=$prefix/drive_c/windows/system32
+# The installer speaks German too; Escape cancels it before it installs anything.
+in_language de_DE.UTF-8 "$work" "$build/lumora-1.00-setup.exe"
+wait_for "the installer showed no German window" named '^Installation von Lumora'
+focus "$found"
+xdotool key Escape
+wait_for "the installer did not end on Escape" ended
+wait "$app_pid" || true
+app_pid=
+echo "PASS: under a German Windows the installer's window was German"
+wineserver -k 2>/dev/null || true
 run "$work" "$build/lumora-1.00-setup.exe" /S
 finish "the installer"
+# The translations and help texts, installed beside the programs. A Notepad before Windows 10
+# reads a UTF-8 text as UTF-8 only with its mark; every line ends in CR LF.
+programs=$prefix/drive_c/Program\ Files/Lumora
+for language in de fr es it pt_BR nl pl ja zh_CN; do
+  for f in "translations/lumora_$language.qm" "translations/qtbase_$language.qm"; do
+    [[ -s $programs/$f ]] || fail "the installer did not install $f"
+  done
+  help=$programs/lumorahlp.$language.txt
+  [[ $(head -c 3 "$help" | od -An -tx1 | tr -d ' \n') == efbbbf ]] ||
+    fail "lumorahlp.$language.txt does not begin with the UTF-8 mark"
+  [[ $(grep -c $'\r$' "$help") -eq $(wc -l <"$help") ]] ||
+    fail "lumorahlp.$language.txt has lines that do not end in CR LF"
+done
+echo "PASS: the installer put ours and Qt's translations and the help texts (UTF-8 marked, CR LF) in nine languages beside the programs"
 
 german='^Zorvik Bildschirmschoner einrichten'
 in_language de_DE.UTF-8 "$build" lumorasetup.exe
