@@ -121,21 +121,20 @@ std::vector<Part> residentPartsOf(qint64 pid)
             heap += m.rssKb;
         } else if (m.name.startsWith('/')) {
             files[m.name.mid(m.name.lastIndexOf('/') + 1)] += m.rssKb;
-        } else if (!m.name.isEmpty()) {
-            otherAnonymous += m.rssKb; // the main thread's stack, the vDSO
-        } else if (m.start % arenaSize == 0 && i + 1 < mappings.size()
+        } else if (m.name.isEmpty() && m.start % arenaSize == 0 && i + 1 < mappings.size()
             && mappings[i + 1].start == m.end && mappings[i + 1].perms.startsWith("---")
             && mappings[i + 1].end - m.start == arenaSize) {
             // A thread's malloc arena: the used part of 64 MB it reserved, aligned to them.
             arenas += m.rssKb;
             ++arenaCount;
-        } else if (afterGuard && size >= 4 * megabyte && size <= 16 * megabyte && m.rssKb < 1024) {
+        } else if (m.name.isEmpty() && afterGuard && size >= 4 * megabyte && size <= 16 * megabyte
+            && m.rssKb < 1024) {
             stacks += m.rssKb; // below it, the guard page
             ++stackCount;
-        } else if (size >= megabyte) {
+        } else if (m.name.isEmpty() && size >= megabyte) {
             blocks += m.rssKb;
         } else {
-            otherAnonymous += m.rssKb;
+            otherAnonymous += m.rssKb; // the main thread's stack, the vDSO, small mappings
         }
     }
     const auto mb = [](double kb) { return kb / 1024; };
