@@ -33,15 +33,11 @@
 
 namespace {
 
-constexpr int screenW = 1920, screenH = 1080;
+using lumora::bench::median;
+using lumora::bench::Resident;
+using lumora::bench::residentOf;
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+constexpr int screenW = 1920, screenH = 1080;
 
 QSize photoSize(const QString& file)
 {
@@ -60,34 +56,6 @@ int showScale(QSize natural)
         n < 8 && ((natural.width() * n + 7) / 8 < cellW || (natural.height() * n + 7) / 8 < cellH))
         ++n;
     return n >= 5 ? 8 : n;
-}
-
-/// A process's resident memory in MB from /proc: the whole, its anonymous pages, its mapped
-/// files, its shared memory (the window's backing store).
-struct Resident
-{
-    double total = -1, anonymous = 0, files = 0, shared = 0;
-};
-
-Resident residentOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    Resident r;
-    if (!status.open(QIODevice::ReadOnly))
-        return r;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        const double mb
-            = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-        if (line.startsWith("VmRSS:"))
-            r.total = mb;
-        else if (line.startsWith("RssAnon:"))
-            r.anonymous = mb;
-        else if (line.startsWith("RssFile:"))
-            r.files = mb;
-        else if (line.startsWith("RssShmem:"))
-            r.shared = mb;
-    }
-    return r;
 }
 
 /// A process's resident memory by what is mapped, from /proc/PID/smaps: MB for each kind, and

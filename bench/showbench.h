@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace lumora::bench {
 
@@ -49,6 +51,43 @@ inline bool startShow(
     process.setProcessEnvironment(env);
     process.start(exe, {QStringLiteral("/S")});
     return process.waitForStarted(10000);
+}
+
+/// The median of `v`; -1 for none.
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+/// A process's resident memory in MB from /proc: the whole, its anonymous pages, its mapped
+/// files, its shared memory (the window's backing store).
+struct Resident
+{
+    double total = -1, anonymous = 0, files = 0, shared = 0;
+};
+
+inline Resident residentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    Resident r;
+    if (!status.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const double mb
+            = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith("VmRSS:"))
+            r.total = mb;
+        else if (line.startsWith("RssAnon:"))
+            r.anonymous = mb;
+        else if (line.startsWith("RssFile:"))
+            r.files = mb;
+        else if (line.startsWith("RssShmem:"))
+            r.shared = mb;
+    }
+    return r;
 }
 
 /// User and system processor time of a process in seconds, or -1 when it cannot be read.

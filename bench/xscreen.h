@@ -15,8 +15,9 @@ namespace lumora::bench {
 class XScreen
 {
 public:
-    /// Starts Xvfb with one screen of `width` x `height`; false when it does not come up.
-    bool start(int width, int height)
+    /// Starts Xvfb with one screen of `width` x `height`, shown as `monitors` monitors side by
+    /// side (RandR 1.5 monitors, which Qt takes for screens); false when it does not come up.
+    bool start(int width, int height, int monitors = 1)
     {
         m_xvfb.start(QStringLiteral("Xvfb"),
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
@@ -33,7 +34,7 @@ public:
         if (xcb_connection_has_error(m_connection))
             return false;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        return true;
+        return monitors <= 1 || splitInto(width, height, monitors);
     }
 
     ~XScreen()
@@ -64,6 +65,30 @@ public:
     }
 
 private:
+    /// Replaces the one monitor of the screen by `count` of equal width, the first the primary
+    /// one (it keeps the screen's output).
+    bool splitInto(int width, int height, int count)
+    {
+        const int each = width / count;
+        for (int i = 0; i < count; ++i) {
+            // Sizes in millimetres too, at 96 dots an inch, so the screens' density stays.
+            const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+0")
+                                         .arg(each)
+                                         .arg(each * 254 / 960)
+                                         .arg(height)
+                                         .arg(height * 254 / 960)
+                                         .arg(each * i);
+            QProcess xrandr;
+            xrandr.start(QStringLiteral("xrandr"),
+                {QStringLiteral("-display"), m_name, QStringLiteral("--setmonitor"),
+                    QStringLiteral("screen-%1").arg(i), geometry,
+                    i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+            if (!xrandr.waitForFinished(10000) || xrandr.exitCode() != 0)
+                return false;
+        }
+        return true;
+    }
+
     QProcess m_xvfb;
     QString m_name;
     xcb_connection_t* m_connection = nullptr;

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "instance.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -46,6 +47,12 @@ void doEvents(bool waitForMore)
 {
     QCoreApplication::processEvents(
         waitForMore ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+void wakeUp()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 } // namespace lumora::App

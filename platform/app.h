@@ -21,5 +21,8 @@ void releaseInstance();
 void chDir(const QString& folder);
 /// Processes pending events once; with `waitForMore` it first sleeps until an event arrives.
 void doEvents(bool waitForMore = false);
+/// Ends a `doEvents(true)` that sleeps, or the next one, at once: its caller then sees what a
+/// handler changed without waiting for another event.
+void wakeUp();
 
 } // namespace lumora::App

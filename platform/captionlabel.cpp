@@ -1,6 +1,7 @@
 #include "captionlabel.h"
 
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -41,26 +42,45 @@ int CaptionLabel::outlineWidth() const
     return std::max(1, static_cast<int>(std::lround(QFontInfo(font()).pixelSize() / 24.0)));
 }
 
-void CaptionLabel::paintEvent(QPaintEvent*)
+void CaptionLabel::drawText(QPainter& painter, const Drawn& drawn) const
 {
-    QString shown = text();
-    // The caption's lines end in CR LF; the painter breaks lines at LF alone.
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QColor color = palette().color(foregroundRole());
-
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(outlineFor(color));
+    painter.setFont(drawn.font);
+    painter.setPen(outlineFor(drawn.color));
     const int reach = outlineWidth();
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
             if (dx != 0 || dy != 0)
-                painter.drawText(area.translated(dx, dy), flags, shown);
-    painter.setPen(color);
-    painter.drawText(area, flags, shown);
+                painter.drawText(drawn.area.translated(dx, dy), drawn.flags, drawn.text);
+    painter.setPen(drawn.color);
+    painter.drawText(drawn.area, drawn.flags, drawn.text);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    Drawn drawn;
+    drawn.text = text();
+    // The caption's lines end in CR LF; the painter breaks lines at LF alone.
+    drawn.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    drawn.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    drawn.font = font();
+    drawn.color = palette().color(foregroundRole());
+    drawn.flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    drawn.area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    drawn.size = size();
+    drawn.ratio = devicePixelRatioF();
+    if (m_image.isNull() || !(drawn == m_drawn)) {
+        m_image = QImage(
+            (drawn.size.toSizeF() * drawn.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(drawn.ratio);
+        m_image.fill(Qt::transparent);
+        QPainter onImage(&m_image);
+        drawText(onImage, drawn);
+        m_drawn = std::move(drawn);
+    }
+    QPainter painter(this);
+    const QRect part = event->rect();
+    painter.drawImage(part, m_image,
+        QRectF(QPointF(part.topLeft()) * m_drawn.ratio, QSizeF(part.size()) * m_drawn.ratio));
 }
 
 } // namespace lumora

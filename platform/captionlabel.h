@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 
 namespace lumora {
@@ -25,6 +27,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    /// What the drawn caption was made of; another of these draws it again.
+    struct Drawn
+    {
+        QString text;
+        QFont font;
+        QColor color;
+        int flags = 0;
+        QRect area;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    /// Draws the text and its outline over what lies under it.
+    void drawText(QPainter& painter, const Drawn& drawn) const;
+
+    // The caption as it is painted, transparent around the text: over a picture that moves it is
+    // painted again every frame, and drawing its text nine times each time would cost more than
+    // the frame's picture.
+    QImage m_image;
+    Drawn m_drawn;
 };
 
 } // namespace lumora

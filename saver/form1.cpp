@@ -434,7 +434,7 @@ void Form1::relayout()
 
 void Form1::endShow()
 {
-    m_exitFlag = -1;
+    stopLoop();
     // A modal panel or message box holds the show's loop inside its own until it closes.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
@@ -478,6 +478,15 @@ void Form1::resizeEvent(QResizeEvent* event)
     }
 }
 
+void Form1::stopLoop()
+{
+    m_exitFlag = -1;
+    // The show's loop sleeps until the next event. Qt on Windows hands the mouse's input over
+    // at the start of a pass, before that sleep: without a wake-up the show would end only
+    // when some later event came.
+    App::wakeUp();
+}
+
 void Form1::tmrExit_Timer()
 {
     unload();
@@ -485,7 +494,7 @@ void Form1::tmrExit_Timer()
 
 void Form1::cmdOK_Click()
 {
-    m_exitFlag = -1;
+    stopLoop();
     // The panel takes its own keys.
     releaseKeyboard();
     lmreg panel;
@@ -494,17 +503,17 @@ void Form1::cmdOK_Click()
 
 void Form1::Form_Click()
 {
-    m_exitFlag = -1;
+    stopLoop();
 }
 
 void Form1::Form_KeyDown(int, Qt::KeyboardModifiers)
 {
-    m_exitFlag = -1;
+    stopLoop();
 }
 
 void Form1::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, float, float)
 {
-    m_exitFlag = -1;
+    stopLoop();
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y)
@@ -515,7 +524,7 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, flo
         return;
     }
     if (x != m_lastX || y != m_lastY)
-        m_exitFlag = -1;
+        stopLoop();
 }
 
 namespace {
@@ -609,7 +618,7 @@ void Form1::wheelEvent(QWheelEvent*)
     if (!watchesInput())
         return;
     // A turn of the wheel is a sign of the user too.
-    m_exitFlag = -1;
+    stopLoop();
 }
 
 } // namespace lumora

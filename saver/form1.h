@@ -111,6 +111,8 @@ protected:
 private:
     void unload();
     void runShow();
+    /// Sets the exit flag and lets the show's loop see it now.
+    void stopLoop();
     /// Puts the caption and the About button where the show's step placed them; a completed
     /// tick also shows and focuses the button.
     void applyFrame(show::Step step);

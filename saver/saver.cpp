@@ -1,11 +1,13 @@
 #include "saver.h"
 
 #include "app.h"
+#include "console.h"
 #include "endsignals.h"
 #include "errors.h"
 #include "hostwindow.h"
 #include "msgbox.h"
 #include "processend.h"
+#include "slideshow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@ namespace {
 
 void printError(const QString& description)
 {
+    console::useStartingConsole();
     std::fprintf(stderr, "lumora: %s\n", description.toLocal8Bit().constData());
 }
 
@@ -47,6 +50,11 @@ int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignal
         startup.hostSize = watch->size();
     }
 
+    // The system starts "/p" each time the saver is picked in its list of screen savers: a box
+    // there would come back every time and hold the preview until answered. The preview
+    // declines as it always does, and says why on the console or in the log it was given.
+    const bool quiet
+        = hostWindow || slideshow::parseSwitch(startup.command) == slideshow::RunMode::Preview;
     try {
         Form1 form(std::move(startup));
         QObject::connect(&endSignals, &EndSignals::received, &form, &Form1::endShow);
@@ -67,7 +75,7 @@ int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignal
         QObject::connect(&form, &Form1::unloaded, qApp, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     } catch (const Error& e) {
-        if (hostWindow) {
+        if (quiet) {
             printError(e.description());
         } else {
             // An end signal closes the message as it would the show.
@@ -78,7 +86,7 @@ int runForm(Form1::Startup startup, std::optional<quint32> hostWindow, EndSignal
             MsgBox(e.description());
         }
     } catch (const std::exception& e) {
-        if (hostWindow)
+        if (quiet)
             printError(QString::fromLocal8Bit(e.what()));
         else
             MsgBox(QString::fromLocal8Bit(e.what()));

@@ -115,6 +115,55 @@ private Q_SLOTS:
         // Two lines of text at least: the line ends of the caption break it.
         QVERIFY2(bottom - top > 30, qPrintable(QString::number(bottom - top)));
     }
+
+    void drawnAgainWhenChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("colour") << QStringLiteral("colour");
+        QTest::newRow("font") << QStringLiteral("font");
+        QTest::newRow("size") << QStringLiteral("size");
+    }
+    void drawnAgainWhenChanged()
+    {
+        // One label painted again after a change looks as a new label with that change does:
+        // nothing of what it drew before stays.
+        QFETCH(QString, change);
+        QWidget parent;
+        parent.resize(400, 150);
+        parent.setAutoFillBackground(true);
+        CaptionLabel label(QStringLiteral("Holiday\r\n/home/ann/sky.jpg"), &parent);
+        label.setWordWrap(true);
+        label.setGeometry(10, 10, 380, 130);
+        const QImage before = parent.grab().toImage();
+        const auto apply = [&](CaptionLabel& one) {
+            if (change == QLatin1String("text")) {
+                one.setText(QStringLiteral("Winter\r\n/home/ann/snow.jpg"));
+            } else if (change == QLatin1String("colour")) {
+                QPalette palette = one.palette();
+                palette.setColor(QPalette::WindowText, Qt::yellow);
+                one.setPalette(palette);
+            } else if (change == QLatin1String("font")) {
+                QFont font = one.font();
+                font.setPointSizeF(font.pointSizeF() * 1.5);
+                one.setFont(font);
+            } else {
+                one.resize(60, 130);
+            }
+        };
+        apply(label);
+        const QImage after = parent.grab().toImage();
+        QVERIFY(after != before);
+
+        QWidget fresh;
+        fresh.resize(400, 150);
+        fresh.setAutoFillBackground(true);
+        CaptionLabel other(QStringLiteral("Holiday\r\n/home/ann/sky.jpg"), &fresh);
+        other.setWordWrap(true);
+        other.setGeometry(10, 10, 380, 130);
+        apply(other);
+        QCOMPARE(after, fresh.grab().toImage());
+    }
 };
 
 QTEST_MAIN(tst_caption)

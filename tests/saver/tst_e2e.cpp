@@ -304,8 +304,9 @@ void tst_e2e::aboutPanelOverShow()
 
 void tst_e2e::missingSettingsShowsMessage()
 {
-    // A declined start still reads the file and says so in a box; the show says it on screen,
-    // and the dialog opens on its defaults (lumora /C is Screen Saver Settings' first contact).
+    // A declined start still reads the file and says so in a box, and the preview on its
+    // standard error; the show says it on screen, and the dialog opens on its defaults
+    // (lumora /C is Screen Saver Settings' first contact).
     const auto folder = installSaver({});
     QVERIFY(folder);
     {
@@ -316,7 +317,18 @@ void tst_e2e::missingSettingsShowsMessage()
         dialog->kill();
         QVERIFY(dialog->waitForFinished(10000));
     }
-    const auto saver = start(*folder, QStringLiteral("/P"));
+    {
+        // The preview, which the system starts whenever the saver is picked, ends by itself:
+        // the reason goes to its standard error.
+        QProcess preview;
+        preview.setProcessEnvironment(m_x.environment());
+        preview.start(folder->filePath(QStringLiteral("lumora")), {QStringLiteral("/P")});
+        QVERIFY2(preview.waitForFinished(30000), "lumora /P waited for an answer");
+        QCOMPARE(preview.exitCode(), 1);
+        const QByteArray said = preview.readAllStandardError();
+        QVERIFY2(said.contains("lumora.ini"), said.constData());
+    }
+    const auto saver = start(*folder, QString());
     const QByteArray id = m_x.windowNamed(QStringLiteral("^lumora$"));
     QVERIFY2(!id.isEmpty(), "no message box titled lumora");
     QCOMPARE(

@@ -206,6 +206,8 @@ private Q_SLOTS:
     void declinedModes();
     void settingsErrorEndsWithMessage_data();
     void settingsErrorEndsWithMessage();
+    void previewSettingsErrorHasNoBox_data();
+    void previewSettingsErrorHasNoBox();
     void secondCopyEndsSilently();
     void configureOpensDialog();
     void configureOnFirstRunOpensDefaults();
@@ -285,11 +287,10 @@ void tst_form1::settingsErrorEndsWithMessage_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
-    // The show says it over its own window instead (tst_hostmode).
-    QTest::newRow("missing, /P") << "/P" << QByteArray();
+    // The show says it over its own window instead (tst_hostmode), the preview on the console.
     QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
     QTest::newRow("missing, no switch") << "" << QByteArray();
-    QTest::newRow("too short, /C") << "/C" << QByteArray("Title\r\n 1  5000 ");
+    QTest::newRow("too short, no switch") << "" << QByteArray("Title\r\n 1  5000 ");
 }
 
 void tst_form1::settingsErrorEndsWithMessage()
@@ -309,6 +310,28 @@ void tst_form1::settingsErrorEndsWithMessage()
     QCOMPARE(msgbox.prompts().constFirst().contains(QStringLiteral("run lumorasetup")), firstRun);
     QVERIFY(!msgbox.prompts().constFirst().contains(QStringLiteral("lumora /C")));
     QCOMPARE(msgbox.titles().constFirst(), QStringLiteral("lumora"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_form1::previewSettingsErrorHasNoBox_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("too short") << QByteArray("Title\r\n 1  5000 ");
+}
+
+void tst_form1::previewSettingsErrorHasNoBox()
+{
+    // The system starts the preview whenever the saver is picked in its list: a box there
+    // would come back each time. It declines, and the status says something was wrong.
+    QFETCH(QByteArray, file);
+    Sandbox box;
+    if (!file.isEmpty())
+        testdata::writeFile(box.dir.filePath(QStringLiteral("lumora.ini")), file);
+    ScriptedMsgBox msgbox;
+    QCOMPARE(runSaver(box.startup(QStringLiteral("/p 5678"))), 1);
+    QVERIFY2(msgbox.prompts().isEmpty(), qPrintable(msgbox.prompts().join(QLatin1Char('|'))));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }

@@ -3,6 +3,7 @@
 # - both programs need no DLL that Windows lacks, and carry version 1.00, name and icon;
 # - lumora.scr /S shows the picture that a Windows-1252 lumora.ini beside it names by a Windows
 #   path holding a non-ASCII letter, and a key ends it with status 0;
+# - lumora.scr /p with no lumora.ini ends by itself, saying why on its standard error;
 # - lumorasetup.exe opens its dialog on a lumora.ini in Windows-1252, and Save writes exactly
 #   the file's own form of it;
 # - a Save on a full disk (a full tmpfs mapped as drive T:) reports "Disk full" (error 61) and
@@ -89,6 +90,20 @@ focus "$WINDOW"
 xdotool key a
 finish "lumora.scr /S after a key"
 echo "PASS: lumora.scr /S showed C:\\lumora-e2e\\Zoë\\red.bmp from a Windows-1252 lumora.ini, a key ended it with status 0"
+
+# --- The preview of a copy with no lumora.ini yet. Windows starts "/p" whenever the saver is
+# picked in Screen Saver Settings: it ends by itself, with no box, and says why on its standard
+# error.
+mkdir "$work/bare"
+cp "$build/lumora.scr" "$build/lumora-decoder.exe" "$work/bare/"
+run "$work/bare" lumora.scr /p 1234
+wait_for "lumora.scr /p without lumora.ini waited for an answer" ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 1)) || fail "lumora.scr /p without lumora.ini ended with status $status"
+grep -q 'File not found: .*lumora\.ini' "$work/app.log" || fail "lumora.scr /p did not say which file it lacks"
+echo "PASS: lumora.scr /p with no lumora.ini ended by itself with status 1 and said why on its standard error"
 
 # --- The dialog's Save.
 setup_session() { # folder old-bytes: the dialog in a copy of lumorasetup.exe in the folder

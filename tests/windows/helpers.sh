@@ -21,6 +21,10 @@ run() { # folder program arguments...: starts a Windows program under Wine in th
   (cd "$dir" && exec "$here/wine-run" --prefix="$prefix" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
 }
+shown() { # pattern: the first viewable window of the program under test titled so, in $found
+  found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1)
+  [[ -n $found ]]
+}
 finish() { # what: waits for the program's end; fails unless its status is 0
   wait_for "$1 did not end" ended
   local status=0
@@ -42,9 +46,17 @@ click() { # window left top width height, in twips
   focus "$1"
   xdotool mousemove --window "$1" "$x" "$y" click 1
 }
-# The text of a message box, through its Ctrl+C and the clipboard Wine shares with X.
+# The text of a message box, through its Ctrl+C and the clipboard Wine shares with X. Wine
+# takes the clipboard some time after the key: until then it holds nothing, or what it held.
 box_text() {
+  local before text=
+  before=$(xclip -o -selection clipboard 2>/dev/null) || true
   focus "$1"
   xdotool key ctrl+c
-  xclip -o -selection clipboard 2>/dev/null
+  for _ in $(seq 100); do
+    text=$(xclip -o -selection clipboard 2>/dev/null) || true
+    [[ -n $text && $text != "$before" ]] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
 }

@@ -69,34 +69,62 @@ kb=$(du -sk --apparent-size "$programs" | cut -f1)
 echo "PASS: the silent install put the programs, the saver in system32, the help text, ${#samples[@]} samples and a starter lumora.ini in place; EstimatedSize $((size)) kB"
 
 # --- The saver, as Screen Saver Settings starts it.
+watch_end() { # window: from before the input on, notes when the window went ($work/gone) and
+  # when the process ended ($work/ended); xdotool's own time (100 ms after a click) is not the
+  # show's
+  rm -f "$work/gone" "$work/ended"
+  (while viewable "$1"; do sleep 0.002; done && date +%s%N >"$work/gone") &
+  watchers=($!)
+  (while [[ $(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null || echo Z) != Z ]]; do
+    sleep 0.002
+  done && date +%s%N >"$work/ended") &
+  watchers+=($!)
+}
+# Every viewable window on the screen, its title and process, for a failure's message.
+windows_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf '%s "%s" pid %s; ' "$w" "$(xdotool getwindowname "$w")" "$(xdotool getwindowpid "$w" 2>/dev/null)"
+  done
+  echo "the show's pid $app_pid"
+}
 show_timing() { # how: key, click or move; the saver in the system folder, ended so
   run "$system" lumora.scr /s
-  wait_for "the show did not come up" named '^lumora$'
+  wait_for "the show did not come up" shown '^lumora$'
   local window=$found
   # The first picture covers the screen's middle: neither black nor the notice's grey.
   wait_for "the show showed no picture" eval '[[ $(pixel 512 384) != "0 0 0" && $(pixel 512 384) != "32 32 32" ]]'
   focus "$window"
-  local sent gone ended_at
+  local sent
+  watch_end "$window"
   case $1 in
   key) sent=$(date +%s%N) && xdotool key a ;;
   click) sent=$(date +%s%N) && xdotool click 1 ;;
   move)
-    # The first movement only records where the pointer is; a later one ends the show.
-    local x=300
-    while viewable "$window"; do
+    # The first movement only records where the pointer is; a later one ends the show. Each is
+    # over the show's own window, which nothing covers. A hand on a mouse moves it in strokes,
+    # many positions close together: here two, 50 ms apart, then a pause. A lone position can
+    # be one the window takes for the pointer coming in, not for a movement.
+    local x=300 step=0
+    until [[ -s $work/gone ]]; do
+      ((x < 1000)) || fail "the mouse's movements did not end the show (pointer: $(xdotool getmouselocation 2>&1), window $window: $(xwininfo -id "$window" 2>&1 | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' '); shown: $(windows_shown))"
       sent=$(date +%s%N)
-      xdotool mousemove "$x" 300
-      x=$((x + 40))
-      for _ in $(seq 200); do viewable "$window" || break; sleep 0.005; done
-      ((x < 1000)) || fail "the mouse's movements did not end the show (pointer: $(xdotool getmouselocation 2>&1), window $window: $(xwininfo -id "$window" 2>&1 | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' '))"
+      xdotool mousemove "$((x + step))" 300
+      pointer_in "$window" || ! viewable "$window" ||
+        fail "the pointer at $((x + step)) 300 is not over the show's window $window but $(xdotool getmouselocation 2>&1); shown: $(windows_shown)"
+      if ((step == 0)); then
+        step=5
+        for _ in $(seq 5); do [[ -s $work/gone ]] && break; sleep 0.01; done
+      else
+        step=0 x=$((x + 40))
+        for _ in $(seq 100); do [[ -s $work/gone ]] && break; sleep 0.01; done
+      fi
     done
     ;;
   esac
-  while viewable "$window"; do :; done
-  gone=$(date +%s%N)
   finish "lumora.scr /s after a $1"
-  ended_at=$(date +%s%N)
-  local window_ms=$(((gone - sent) / 1000000)) process_ms=$(((ended_at - sent) / 1000000))
+  wait "${watchers[@]}"
+  local window_ms=$((($(cat "$work/gone") - sent) / 1000000)) process_ms=$((($(cat "$work/ended") - sent) / 1000000))
   echo "  after a $1: the window went in $window_ms ms, the process ended in $process_ms ms"
   # Generous bounds for a busy machine; the figures above are what counts.
   ((window_ms < 1000 && process_ms < 1500)) || fail "the show took too long to end after a $1"
@@ -107,7 +135,7 @@ echo "PASS: system32's lumora.scr /s showed the samples from the user's lumora.i
 
 # Two installed copies are one program: the second ends at once, the show stays.
 run "$system" lumora.scr /s
-wait_for "the show did not come up" named '^lumora$'
+wait_for "the show did not come up" shown '^lumora$'
 first_show=$found first_pid=$app_pid
 run "$programs" lumora.scr /S
 finish "Program Files' lumora.scr /S beside system32's"
