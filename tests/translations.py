@@ -4,9 +4,11 @@
 Runs lupdate over the sources into copies of translations/*.ts (scripts/translations --into)
 and fails on each text that the copies add (it is missing from the .ts file: scripts/translations
 was not run) or that is unfinished or empty there (it was never translated), naming the text,
-where the sources say it and the .ts file.
+where the sources say it and the .ts file. It also fails on a text written straight into a
+control, a message box or an error without tr(), which lupdate never sees.
     translations.py SOURCE-FOLDER
 """
+import re
 import subprocess
 import sys
 import tempfile
@@ -50,6 +52,38 @@ def place(message, ts, root):
     return "?"
 
 
+# Where a text reaches the user: a control's text, title or accessible name, a message box, a
+# list row, a numbered error's description. The literal is the call's first or second argument.
+SHOWN = re.compile(
+    r"\b(setText|setWindowTitle|setToolTip|setAccessibleName|setAccessibleDescription"
+    r"|setPlaceholderText|setStatusTip|setWhatsThis|setLabelText|setTitle|addItem|insertItem"
+    r"|setItemText|setInformativeText|setDetailedText|showMessage|MsgBox|Error"
+    r"|QMessageBox::(?:information|warning|critical|question))"
+    r"\s*\(\s*(?:[A-Za-z_:]+\s*,\s*)?"
+    r'(?:QStringLiteral\s*\(|QLatin1String\s*\(|QString::fromUtf8\s*\(|QString\s*\(|u8?)?\s*"'
+    r'((?:[^"\\]|\\.)*)"')
+# Shown as they are in every language: the programs' own names.
+NAMES = {"lumora", "lumorasetup", "lumora-decoder", "Lumora"}
+
+
+def written_as_is(root):
+    """(file:line, text) of each text shown without passing through tr()."""
+    folders = re.search(r"^sources=\((.*)\)$", (root / "scripts" / "translations").read_text(),
+                        re.MULTILINE).group(1).split()
+    for folder in folders:
+        for source in sorted((root / folder).rglob("*")):
+            if source.suffix not in (".cpp", ".h"):
+                continue
+            text = source.read_text(errors="replace")
+            for match in SHOWN.finditer(text):
+                literal = match.group(2)
+                # A path or a sign ("/") is no text; a name stays as it is.
+                if not re.search(r"[A-Za-z]{2}", literal) or literal in NAMES:
+                    continue
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"{source.relative_to(root)}:{line}", literal
+
+
 def main():
     root = Path(sys.argv[1]).resolve()
     committed = sorted((root / "translations").glob("lumora_*.ts"))
@@ -75,6 +109,10 @@ def main():
                 faults.setdefault((text, problem), []).append(ts.name)
     for (text, problem), files in faults.items():
         print(f"FAIL: {text}: {problem} {', '.join(files)}")
+    for where, literal in written_as_is(root):
+        print(f'FAIL: {where}: "{literal}" is shown as written in every language: pass it '
+              "through tr() (or QCoreApplication::translate), then run scripts/translations")
+        faults[(where, literal)] = []
     if faults:
         print(f"{len(faults)} fault(s): texts that would show in English. Run scripts/translations"
               " and translate what is unfinished in translations/*.ts")

@@ -33,6 +33,21 @@ QImage render(const QString& text, const QColor& color, const QColor& background
     return parent.grab().toImage();
 }
 
+/// A two-line caption over a plain window.
+struct Captioned
+{
+    QWidget parent;
+    CaptionLabel label {QStringLiteral("Holiday\r\n/home/ann/sky.jpg"), &parent};
+    Captioned()
+    {
+        parent.resize(400, 150);
+        parent.setAutoFillBackground(true);
+        label.setWordWrap(true);
+        label.setGeometry(10, 10, 380, 130);
+    }
+    [[nodiscard]] QImage shot() { return parent.grab().toImage(); }
+};
+
 } // namespace
 
 class tst_caption : public QObject
@@ -129,13 +144,8 @@ private Q_SLOTS:
         // One label painted again after a change looks as a new label with that change does:
         // nothing of what it drew before stays.
         QFETCH(QString, change);
-        QWidget parent;
-        parent.resize(400, 150);
-        parent.setAutoFillBackground(true);
-        CaptionLabel label(QStringLiteral("Holiday\r\n/home/ann/sky.jpg"), &parent);
-        label.setWordWrap(true);
-        label.setGeometry(10, 10, 380, 130);
-        const QImage before = parent.grab().toImage();
+        Captioned one;
+        const QImage before = one.shot();
         const auto apply = [&](CaptionLabel& one) {
             if (change == QLatin1String("text")) {
                 one.setText(QStringLiteral("Winter\r\n/home/ann/snow.jpg"));
@@ -151,18 +161,12 @@ private Q_SLOTS:
                 one.resize(60, 130);
             }
         };
-        apply(label);
-        const QImage after = parent.grab().toImage();
+        apply(one.label);
+        const QImage after = one.shot();
         QVERIFY(after != before);
-
-        QWidget fresh;
-        fresh.resize(400, 150);
-        fresh.setAutoFillBackground(true);
-        CaptionLabel other(QStringLiteral("Holiday\r\n/home/ann/sky.jpg"), &fresh);
-        other.setWordWrap(true);
-        other.setGeometry(10, 10, 380, 130);
-        apply(other);
-        QCOMPARE(after, fresh.grab().toImage());
+        Captioned fresh;
+        apply(fresh.label);
+        QCOMPARE(after, fresh.shot());
     }
 };
 
