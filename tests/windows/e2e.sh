@@ -16,22 +16,15 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 screenshot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-prefix=$build/wine
-export WINEPREFIX=$prefix
-mounted=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -f "$prefix/dosdevices/t:"
-  [[ -n $mounted ]] && umount "$mounted"
-  rm -rf "$work" "$prefix/drive_c/lumora-e2e"
-}
-trap cleanup EXIT
 # shellcheck source=tests/windows/helpers.sh
 source "$here/helpers.sh"
+begin_wine_test wine
+mounted=
+end_script() {
+  rm -f "$prefix/dosdevices/t:"
+  [[ -n $mounted ]] && umount "$mounted"
+  rm -rf "$prefix/drive_c/lumora-e2e"
+}
 
 start_x 1024x768x24
 

@@ -1,11 +1,30 @@
 # What the end-to-end checks of the Windows programs under Wine share, beside the X helpers of
 # every end-to-end test: pixels, programs run under Wine, clicks in twips, message boxes'
-# text. Sourced with $here (this folder), $prefix (the Wine prefix) and $work (a scratch
-# folder) set; runs one program at a time ($app_pid).
+# text. Sourced with $here (this folder) and $build (the Windows build folder) set; the script
+# then calls begin_wine_test. Runs one program at a time ($app_pid).
 app_pid=
 xvfb_pid=
 # shellcheck source=../xsession.sh
 source "$here/../xsession.sh"
+
+# Makes `work` (a scratch folder) and `prefix` (the Wine prefix, $build/NAME) and, on exit, ends
+# the program, the prefix's Wine processes and the X server, runs the script's own
+# `end_script` if it has one, and removes the folder.
+#   begin_wine_test NAME
+begin_wine_test() {
+  work=$(mktemp -d)
+  prefix=$build/$1
+  export WINEPREFIX=$prefix
+  trap end_wine_test EXIT
+}
+end_wine_test() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  if declare -F end_script >/dev/null; then end_script || true; fi
+  rm -rf "$work"
+}
 # Wine on a busy machine is slow to start a program.
 wait_seconds=120
 # The colour of the screen's pixel at x y, as "r g b".

@@ -17,19 +17,9 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-prefix=$build/wine-install
-export WINEPREFIX=$prefix
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=tests/windows/helpers.sh
 source "$here/helpers.sh"
+begin_wine_test wine-install
 
 # A new prefix each run: nothing of an earlier run's installation is left.
 rm -rf "$prefix" "$prefix.lock"

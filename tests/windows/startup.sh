@@ -8,19 +8,10 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-prefix=$build/wine
-export WINEPREFIX=$prefix
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work" "$prefix/drive_c/lumora-startup"
-}
-trap cleanup EXIT
 # shellcheck source=tests/windows/helpers.sh
 source "$here/helpers.sh"
+begin_wine_test wine
+end_script() { rm -rf "$prefix/drive_c/lumora-startup"; }
 
 # A small screen: each look at it is quick.
 start_x 320x240x24
