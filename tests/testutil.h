@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -35,6 +36,20 @@ inline void writeAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+/// Makes each of `names` under `root`, with the folders it lies in: a name ending in '/' is a
+/// folder, any other a file holding `bytes`. Fails the running test when it cannot.
+inline void makeFiles(const QDir& root, const QStringList& names, const QByteArray& bytes)
+{
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(root.mkpath(name));
+            continue;
+        }
+        QVERIFY(root.mkpath(QFileInfo(name).path()));
+        writeAll(root.filePath(name), bytes);
+    }
 }
 
 #ifdef Q_OS_UNIX

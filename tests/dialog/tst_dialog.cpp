@@ -1575,14 +1575,7 @@ private Q_SLOTS:
         QFETCH(QStringList, languages);
         const QDir sandbox(m_dir->path());
         QVERIFY(sandbox.mkpath(QStringLiteral("bin")));
-        for (const QString& name : present) {
-            if (name.endsWith(QLatin1Char('/'))) {
-                QVERIFY(sandbox.mkpath(name));
-                continue;
-            }
-            QVERIFY(sandbox.mkpath(QFileInfo(name).path()));
-            writeAll(path(name), "help\n");
-        }
+        makeFiles(sandbox, present, "help\n");
         QCOMPARE(helpFileFor(path(QStringLiteral("bin")),
                      path(QStringLiteral("images/lumorahlp.TXT")), languages),
             path(opened));

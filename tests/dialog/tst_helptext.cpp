@@ -141,14 +141,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QDir sandbox(dir.path());
         QVERIFY(sandbox.mkpath(QStringLiteral("bin")));
-        for (const QString& name : present) {
-            if (name.endsWith(QLatin1Char('/'))) {
-                QVERIFY(sandbox.mkpath(name));
-                continue;
-            }
-            QVERIFY(sandbox.mkpath(QFileInfo(name).path()));
-            test::writeAll(sandbox.filePath(name), "help\n");
-        }
+        test::makeFiles(sandbox, present, "help\n");
         QCOMPARE(helptext::installedFile(sandbox.filePath(QStringLiteral("bin")), languages),
             found.isEmpty() ? QString() : sandbox.filePath(found));
     }
